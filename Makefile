@@ -1,0 +1,21 @@
+# The two commands a newcomer needs. Both install what is missing, configure and build first.
+BUILD_DIR := build
+JOBS := $(shell nproc)
+
+define setup
+	scripts/install-deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+endef
+
+.PHONY: run test
+
+# Builds the game, generates its demo game folder beside the executable and starts it.
+run:
+	$(setup)
+	$(BUILD_DIR)/game/tessarine
+
+# Builds everything and runs every test.
+test:
+	$(setup)
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)

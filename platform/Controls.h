@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QString>
+
+#include <cstdint>
+
+class QWidget;
+
+namespace vb {
+
+// Positions and sizes of the game's controls are in twips, 15 to the pixel.
+inline constexpr int kTwipsPerPixel = 15;
+int TwipsToPixels(int twips);
+int PixelsToTwips(int pixels);
+// Places a control by its left, top, width and height in twips.
+void SetTwipsGeometry(QWidget& control, int left, int top, int width, int height);
+
+// Colours are written &HBBGGRR: blue in the high byte, red in the low one.
+QColor ColorFromBgr(uint32_t bbggrr);
+uint32_t BgrFromColor(const QColor& color);
+
+// A control's own Visible flag: true for a shown control on a hidden form. Saved games store it.
+bool IsVisible(const QWidget& control);
+void SetVisible(QWidget& control, bool visible);
+
+// Captions may come from files: CR LF or a bare CR are line breaks, and nothing is read as markup.
+QString CaptionText(const QString& caption);
+
+// A label of the game: plain text, and clickable, since many labels serve as buttons.
+class VbLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit VbLabel(QWidget* parent = nullptr, const QString& caption = {});
+
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+    void SetForeColor(uint32_t bbggrr);
+    void SetBackColor(uint32_t bbggrr);
+
+signals:
+    void Click();
+    void DblClick();
+    void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void SetPaletteColor(QPalette::ColorRole role, uint32_t bbggrr);
+
+    QString caption_;  // as the game set it, line breaks unconverted
+    bool pressed_ = false;
+};
+
+}  // namespace vb

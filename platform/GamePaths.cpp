@@ -1,0 +1,91 @@
+#include "platform/GamePaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <optional>
+
+namespace vb {
+
+namespace {
+
+std::optional<QString>& StoredGameFolder()
+{
+    static std::optional<QString> folder;
+    return folder;
+}
+
+// The entry of `folder` named `component` in another case; empty when there is none. Several can match on
+// a case-sensitive file system, so the choice must not depend on the order the folder lists them in.
+QString MatchIgnoringCase(const QString& folder, const QString& component)
+{
+    const QStringList entries =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    QString best;
+    for (const QString& entry : entries) {
+        if (entry.compare(component, Qt::CaseInsensitive) == 0 && (best.isEmpty() || entry < best))
+            best = entry;
+    }
+    return best;
+}
+
+}  // namespace
+
+void SetGameFolder(const QString& nativeDir)
+{
+    QString folder = nativeDir;
+    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    StoredGameFolder() = folder;
+}
+
+QString GameFolder()
+{
+    if (const auto& folder = StoredGameFolder())
+        return *folder;
+    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+}
+
+QString AppPath()
+{
+    const QString folder = GameFolder();
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+QString ResolveGamePath(const QString& gamePath)
+{
+    // The root is a native path of its own: it is neither split nor case-matched, since it may hold a
+    // backslash that is part of a folder's name.
+    QString resolved = GameFolder();
+    QString rest = gamePath;
+    if (gamePath.startsWith(AppPath()))
+        rest = gamePath.mid(AppPath().size());
+    else if (gamePath == resolved)
+        rest.clear();
+    else if (gamePath.startsWith(QLatin1Char('/')))
+        resolved = QStringLiteral("/");
+
+    // Once one component is missing, nothing below it can exist: the rest is kept as written.
+    bool found = true;
+    rest.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    for (const QString& component : rest.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        const QString folder = resolved.endsWith(QLatin1Char('/')) ? resolved : resolved + QLatin1Char('/');
+        resolved = folder + component;
+        if (found && !QFileInfo::exists(resolved)) {
+            const QString match = MatchIgnoringCase(folder, component);
+            found = !match.isEmpty();
+            if (found)
+                resolved = folder + match;
+        }
+    }
+    return resolved;
+}
+
+bool FileExists(const QString& gamePath)
+{
+    return QFileInfo(ResolveGamePath(gamePath)).isFile();
+}
+
+}  // namespace vb

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// Paths into the game folder. The game writes them as the original did, with backslashes and in whatever
+// case the original happened to use ("location\crater.txt", "hallo\firsto5a.CRJ"); this is the one place
+// that turns them into native paths.
+namespace vb {
+
+// The folder the game reads and writes, as a native path. Until it is set, the folder of the executable.
+void SetGameFolder(const QString& nativeDir);
+QString GameFolder();
+
+// The game folder followed by "/": the prefix the game puts before every path into its folder.
+QString AppPath();
+
+// The native path of a game path. A path that starts with AppPath() keeps that prefix verbatim; any other
+// relative path is taken inside the game folder. Below that, "\" and "/" both separate components, and a
+// component that does not exist as written is matched case-insensitively in its folder (the first match in
+// code-unit order when several do). A component that matches nothing is kept as written, so the result
+// also names a file that is about to be created. Nothing is ever created here.
+QString ResolveGamePath(const QString& gamePath);
+
+// The original's existence test: true for an existing file, false for a folder or nothing.
+bool FileExists(const QString& gamePath);
+
+}  // namespace vb

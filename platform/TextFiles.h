@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/VbError.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+// The game's text files: one value a line, lines ended by CR LF, one byte a character. Bytes are read and
+// written as Latin-1, so every byte of a file survives a read and a write unchanged.
+namespace vb {
+
+// Reads a whole file at opening; the game's files are small.
+class TextFileReader {
+public:
+    // Raises 53 File not found for a missing file, 70 Permission denied for an unreadable one, 75 otherwise.
+    explicit TextFileReader(const QString& nativePath);
+
+    // True once every line has been read. A trailing empty line ("a\r\n\r\n") is still a line to read.
+    bool Eof() const;
+
+    // The next line without its terminator: CR LF, LF alone or CR alone. Raises 62 at the end of the file.
+    QString LineInput();
+
+    int16_t ReadInteger();
+    int32_t ReadLong();
+    bool ReadFlag();
+
+private:
+    QByteArray data_;
+    qsizetype position_ = 0;
+};
+
+// Blanks around the number are ignored; then an optional sign and decimal digits, nothing else.
+// Raise 13 Type mismatch for anything that is not such a number and 6 Overflow for one out of range.
+int16_t ParseInteger(const QString& text);
+int32_t ParseLong(const QString& text);
+
+// Only the exact line "1" is True.
+bool ParseFlag(const QString& line);
+
+// The game's number form: a blank or a minus sign before the digits and a blank after (" 5 ", "-1 ").
+QString FormatNumber(qint64 value);
+QString FormatFlag(bool value);
+
+// Collects lines and replaces the target file with them in one step: the old file stays intact, and no
+// temporary file remains, unless the whole new content is in place.
+class TextFileWriter {
+public:
+    // A character beyond Latin-1 has no byte of its own in the game's files and is written as "?".
+    void PrintLine(const QString& text);
+    void PrintNumber(qint64 value);
+    void PrintFlag(bool value);
+
+    // The file's bytes as Commit would write them.
+    const QByteArray& Bytes() const { return data_; }
+
+    // Raises 76 Path not found when the folder is missing, 70 Permission denied when the folder or the file
+    // cannot be written, 75 for any other failure.
+    void Commit(const QString& nativePath) const;
+
+private:
+    QByteArray data_;
+};
+
+}  // namespace vb

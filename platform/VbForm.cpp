@@ -1,0 +1,39 @@
+#include "platform/VbForm.h"
+
+#include "platform/ErrorModes.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+namespace vb {
+
+VbForm::VbForm(QWidget* parent) : QDialog(parent) {}
+
+void VbForm::keyPressEvent(QKeyEvent* event)
+{
+    // QDialog would hide the form on Esc; the game's forms decide that in their own key handlers.
+    if (event->key() == Qt::Key_Escape) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void VbForm::closeEvent(QCloseEvent* event)
+{
+    QDialog::closeEvent(event);
+    if (event->isAccepted() && unload_)
+        unload_();
+}
+
+void LoadForm(VbForm& form)
+{
+    RunHandler(form.objectName() + QStringLiteral(".Form_Load"), [&] { form.Form_Load(); });
+}
+
+void UnloadForm(VbForm& form)
+{
+    RunHandler(form.objectName() + QStringLiteral(".Form_Unload"), [&] { form.Form_Unload(); });
+}
+
+}  // namespace vb

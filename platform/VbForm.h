@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+#include <functional>
+
+namespace vb {
+
+// A form of the game: a dialog whose life cycle follows the original's forms. Form_Load runs when
+// the default instance is first touched; Esc is an ordinary key for the form's own key handler and
+// never hides it by itself; closing the window with its close button unloads the form.
+class VbForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit VbForm(QWidget* parent = nullptr);
+
+    virtual void Form_Load() {}
+    virtual void Form_Unload() {}
+
+    // The game's Hide: inside a modal show this ends the show once the running handler returns.
+    void Hide() { hide(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    template <class Form>
+    friend class DefaultInstance;
+    std::function<void()> unload_;
+};
+
+// Run the form's load and unload handlers behind the handler barrier, named after the form.
+void LoadForm(VbForm& form);
+void UnloadForm(VbForm& form);
+
+// The one instance of a form under the original's name. The first touch creates the form and loads it
+// hidden (Form_Load runs then); Unload runs Form_Unload and destroys it; the next touch makes a new one.
+template <class Form>
+class DefaultInstance {
+public:
+    DefaultInstance() = default;
+    DefaultInstance(const DefaultInstance&) = delete;
+    DefaultInstance& operator=(const DefaultInstance&) = delete;
+    // Forms die with the application, not with static destruction.
+    ~DefaultInstance() = default;
+
+    Form* operator->() { return &Get(); }
+    Form& operator*() { return Get(); }
+
+    Form& Get()
+    {
+        if (!form_) {
+            auto* form = new Form();
+            form_ = form;
+            form->unload_ = [this] { Unload(); };
+            LoadForm(*form);
+        }
+        return *form_;
+    }
+
+    bool IsLoaded() const { return !form_.isNull(); }
+
+    void Unload()
+    {
+        if (!form_)
+            return;
+        Form* form = form_;
+        form_ = nullptr;
+        form->hide();
+        UnloadForm(*form);
+        // Deferred: Unload may be called from one of the form's own handlers.
+        form->deleteLater();
+    }
+
+private:
+    QPointer<Form> form_;
+};
+
+}  // namespace vb

@@ -1,0 +1,263 @@
+#include "platform/TextFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using vb::kFileNotFound;
+using vb::kInputPastEndOfFile;
+using vb::kOverflow;
+using vb::kPathFileAccessError;
+using vb::kPathNotFound;
+using vb::kPermissionDenied;
+using vb::kTypeMismatch;
+
+auto Raises(int32_t number)
+{
+    return testing::Throws<vb::VbError>(testing::Property(&vb::VbError::number, number));
+}
+
+// A parsed value, or the error number the parse raises.
+struct Outcome {
+    qint64 value = 0;
+    int32_t error = 0;
+};
+
+Outcome Error(int32_t number)
+{
+    return {0, number};
+}
+
+template <class Parse>
+void ExpectOutcome(Parse parse, const Outcome& outcome)
+{
+    if (outcome.error == 0)
+        EXPECT_EQ(parse(), outcome.value);
+    else
+        EXPECT_THAT(parse, Raises(outcome.error));
+}
+
+struct ParseCase {
+    const char* text;
+    Outcome asInteger;
+    Outcome asLong;
+};
+
+TEST(TextParsing, NumbersAreCheckedNotWrapped)
+{
+    const ParseCase cases[] = {
+        {" 5 ", {5}, {5}},
+        {"-1", {-1}, {-1}},
+        {"+7", {7}, {7}},
+        {"\t12\t", {12}, {12}},
+        {" -32768 ", {-32768}, {-32768}},
+        {"", Error(kTypeMismatch), Error(kTypeMismatch)},
+        {"   ", Error(kTypeMismatch), Error(kTypeMismatch)},
+        {"x", Error(kTypeMismatch), Error(kTypeMismatch)},
+        {"5x", Error(kTypeMismatch), Error(kTypeMismatch)},
+        {"1 2", Error(kTypeMismatch), Error(kTypeMismatch)},
+        {"- 5", Error(kTypeMismatch), Error(kTypeMismatch)},
+        {"-", Error(kTypeMismatch), Error(kTypeMismatch)},
+        {"+-5", Error(kTypeMismatch), Error(kTypeMismatch)},
+        {"1.5", Error(kTypeMismatch), Error(kTypeMismatch)},
+        {"1e3", Error(kTypeMismatch), Error(kTypeMismatch)},
+        // A digit of another script is still not one of the game's digits.
+        {"\xd9\xa3", Error(kTypeMismatch), Error(kTypeMismatch)},
+        // A malformed line is a mismatch even when its digits alone would overflow.
+        {"99999999999999999999x", Error(kTypeMismatch), Error(kTypeMismatch)},
+        {"40000", Error(kOverflow), {40000}},
+        {"-32769", Error(kOverflow), {-32769}},
+        {"-2147483648", Error(kOverflow), {-2147483648LL}},
+        {"2147483648", Error(kOverflow), Error(kOverflow)},
+        // 2^32 + 5 and 2^64 + 5 come out as 5 if the digits are gathered in a type that wraps.
+        {"4294967301", Error(kOverflow), Error(kOverflow)},
+        {"18446744073709551621", Error(kOverflow), Error(kOverflow)},
+        {"123456789012345678901234567890", Error(kOverflow), Error(kOverflow)},
+        {"-123456789012345678901234567890", Error(kOverflow), Error(kOverflow)},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        SCOPED_TRACE(c.text);
+        ExpectOutcome([&] { return vb::ParseInteger(text); }, c.asInteger);
+        ExpectOutcome([&] { return vb::ParseLong(text); }, c.asLong);
+    }
+}
+
+TEST(TextParsing, OnlyTheExactLineOneIsTrue)
+{
+    EXPECT_TRUE(vb::ParseFlag(QStringLiteral("1")));
+    for (const char* line : {"0", "", " 1", "1 ", "-1", "01", "true", "True"})
+        EXPECT_FALSE(vb::ParseFlag(QString::fromLatin1(line))) << '"' << line << '"';
+}
+
+TEST(TextFormatting, NumbersHaveTheGamesBlanks)
+{
+    const std::pair<qint64, const char*> cases[] = {
+        {5, " 5 "}, {-1, "-1 "}, {0, " 0 "}, {40000, " 40000 "}, {-2147483648LL, "-2147483648 "},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(vb::FormatNumber(value), QLatin1String(text)) << value;
+    EXPECT_EQ(vb::FormatFlag(true), QLatin1String("1"));
+    EXPECT_EQ(vb::FormatFlag(false), QLatin1String("0"));
+}
+
+class TextFiles : public testing::Test {
+protected:
+    QString PathOf(const QString& name) const { return dir_.filePath(name); }
+
+    QString WriteRaw(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(PathOf(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    static QByteArray ReadRaw(const QString& path)
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        return file.readAll();
+    }
+
+    QStringList Listing() const
+    {
+        return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(TextFiles, LinesEndWithCrLfOrLfOrCr)
+{
+    const std::pair<QByteArray, std::vector<QString>> cases[] = {
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\r\n\r\n", {"a", ""}},
+        {"", {}},
+        {"\r\n", {""}},
+        {"a", {"a"}},
+        {"a\nb\rc\r\nd", {"a", "b", "c", "d"}},
+        // LF then CR is two line ends, not one turned round.
+        {"a\n\rb", {"a", "", "b"}},
+        {"a\r\r\n", {"a", ""}},
+    };
+    for (const auto& [bytes, expected] : cases) {
+        SCOPED_TRACE(testing::PrintToString(bytes.toStdString()));
+        vb::TextFileReader reader(WriteRaw(QStringLiteral("lines.txt"), bytes));
+        std::vector<QString> lines;
+        while (!reader.Eof())
+            lines.push_back(reader.LineInput());
+        EXPECT_EQ(lines, expected);
+        EXPECT_THAT([&] { reader.LineInput(); }, Raises(kInputPastEndOfFile));
+    }
+}
+
+TEST_F(TextFiles, OpeningFailuresNameTheirCause)
+{
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder")));
+    EXPECT_THAT([&] { vb::TextFileReader(PathOf(QStringLiteral("missing.txt"))); }, Raises(kFileNotFound));
+    EXPECT_THAT([&] { vb::TextFileReader(PathOf(QStringLiteral("folder"))); }, Raises(kPathFileAccessError));
+}
+
+TEST_F(TextFiles, EveryByteSurvivesReadAndWrite)
+{
+    QByteArray line;
+    for (int byte = 0; byte < 256; ++byte) {
+        if (byte != '\r' && byte != '\n')
+            line += static_cast<char>(byte);
+    }
+    vb::TextFileReader reader(WriteRaw(QStringLiteral("bytes.txt"), line + "\r\n"));
+    vb::TextFileWriter writer;
+    writer.PrintLine(reader.LineInput());
+    EXPECT_EQ(writer.Bytes(), line + "\r\n");
+}
+
+TEST_F(TextFiles, ReplacingWriteLeavesExactlyTheNewLines)
+{
+    const QString path = WriteRaw(QStringLiteral("save.txt"), "an older and much longer content\r\n1\r\n2\r\n3\r\n");
+    vb::TextFileWriter writer;
+    writer.PrintNumber(5);
+    writer.PrintNumber(-1);
+    writer.PrintFlag(true);
+    writer.PrintFlag(false);
+    writer.PrintNumber(40000);
+    writer.PrintLine(QStringLiteral("crater"));
+    writer.Commit(path);
+
+    EXPECT_EQ(ReadRaw(path), QByteArray(" 5 \r\n-1 \r\n1\r\n0\r\n 40000 \r\ncrater\r\n"));
+    EXPECT_EQ(Listing(), QStringList{QStringLiteral("save.txt")});
+
+    vb::TextFileReader reader(path);
+    EXPECT_EQ(reader.ReadInteger(), 5);
+    EXPECT_EQ(reader.ReadLong(), -1);
+    EXPECT_TRUE(reader.ReadFlag());
+    EXPECT_FALSE(reader.ReadFlag());
+    EXPECT_THAT([&] { reader.ReadInteger(); }, Raises(kOverflow));
+    EXPECT_THAT([&] { reader.ReadLong(); }, Raises(kTypeMismatch));
+    EXPECT_TRUE(reader.Eof());
+}
+
+struct FailedCommit {
+    const char* what;
+    QString target;
+    int32_t error;
+};
+
+TEST_F(TextFiles, FailedReplaceKeepsTheOldFileAndLeavesNothingBehind)
+{
+    // None of these depends on file permissions, so they fail the same way for root.
+    ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("save.txt/inside")));
+    // The longest name a folder entry can have: a temporary file beside it needs a longer one.
+    const QString longName = QString(255, QLatin1Char('s'));
+    const QString oldFile = WriteRaw(longName, "old\r\n");
+    ASSERT_EQ(ReadRaw(oldFile), QByteArray("old\r\n"));
+
+    const FailedCommit cases[] = {
+        {"missing folder", PathOf(QStringLiteral("nofolder/save.txt")), kPathNotFound},
+        {"target is a folder", PathOf(QStringLiteral("save.txt")), kPathFileAccessError},
+        {"no room for a temporary name", oldFile, kPathFileAccessError},
+    };
+    const QStringList before = Listing();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        vb::TextFileWriter writer;
+        writer.PrintLine(QStringLiteral("new"));
+        EXPECT_THAT([&] { writer.Commit(c.target); }, Raises(c.error));
+        EXPECT_EQ(Listing(), before);
+    }
+    EXPECT_EQ(ReadRaw(oldFile), QByteArray("old\r\n"));
+    EXPECT_TRUE(QFileInfo(PathOf(QStringLiteral("save.txt/inside"))).isDir());
+}
+
+TEST_F(TextFiles, WhatPermissionsForbidIsPermissionDenied)
+{
+    const QString path = WriteRaw(QStringLiteral("settings.ini"), "old\r\n");
+    const QFileDevice::Permissions folderPermissions = QFile::permissions(dir_.path());
+    const auto restore = qScopeGuard([&] { QFile::setPermissions(dir_.path(), folderPermissions); });
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
+    if (QFile(path).open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "file permissions do not bind this user";
+
+    EXPECT_THAT([&] { vb::TextFileReader{path}; }, Raises(kPermissionDenied));
+
+    vb::TextFileWriter writer;
+    writer.PrintLine(QStringLiteral("new"));
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner));
+    EXPECT_THAT([&] { writer.Commit(path); }, Raises(kPermissionDenied)) << "read-only file";
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    EXPECT_THAT([&] { writer.Commit(path); }, Raises(kPermissionDenied)) << "read-only folder";
+
+    EXPECT_EQ(ReadRaw(path), QByteArray("old\r\n"));
+    EXPECT_EQ(Listing(), QStringList{QStringLiteral("settings.ini")});
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#include "tools/gamefolder/GameFolder.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+namespace gamefolder {
+
+namespace {
+
+void CreateSkeleton(const QString& outputDir)
+{
+    for (const QString& name : TopFolders()) {
+        const QString folder = QDir(outputDir).filePath(name);
+        if (!QDir().mkpath(folder))
+            throw GenerateError(QStringLiteral("cannot create the folder %1").arg(folder));
+    }
+}
+
+// Hidden files (.gitkeep and the like) keep folders in the source tree; they are no part of the game.
+void CopyData(const QString& dataDir, const QString& outputDir)
+{
+    if (dataDir.isEmpty() || !QDir(dataDir).exists())
+        return;
+    QDirIterator it(dataDir, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        QFile file(source);
+        if (!file.open(QIODevice::ReadOnly))
+            throw GenerateError(QStringLiteral("cannot read %1: %2").arg(source, file.errorString()));
+        WriteFileIfChanged(QDir(outputDir).filePath(QDir(dataDir).relativeFilePath(source)), file.readAll());
+    }
+}
+
+}  // namespace
+
+const QStringList& TopFolders()
+{
+    static const QStringList folders = {
+        QStringLiteral("location"), QStringLiteral("sounds"),    QStringLiteral("music"),    QStringLiteral("movies"),
+        QStringLiteral("vending"),  QStringLiteral("solutions"), QStringLiteral("chapters"), QStringLiteral("fonts"),
+        QStringLiteral("panels"),   QStringLiteral("camera")};
+    return folders;
+}
+
+void Generate(const Options& options)
+{
+    if (options.outputDir.isEmpty())
+        throw GenerateError(QStringLiteral("no game folder given"));
+    if (!QDir().mkpath(options.outputDir))
+        throw GenerateError(QStringLiteral("cannot create the game folder %1").arg(options.outputDir));
+
+    CreateSkeleton(options.outputDir);
+    CopyData(options.dataDir, options.outputDir);
+    WritePicture(options.outputDir, QStringLiteral("backdrop.CRJ"),
+                 {QStringLiteral("backdrop"), QStringLiteral("backdrop.CRJ")}, options.pictureSize);
+}
+
+}  // namespace gamefolder
