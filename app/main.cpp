@@ -1,11 +1,14 @@
+#include "engine/ModGlobal.h"
+#include "mainwindow/FrmMain.h"
 #include "platform/Clock.h"
+#include "platform/Controls.h"
+#include "platform/ErrorModes.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalShow.h"
 #include "platform/ProcessEnd.h"
 #include "platform/Random.h"
 
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char** argv)
 {
@@ -23,9 +26,15 @@ int main(int argc, char** argv)
     vb::RandomNumbers::Install(&random);
     vb::Clocks::Install(&clock);
 
-    QWidget window;
-    window.setWindowTitle(QString::fromLatin1(vb::kAppTitle));
-    window.setFixedSize(1024, 768);
-    window.show();
+    // The game opens straight onto the crater: the start-up window and the main menu come later.
+    vb::RunHandler(QStringLiteral("frmMain.Form_Load"), [] {
+        modGlobal.ApplyStartValues();
+        for (vb::VbLabel* label : frmMain->lblMenu)
+            vb::SetVisible(*label, false);
+        for (vb::VbLabel* label : frmMain->lblText)
+            vb::SetVisible(*label, false);
+        frmMain->show();
+        modGlobal.StartTheGame();
+    });
     return QApplication::exec();
 }

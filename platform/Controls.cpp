@@ -1,5 +1,7 @@
 #include "platform/Controls.h"
 
+#include "platform/ControlMouse.h"
+
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -46,9 +48,22 @@ void SetVisible(QWidget& control, bool visible)
 
 QString CaptionText(const QString& caption)
 {
-    QString text = caption;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QString text;
+    text.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const QChar c = caption[i];
+        const bool hasNext = i + 1 < caption.size();
+        if (c == QLatin1Char('&') && hasNext) {
+            // "&x" marks an access key and shows as x; "&&" shows one "&".
+            text += caption[++i];
+        } else if (c == QLatin1Char('\r')) {
+            if (hasNext && caption[i + 1] == QLatin1Char('\n'))
+                ++i;
+            text += QLatin1Char('\n');
+        } else {
+            text += c;
+        }
+    }
     return text;
 }
 
@@ -85,31 +100,22 @@ void VbLabel::SetPaletteColor(QPalette::ColorRole role, uint32_t bbggrr)
 
 void VbLabel::mousePressEvent(QMouseEvent* event)
 {
-    pressed_ = event->button() == Qt::LeftButton;
-    QLabel::mousePressEvent(event);
+    control_mouse::Press(event, pressed_);
 }
 
 void VbLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    QLabel::mouseReleaseEvent(event);
-    if (click)
-        emit Click();
+    control_mouse::Release(*this, event, pressed_);
 }
 
 void VbLabel::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    QLabel::mouseDoubleClickEvent(event);
-    if (event->button() == Qt::LeftButton)
-        emit DblClick();
+    control_mouse::DoubleClick(*this, event);
 }
 
 void VbLabel::mouseMoveEvent(QMouseEvent* event)
 {
-    QLabel::mouseMoveEvent(event);
-    const QPoint at = event->position().toPoint();
-    emit MouseMove(event->buttons(), event->modifiers(), PixelsToTwips(at.x()), PixelsToTwips(at.y()));
+    control_mouse::Move(*this, event);
 }
 
 }  // namespace vb

@@ -25,7 +25,8 @@ uint32_t BgrFromColor(const QColor& color);
 bool IsVisible(const QWidget& control);
 void SetVisible(QWidget& control, bool visible);
 
-// Captions may come from files: CR LF or a bare CR are line breaks, and nothing is read as markup.
+// The text a caption shows. Captions may come from files: CR LF or a bare CR are line breaks, and nothing
+// is read as markup. An "&" marks the access key that follows it and is not shown ("&&" shows "&").
 QString CaptionText(const QString& caption);
 
 // A label of the game: plain text, and clickable, since many labels serve as buttons.

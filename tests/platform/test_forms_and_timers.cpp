@@ -148,23 +148,35 @@ TEST(Controls, VisibleIsTheControlsOwnFlag)
     EXPECT_FALSE(vb::IsVisible(label));
 }
 
-TEST(Controls, LabelsShowPlainTextWithTheirLineBreaks)
+TEST(Controls, LabelsShowPlainTextWithTheirLineBreaksAndAccessKeys)
 {
-    vb::VbLabel label(nullptr, QStringLiteral("<b>Core</b>\r\nline two\rthree"));
+    const QString caption = QStringLiteral("Ca&feteria && <b>Core</b>\r\nline two\rthree");
+    vb::VbLabel label(nullptr, caption);
     EXPECT_EQ(label.textFormat(), Qt::PlainText);
-    EXPECT_EQ(label.text(), QStringLiteral("<b>Core</b>\nline two\nthree"));
-    EXPECT_EQ(label.Caption(), QStringLiteral("<b>Core</b>\r\nline two\rthree"));
+    EXPECT_EQ(label.text(), QStringLiteral("Cafeteria & <b>Core</b>\nline two\nthree"));
+    EXPECT_EQ(label.Caption(), caption);
 }
 
-TEST(Controls, LabelClickNeedsPressAndReleaseInside)
+// Counts the presses that reach a form past its controls.
+class MouseCatcher : public QWidget {
+public:
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+};
+
+TEST(Controls, LabelClickNeedsPressAndReleaseInsideAndStopsAtTheLabel)
 {
-    vb::VbLabel label(nullptr, QStringLiteral("Start a New Game"));
+    MouseCatcher form;
+    vb::VbLabel& label = *new vb::VbLabel(&form, QStringLiteral("Start a New Game"));
     label.resize(100, 20);
     int clicks = 0;
     QObject::connect(&label, &vb::VbLabel::Click, [&] { ++clicks; });
     QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseClick(&label, Qt::RightButton, {}, QPoint(10, 10));
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(form.presses, 0) << "a click on a label must not reach the form's own handler";
 }
 
 TEST(Controls, ColoursAndTwips)

@@ -1,5 +1,6 @@
 #include "platform/PictureOpening.h"
 #include "tests/support/TempGameFolder.h"
+#include "tools/gamefolder/DemoWorld.h"
 #include "tools/gamefolder/GameFolder.h"
 
 #include <QDateTime>
@@ -13,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -165,11 +168,34 @@ TEST(GameFolderGenerate, CreatesTheFoldersTheGameReadsAndTheBackdrop)
     EXPECT_EQ(backdrop.size(), gamefolder::PixelSize(PictureSize::Small));
 }
 
+// A location file in the game's number form; the separator after the last record is left out, as the game allows.
+QByteArray LocationFile(const std::vector<std::array<int, 8>>& records)
+{
+    QByteArray file;
+    for (const auto& record : records) {
+        if (!file.isEmpty())
+            file += "\r\n";
+        for (const int entry : record)
+            file += (entry < 0 ? QByteArray() : QByteArray(" ")) + QByteArray::number(entry) + " \r\n";
+    }
+    return file;
+}
+
+// The crater's first two positions, a step apart, seen only at the four main headings.
+const QByteArray kCrater = LocationFile({{2, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 1, 0, 0, 0, 0, 0}});
+const QByteArray kCraterUnpictured = "# the crater path\r\ncrater 1-2 NE SE SW NW\r\n";
+
+QStringList FilesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
 class GameFolderGenerateWithData : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Write(data.filePath(QStringLiteral("location/crater.txt")), "crater\r\n 5 \r\n-1 \r\n1\r\n");
+        Write(data.filePath(QStringLiteral("location/crater.txt")), kCrater);
+        Write(data.filePath(QStringLiteral("generator/unpictured.txt")), kCraterUnpictured);
         Write(data.filePath(QStringLiteral("solutions/sol1.txt")), "Walk north.\r\n");
         Write(data.filePath(QStringLiteral(".gitkeep")), "");
         options.outputDir = output.path();
@@ -182,13 +208,31 @@ protected:
     gamefolder::Options options;
 };
 
-TEST_F(GameFolderGenerateWithData, CopiesTheGameDataByteForByteButNotHiddenFiles)
+TEST_F(GameFolderGenerateWithData, CopiesTheGameDataByteForByteButNotHiddenFilesNorTheGeneratorsOwn)
+{
+    for (const QString& dataDir : {data.path(), QDir::current().relativeFilePath(data.path())}) {
+        QTemporaryDir fresh;
+        options.outputDir = fresh.path();
+        options.dataDir = dataDir;
+        gamefolder::Generate(options);
+
+        EXPECT_EQ(ReadAll(fresh.filePath(QStringLiteral("location/crater.txt"))), kCrater) << dataDir.toStdString();
+        EXPECT_EQ(ReadAll(fresh.filePath(QStringLiteral("solutions/sol1.txt"))), "Walk north.\r\n");
+        EXPECT_FALSE(QFileInfo::exists(fresh.filePath(QStringLiteral(".gitkeep"))));
+        EXPECT_FALSE(QFileInfo::exists(fresh.filePath(QStringLiteral("generator"))));
+    }
+}
+
+TEST_F(GameFolderGenerateWithData, DrawsEveryPicturedHeadingOfEveryPositionWithARecord)
 {
     gamefolder::Generate(options);
 
-    EXPECT_EQ(ReadAll(output.filePath(QStringLiteral("location/crater.txt"))), "crater\r\n 5 \r\n-1 \r\n1\r\n");
-    EXPECT_EQ(ReadAll(output.filePath(QStringLiteral("solutions/sol1.txt"))), "Walk north.\r\n");
-    EXPECT_FALSE(QFileInfo::exists(output.filePath(QStringLiteral(".gitkeep"))));
+    EXPECT_EQ(FilesIn(output.filePath(QStringLiteral("crater"))),
+              QStringList({"crater1a.CRJ", "crater1b.CRJ", "crater1c.CRJ", "crater1d.CRJ", "crater2a.CRJ",
+                           "crater2b.CRJ", "crater2c.CRJ", "crater2d.CRJ"}));
+    const QImage picture = Repaired(output.filePath(QStringLiteral("crater/crater2c.CRJ")));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), gamefolder::PixelSize(PictureSize::Small));
 }
 
 TEST_F(GameFolderGenerateWithData, RegeneratingRewritesOnlyWhatChanged)
@@ -196,6 +240,7 @@ TEST_F(GameFolderGenerateWithData, RegeneratingRewritesOnlyWhatChanged)
     gamefolder::Generate(options);
     const auto generated = Contents(output.path());
     Write(output.filePath(QStringLiteral("location/crater.txt")), "spoilt");
+    Write(output.filePath(QStringLiteral("crater/crater1a.CRJ")), "spoilt");
     AgeFiles(output.path());
 
     gamefolder::Generate(options);
@@ -204,7 +249,7 @@ TEST_F(GameFolderGenerateWithData, RegeneratingRewritesOnlyWhatChanged)
     QDirIterator it(output.path(), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo file(it.next());
-        const bool restored = file.fileName() == QStringLiteral("crater.txt");
+        const bool restored = file.fileName() == QStringLiteral("crater.txt") || file.fileName() == QStringLiteral("crater1a.CRJ");
         EXPECT_EQ(file.lastModified() != kLongAgo, restored) << file.filePath().toStdString();
     }
 }
@@ -215,6 +260,18 @@ TEST_F(GameFolderGenerateWithData, MissingDataFolderMeansNoData)
     gamefolder::Generate(options);
     EXPECT_TRUE(QFileInfo(output.filePath(QStringLiteral("location"))).isDir());
     EXPECT_TRUE(QDir(output.filePath(QStringLiteral("location"))).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(output.filePath(QStringLiteral("crater"))));
+}
+
+TEST_F(GameFolderGenerateWithData, APictureThatCannotBeWrittenFailsTheRunAndIsNamed)
+{
+    ASSERT_TRUE(QDir().mkpath(output.filePath(QStringLiteral("crater/crater2b.CRJ"))));
+    try {
+        gamefolder::Generate(options);
+        FAIL() << "a folder standing where a picture should be went unnoticed";
+    } catch (const GenerateError& error) {
+        EXPECT_NE(std::string(error.what()).find("crater2b.CRJ"), std::string::npos) << error.what();
+    }
 }
 
 TEST_F(GameFolderGenerateWithData, FailureNamesTheFolder)
@@ -226,6 +283,102 @@ TEST_F(GameFolderGenerateWithData, FailureNamesTheFolder)
     } catch (const GenerateError& error) {
         EXPECT_NE(std::string(error.what()).find(options.outputDir.toStdString()), std::string::npos) << error.what();
     }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+using gamefolder::DemoWorld;
+
+TEST(GameFolderWorld, ReadsTheLocationFilesAsTheGameDoesAndKnowsWhichHeadingsArePictured)
+{
+    QTemporaryDir data;
+    Write(data.filePath(QStringLiteral("location/crater.txt")), kCrater);
+    Write(data.filePath(QStringLiteral("location/hall.txt")), LocationFile({{0, 0, 0, 0, 0, 0, 0, 0}}) + "\r\n");
+    Write(data.filePath(QStringLiteral("generator/unpictured.txt")), kCraterUnpictured + "\r\nhall 1 W\r\n");
+
+    const DemoWorld world = DemoWorld::Load(data.path());
+
+    EXPECT_EQ(world.Positions(1), 2);
+    EXPECT_EQ(world.Positions(3), 1) << "a separator line after the last record starts no record of its own";
+    EXPECT_EQ(world.Positions(2), 0) << "an area without a location file";
+    EXPECT_EQ(world.Ahead(1, 1), (DemoWorld::Record{2, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(world.Ahead(1, 2), (DemoWorld::Record{0, 0, 1, 0, 0, 0, 0, 0}));
+
+    struct Case {
+        int16_t area, position, heading;
+        bool pictured;
+    };
+    for (const Case& c : {Case{1, 1, 1, true}, Case{1, 2, 4, true}, Case{1, 1, 5, false}, Case{1, 2, 8, false},
+                          Case{1, 3, 1, false}, Case{2, 1, 1, false}, Case{3, 1, 4, false}, Case{3, 1, 8, true},
+                          Case{1, 1, 0, false}, Case{1, 1, 9, false}, Case{0, 1, 1, false}, Case{13, 1, 1, false}})
+        EXPECT_EQ(world.HasPicture(c.area, c.position, c.heading), c.pictured)
+            << c.area << "," << c.position << "," << c.heading;
+}
+
+TEST(GameFolderWorld, RefusesMalformedDataNamingTheFileAndLine)
+{
+    struct Case {
+        const char* file;
+        QByteArray content;
+        const char* named;
+    };
+    const std::vector<std::array<int, 8>> seventeen(17, std::array<int, 8>{});
+    const Case cases[] = {
+        {"location/crater.txt", LocationFile(seventeen), "crater.txt"},
+        {"location/crater.txt", " 2 \r\nnorth\r\n", "crater.txt"},
+        {"location/crater.txt", " 2 \r\n 0 \r\n 0 \r\n", "crater.txt"},
+        {"location/crater.txt", " 99999 \r\n", "crater.txt"},
+        {"generator/unpictured.txt", "crater 1 NE\r\nmoon 1 N\r\n", "line 2"},
+        {"generator/unpictured.txt", "crater 3 N\r\n", "line 1"},
+        {"generator/unpictured.txt", "crater 2-1 N\r\n", "line 1"},
+        {"generator/unpictured.txt", "crater 1 UP\r\n", "line 1"},
+        {"generator/unpictured.txt", "crater 1\r\n", "line 1"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir data;
+        Write(data.filePath(QStringLiteral("location/crater.txt")), kCrater);
+        Write(data.filePath(QString::fromLatin1(c.file)), c.content);
+        try {
+            DemoWorld::Load(data.path());
+            ADD_FAILURE() << c.file << " accepted: " << c.content.toStdString();
+        } catch (const GenerateError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.file), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.named), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST(GameFolderNodePictures, EveryFolderOfEveryPicturedNodeOnceNamingTheNode)
+{
+    QTemporaryDir data;
+    Write(data.filePath(QStringLiteral("location/hall.txt")), LocationFile(std::vector<std::array<int, 8>>(2)));
+    Write(data.filePath(QStringLiteral("location/tunnel.txt")), LocationFile(std::vector<std::array<int, 8>>(14)));
+    Write(data.filePath(QStringLiteral("generator/unpictured.txt")), "hall 2 NE\r\n");
+
+    const std::vector<gamefolder::PlannedPicture> plan = gamefolder::PlanNodePictures(DemoWorld::Load(data.path()));
+
+    std::map<QString, QStringList> lines;
+    std::map<QString, int> perFolder;
+    for (const auto& picture : plan) {
+        EXPECT_TRUE(lines.emplace(picture.path, picture.lines).second) << "twice: " << picture.path.toStdString();
+        ++perFolder[picture.path.section(u'\\', 0, 0)];
+    }
+    // The hall's 15 pictured nodes with and without the emergency lights and the running plant's two that exist
+    // (1 N and 2 N); every tunnel node in both lights, and the closed-door views of the positions up to 14.
+    EXPECT_EQ(perFolder, (std::map<QString, int>{{"hallo", 15}, {"hallf", 15}, {"hallm", 2}, {"tunneloo", 112},
+                                                 {"tunnelof", 112}, {"tunnelco", 6}, {"tunnelcf", 6}}));
+
+    const auto shows = [&](const char* path) {
+        const auto found = lines.find(QString::fromLatin1(path));
+        return found == lines.end() ? QStringList() : found->second;
+    };
+    EXPECT_EQ(shows("hallo\\firsto2a.CRJ"), QStringList({"hall 2 N", "hallo\\firsto2a.CRJ"}));
+    EXPECT_EQ(shows("hallf\\hallf1h.CRJ"), QStringList({"hall 1 NW", "hallf\\hallf1h.CRJ"}));
+    EXPECT_EQ(shows("hallm\\firstm2a.CRJ"), QStringList({"hall 2 N", "hallm\\firstm2a.CRJ"}));
+    EXPECT_EQ(shows("tunnelcf\\lowercf14d.CRJ"), QStringList({"tunnel 14 W", "tunnelcf\\lowercf14d.CRJ"}));
+    EXPECT_EQ(shows("tunnelof\\lower14d.CRJ"), QStringList({"tunnel 14 W", "tunnelof\\lower14d.CRJ"}));
+    EXPECT_FALSE(lines.contains(QStringLiteral("hallo\\firsto2e.CRJ")));
+    EXPECT_FALSE(lines.contains(QStringLiteral("tunnelco\\lowerco15d.CRJ")));
 }
 
 }  // namespace

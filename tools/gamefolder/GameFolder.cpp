@@ -1,5 +1,7 @@
 #include "tools/gamefolder/GameFolder.h"
 
+#include "tools/gamefolder/DemoWorld.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -17,18 +19,25 @@ void CreateSkeleton(const QString& outputDir)
     }
 }
 
-// Hidden files (.gitkeep and the like) keep folders in the source tree; they are no part of the game.
+// Hidden files (.gitkeep and the like) keep folders in the source tree, and the generator's own folder describes
+// the demo world to the generator; neither is part of the game.
 void CopyData(const QString& dataDir, const QString& outputDir)
 {
     if (dataDir.isEmpty() || !QDir(dataDir).exists())
         return;
-    QDirIterator it(dataDir, QDir::Files, QDirIterator::Subdirectories);
+    // Absolute, so that the iterator's paths and the folder they are taken relative to agree.
+    const QDir data(QDir(dataDir).absolutePath());
+    const QString generatorOnly = QLatin1String(kGeneratorDataFolder) + u'/';
+    QDirIterator it(data.path(), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString source = it.next();
+        const QString relative = data.relativeFilePath(source);
+        if (relative.startsWith(generatorOnly))
+            continue;
         QFile file(source);
         if (!file.open(QIODevice::ReadOnly))
             throw GenerateError(QStringLiteral("cannot read %1: %2").arg(source, file.errorString()));
-        WriteFileIfChanged(QDir(outputDir).filePath(QDir(dataDir).relativeFilePath(source)), file.readAll());
+        WriteFileIfChanged(QDir(outputDir).filePath(relative), file.readAll());
     }
 }
 
@@ -52,6 +61,7 @@ void Generate(const Options& options)
 
     CreateSkeleton(options.outputDir);
     CopyData(options.dataDir, options.outputDir);
+    WritePictures(options.outputDir, PlanNodePictures(DemoWorld::Load(options.dataDir)), options.pictureSize);
     WritePicture(options.outputDir, QStringLiteral("backdrop.CRJ"),
                  {QStringLiteral("backdrop"), QStringLiteral("backdrop.CRJ")}, options.pictureSize);
 }

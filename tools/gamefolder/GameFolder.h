@@ -10,7 +10,8 @@ namespace gamefolder {
 
 struct Options {
     QString outputDir;
-    // Hand-authored game data copied as it is; empty or missing means there is none yet.
+    // Hand-authored game data copied as it is; empty or missing means there is none yet. Its location files
+    // decide which node pictures are drawn.
     QString dataDir;
     PictureSize pictureSize = PictureSize::Game;
 };

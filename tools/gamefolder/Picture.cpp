@@ -4,12 +4,19 @@
 #include "tools/gamefolder/FolderFiles.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <set>
+#include <thread>
 
 namespace gamefolder {
 
@@ -19,24 +26,32 @@ const QColor kBackground(18, 22, 30);
 const QColor kFrame(150, 160, 175);
 const QColor kText(240, 240, 240);
 
-// The largest pixel size at which every line fits the frame, side by side and stacked.
+bool Fits(QFont font, int pixels, const QStringList& lines, const QSize& room)
+{
+    font.setPixelSize(pixels);
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest <= room.width() && metrics.lineSpacing() * std::max<int>(1, static_cast<int>(lines.size())) <= room.height();
+}
+
+// The largest pixel size at which every line fits the frame, side by side and stacked. Found by halving: each size
+// tried is a font lookup that the drawing threads take in turn, and trying every size made drawing in parallel no
+// faster than drawing alone.
 QFont FittingFont(const QStringList& lines, const QSize& room)
 {
     QFont font;
     font.setStyleHint(QFont::SansSerif);
     font.setBold(true);
     const int count = std::max<int>(1, static_cast<int>(lines.size()));
-    int pixels = std::max(1, room.height() / (count + 1));
-    for (; pixels > 1; --pixels) {
-        font.setPixelSize(pixels);
-        const QFontMetrics metrics(font);
-        int widest = 0;
-        for (const QString& line : lines)
-            widest = std::max(widest, metrics.horizontalAdvance(line));
-        if (widest <= room.width() && metrics.lineSpacing() * count <= room.height())
-            break;
+    int fits = 1;
+    int tooLarge = std::max(1, room.height() / count) + 1;
+    while (tooLarge - fits > 1) {
+        const int middle = (fits + tooLarge) / 2;
+        (Fits(font, middle, lines, room) ? fits : tooLarge) = middle;
     }
-    font.setPixelSize(pixels);
+    font.setPixelSize(fits);
     return font;
 }
 
@@ -91,6 +106,42 @@ void WritePicture(const QString& gameFolder, const QString& relativePath, const 
 
     jpeg.replace(0, opening.size(), QByteArray(opening.size(), '\0'));
     WriteFileIfChanged(path, jpeg);
+}
+
+void WritePictures(const QString& gameFolder, const std::vector<PlannedPicture>& pictures, PictureSize size)
+{
+    // Folders first, one thread: the drawing threads then only ever write files.
+    std::set<QString> folders;
+    for (const PlannedPicture& picture : pictures)
+        folders.insert(QFileInfo(PathInside(gameFolder, picture.path)).absolutePath());
+    for (const QString& folder : folders)
+        if (!QDir().mkpath(folder))
+            throw GenerateError(QStringLiteral("cannot create the folder %1").arg(folder));
+
+    std::atomic<size_t> next = 0;
+    std::atomic<bool> failed = false;
+    std::exception_ptr failure;
+    std::mutex failureLock;
+    const auto work = [&] {
+        for (size_t i = next++; i < pictures.size() && !failed; i = next++) {
+            try {
+                WritePicture(gameFolder, pictures[i].path, pictures[i].lines, size);
+            } catch (...) {
+                const std::lock_guard lock(failureLock);
+                if (!failure)
+                    failure = std::current_exception();
+                failed = true;
+            }
+        }
+    };
+    const size_t count = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, std::max<size_t>(1, pictures.size()));
+    std::vector<std::jthread> threads;
+    for (size_t i = 1; i < count; ++i)
+        threads.emplace_back(work);
+    work();
+    threads.clear();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 }  // namespace gamefolder

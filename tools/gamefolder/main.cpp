@@ -17,7 +17,8 @@ int main(int argc, char** argv)
     parser.setApplicationDescription(QStringLiteral("Generates the demo game folder."));
     parser.addHelpOption();
     const QCommandLineOption small(QStringLiteral("small"), QStringLiteral("Write small pictures (for tests)."));
-    const QCommandLineOption data(QStringLiteral("data"), QStringLiteral("Copy the hand-authored game data under DIR."),
+    const QCommandLineOption data(QStringLiteral("data"), QStringLiteral("Copy the hand-authored game data under DIR and draw the pictures of "
+                                                "the world its location files describe."),
                                   QStringLiteral("DIR"));
     parser.addOption(small);
     parser.addOption(data);

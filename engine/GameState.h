@@ -1,0 +1,14 @@
+#pragma once
+
+// The state changes that span every module of the game.
+
+// The main menu's "Start a New Game": puts the game state to the start of a game. Every variable of
+// play goes back to where a fresh process has it, and then gets its new-game value; the settings, the
+// hidden modes and what the program itself keeps for the run (program folder, screen mode, music and
+// playback state, the sub-view exit key) survive. The main menu then resets its window, asks for
+// difficulty and introduction, and starts the game at the crater.
+void ResetForNewGame();
+
+// Every module back to the values of a process that has just started, and the forms that hold game
+// state unloaded, so that each test starts from a fresh process.
+void ResetProcessState();

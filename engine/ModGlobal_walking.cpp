@@ -1,0 +1,204 @@
+// The walking graph: location files, the exits between areas, turns, the start node and the ahead hot spot.
+#include "engine/ModGlobal.h"
+#include "engine/ModScreen.h"
+#include "engine/ModTransition.h"
+#include "mainwindow/FrmMain.h"
+#include "platform/ErrorModes.h"
+#include "platform/GamePaths.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ProcessEnd.h"
+#include "platform/TextFiles.h"
+
+#include <array>
+
+namespace {
+
+struct Node {
+    int16_t world;
+    int16_t position;
+    int16_t heading;
+    bool operator==(const Node&) const = default;
+};
+
+enum class Gate { None, HoloDoorVisible, EmergencyLights, TransportDoorOpen };
+
+struct AreaExit {
+    Node source;
+    Gate gate;
+    Node target;
+};
+
+// Tested in this order; the first row whose source matches and whose gate holds is taken.
+constexpr std::array<AreaExit, 24> kAreaExits = {{
+    {{1, 7, 1}, Gate::None, {2, 10, 1}},
+    {{2, 10, 3}, Gate::None, {1, 7, 3}},
+    {{2, 12, 1}, Gate::None, {3, 2, 1}},
+    {{2, 12, 2}, Gate::None, {3, 3, 2}},
+    {{2, 12, 4}, Gate::None, {3, 1, 4}},
+    {{3, 1, 3}, Gate::None, {2, 12, 3}},
+    {{3, 2, 3}, Gate::None, {2, 12, 3}},
+    {{3, 3, 3}, Gate::None, {2, 12, 3}},
+    {{3, 7, 2}, Gate::None, {4, 1, 2}},
+    {{3, 13, 2}, Gate::None, {5, 1, 2}},
+    {{3, 11, 4}, Gate::None, {7, 1, 1}},
+    {{4, 1, 4}, Gate::None, {3, 7, 4}},
+    {{4, 3, 4}, Gate::None, {3, 7, 4}},
+    {{4, 6, 4}, Gate::None, {3, 7, 4}},
+    {{5, 1, 4}, Gate::None, {3, 13, 4}},
+    {{7, 1, 3}, Gate::None, {3, 11, 2}},
+    {{8, 2, 4}, Gate::None, {9, 5, 4}},
+    {{9, 5, 2}, Gate::None, {8, 2, 2}},
+    {{9, 6, 1}, Gate::HoloDoorVisible, {10, 1, 1}},
+    {{10, 1, 3}, Gate::None, {9, 6, 3}},
+    {{10, 8, 1}, Gate::EmergencyLights, {11, 1, 4}},
+    {{11, 1, 2}, Gate::None, {10, 8, 3}},
+    {{11, 10, 1}, Gate::TransportDoorOpen, {12, 4, 1}},
+    {{12, 4, 3}, Gate::None, {11, 10, 3}},
+}};
+
+bool GateHolds(Gate gate)
+{
+    switch (gate) {
+    case Gate::None: return true;
+    case Gate::HoloDoorVisible: return modGlobal.blnHoloDoorVisible;
+    case Gate::EmergencyLights: return modGlobal.blnEmergencyLights;
+    case Gate::TransportDoorOpen: return modGlobal.blnTransportDoorOpen;
+    }
+    return false;
+}
+
+const AreaExit* FindOpenExit(const Node& node)
+{
+    for (const AreaExit& exit : kAreaExits)
+        if (exit.source == node && GateHolds(exit.gate))
+            return &exit;
+    return nullptr;
+}
+
+Node CurrentNode()
+{
+    return {modGlobal.intWorld, modGlobal.intPosition, modGlobal.intFacing};
+}
+
+constexpr std::array<const char*, 12> kLocationFiles = {
+    "location\\crater.txt", "location\\canyon.txt", "location\\hall.txt",   "location\\lunch.txt",
+    "location\\power.txt",  "location\\books.txt",  "location\\lab.txt",    "location\\tunnel.txt",
+    "location\\blue.txt",   "location\\heater.txt", "location\\worm.txt",   "location\\transport.txt",
+};
+
+constexpr int16_t kPositions = 16;
+constexpr int16_t kHeadings = 8;
+
+// The ahead hot spot's two shapes, in twips: a tall band in the middle of the picture, and the wide band
+// across it at the two nodes where a step hops between the hall and the books.
+struct Band {
+    int left, top, width, height;
+};
+constexpr Band kTallBand = {5798, 1643, 3735, 8235};
+constexpr Band kWideBand = {3765, 3270, 7815, 2235};
+
+}  // namespace
+
+QString ModGlobal::LocationFilePath(int16_t world) const
+{
+    if (world < 1 || world > static_cast<int16_t>(kLocationFiles.size()))
+        vb::Raise(vb::kSubscriptOutOfRange);
+    return strAppPath + QString::fromLatin1(kLocationFiles[static_cast<size_t>(world - 1)]);
+}
+
+void ModGlobal::LoadLocationFile(const QString& path)
+{
+    intAhead.Fill(0);
+    if (!vb::FileExists(path)) {
+        vb::MsgBox(QStringLiteral("There has been a serious error: one of the files this game needs to run could not "
+                                  "be located. The game will now be closed. You must reinstall Tessarine to continue."),
+                   vb::MsgStyle::Critical);
+        if (blnResolutionChanged)
+            modScreen.ChangeResolution(intOldScreenWidth, intOldScreenHeight);
+        vb::End();
+    }
+    vb::Trap(QStringLiteral("modGlobal.LoadLocationFile"), [&] {
+        vb::TextFileReader file(vb::ResolveGamePath(path));
+        // A record beyond the sixteenth position is an index error, which ends the reading.
+        for (int16_t position = 1; !file.Eof(); ++position) {
+            for (int16_t heading = 1; heading <= kHeadings; ++heading) {
+                const int16_t entry = file.ReadInteger();
+                intAhead(position, heading) = entry;
+            }
+            if (!file.Eof())
+                file.LineInput();  // the separator line
+        }
+    });
+}
+
+void ModGlobal::CheckNewLocation()
+{
+    vb::Trap(QStringLiteral("modGlobal.CheckNewLocation"), [&] {
+        const AreaExit* exit = FindOpenExit(CurrentNode());
+        if (!exit)
+            return;
+        intWorld = exit->target.world;
+        intPosition = exit->target.position;
+        intFacing = exit->target.heading;
+        LoadLocationFile(LocationFilePath(intWorld));
+        modTransition.LoadImage();
+    });
+}
+
+bool ModGlobal::IsAreaExit(int16_t world, int16_t position, int16_t heading) const
+{
+    const Node node{world, position, heading};
+    if (node == Node{9, 1, 1} && blnHoloDoorVisible)
+        return true;
+    return FindOpenExit(node) != nullptr;
+}
+
+int16_t ModGlobal::TurnLeft(int16_t heading)
+{
+    static constexpr std::array<int16_t, kHeadings> kLeftOf = {8, 5, 6, 7, 1, 2, 3, 4};
+    return heading >= 1 && heading <= kHeadings ? kLeftOf[static_cast<size_t>(heading - 1)] : int16_t{0};
+}
+
+int16_t ModGlobal::TurnRight(int16_t heading)
+{
+    static constexpr std::array<int16_t, kHeadings> kRightOf = {5, 6, 7, 8, 2, 3, 4, 1};
+    return heading >= 1 && heading <= kHeadings ? kRightOf[static_cast<size_t>(heading - 1)] : int16_t{0};
+}
+
+void ModGlobal::StartTheGame()
+{
+    vb::Trap(QStringLiteral("modGlobal.StartTheGame"), [&] {
+        intWorld = 1;
+        intPosition = 1;
+        intFacing = 1;
+        LoadLocationFile(LocationFilePath(intWorld));
+        vb::SetVisible(*frmMain->imgLeft, true);
+        vb::SetVisible(*frmMain->imgRight, true);
+        modTransition.intTransition = 0;
+        modTransition.LoadImage();
+        if (blnShowCompass)
+            vb::SetVisible(*frmMain->fCompass, true);
+        ManageZipMenu(0);
+        frmMain->StartHallMusic();
+    });
+}
+
+void ModGlobal::SetAheadArrow()
+{
+    const Node node = CurrentNode();
+    const int16_t entry = intAhead(intPosition, intFacing);
+    bool show = entry != 0 ? !(node == Node{9, 1, 1} && !blnHoloDoorVisible)
+                           : IsAreaExit(intWorld, intPosition, intFacing);
+    if (node == Node{8, 8, 3} && !blnDoorMelted)
+        show = false;
+    if (node == Node{11, 4, 4} && intWaterState == 1)
+        show = false;
+
+    vb::VbImage& imgAhead = *frmMain->imgAhead;
+    vb::SetVisible(imgAhead, show);
+    const bool hopToBooks = (node == Node{3, 4, 4} || node == Node{6, 1, 2}) && blnEmergencyLights;
+    const Band band = hopToBooks ? kWideBand : kTallBand;
+    vb::SetTwipsGeometry(imgAhead, band.left, band.top, band.width, band.height);
+    if (hopToBooks)
+        vb::SetVisible(imgAhead, true);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+#include <cstdint>
+
+// Node pictures on the main window: which picture a node shows, the repair of picture files around
+// every load, the compass, and the slide that brings in the picture after a turn.
+class ModTransition {
+public:
+    // The kind of view change for the next picture: 0 none, 1 after a right turn, 2 after a left turn,
+    // 3 a step ahead.
+    int16_t intTransition = 0;
+    int16_t intSlideOffset = 0;
+    QString strNewImage;      // the picture being brought in
+    QString strCurrentImage;  // the picture on the window (or in the load dialog's preview)
+
+    // Shows the current node's picture. False when the node has no picture file: then nothing changes.
+    bool LoadImage();
+
+    // Picture files lie damaged on disk; these put back and blank again their opening bytes.
+    void RestoreImage(const QString& path);
+    void CorruptImage(const QString& path);
+
+    // Every picture load of the game: repair, load, damage again, whatever the load does.
+    QPixmap LoadRepairedPicture(const QString& path);
+
+    // Shows the compass dot of the current heading only.
+    void UpdateCompass();
+
+    // Prepares the slide of a turn; the picture that slides in is loaded into frmMain.picHolder.
+    void InitializeImages();
+};
+
+inline ModTransition modTransition;

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "platform/Controls.h"
+#include "platform/VbArray.h"
+#include "platform/VbForm.h"
+#include "platform/VbFrame.h"
+#include "platform/VbImage.h"
+#include "platform/VbLine.h"
+#include "platform/VbPictureBox.h"
+#include "platform/VbShape.h"
+#include "platform/VbTimer.h"
+
+#include <QPixmap>
+
+// The game's one main window: the node picture with its hot spots, the main menu, the story pages and
+// endings, the compass, the zip-to menu, the slide's picture boxes and the window's timers. Every control
+// carries its original name; control arrays keep their original index ranges. The controls are created
+// here once; what they do lives in the files of each concern (frmMain_navigation.cpp and the rest).
+class FrmMain : public vb::VbForm {
+    Q_OBJECT
+public:
+    FrmMain();
+
+    // The window's own picture (a node picture or a backdrop, 1024 x 768), drawn under every control. An
+    // empty picture leaves the window black.
+    void SetPicture(const QPixmap& picture);
+    QPixmap Picture() const { return picture_; }
+
+    // Walking hot spots.
+    vb::VbImage* imgLeft = nullptr;
+    vb::VbImage* imgRight = nullptr;
+    vb::VbImage* imgAhead = nullptr;
+    // The node's panel hot spot, and the three camera buttons that stand in its place at one node.
+    vb::VbImage* imgPanel = nullptr;
+    vb::VbImage* imgRed = nullptr;
+    vb::VbImage* imgBlue = nullptr;
+    vb::VbImage* imgGreen = nullptr;
+
+    // Main menu: title labels (2 is a font probe that is never shown) and the eleven items.
+    vb::VbArray<vb::VbLabel*> lblText{0, 2};
+    vb::VbArray<vb::VbLabel*> lblMenu{0, 10};
+
+    // Story pages and endings.
+    vb::VbImage* imgIntro = nullptr;
+    vb::VbArray<vb::VbLabel*> lblIntro{0, 6};
+    vb::VbLabel* lblNext = nullptr;
+    vb::VbLabel* lblStart = nullptr;
+    vb::VbArray<vb::VbLabel*> lblTheEnd{0, 13};
+    vb::VbLabel* lblEnding = nullptr;
+    vb::VbArray<vb::VbLabel*> lblFinalQuote{0, 1};
+
+    // Compass: one dot per heading, index = heading - 1 (N, E, S, W, NE, SE, SW, NW).
+    vb::VbFrame* fCompass = nullptr;
+    vb::VbArray<vb::VbLabel*> lblCompass{0, 3};
+    vb::VbLine* LineNorthSouth = nullptr;
+    vb::VbLine* LineEastWest = nullptr;
+    vb::VbArray<vb::VbShape*> sLocation{0, 7};
+
+    // Zip-to menu.
+    vb::VbFrame* frmZip = nullptr;
+    vb::VbArray<vb::VbLabel*> lblZip{0, 12};
+
+    // Picture boxes the player never sees: the slide's outgoing, incoming and standing pictures, the media
+    // players' video owner, and the box the continuation timer hides.
+    vb::VbPictureBox* picOldImage = nullptr;
+    vb::VbPictureBox* picNewImage = nullptr;
+    vb::VbPictureBox* picHolder = nullptr;
+    vb::VbPictureBox* picTarget = nullptr;
+    vb::VbPictureBox* Picture1 = nullptr;
+
+    // Timers, all stopped until the game enables them.
+    vb::VbTimer* tmrSlide = nullptr;
+    vb::VbTimer* tmrTurn = nullptr;
+    vb::VbTimer* tmrMusicLoop = nullptr;
+    vb::VbTimer* tmrVideo = nullptr;
+
+    // ---- Handlers ----
+    // Each is declared here by the file of the concern that defines it.
+
+    // Music (frmMain_music.cpp)
+    void StartHallMusic();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void CreateMainMenu();
+    void CreateStoryPages();
+    void CreateHotSpots();
+    void CreatePictureBoxes();
+    void CreateCompass();
+    void CreateZipMenu();
+    void CreateTimers();
+
+    QPixmap picture_;
+};
+
+inline vb::DefaultInstance<FrmMain> frmMain;

@@ -1,0 +1,164 @@
+#include "engine/ModGlobal.h"
+#include "engine/ModTransition.h"
+#include "frontend/FrmLoadGame.h"
+#include "mainwindow/FrmMain.h"
+#include "platform/Controls.h"
+#include "platform/PictureOpening.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/TestSeams.h"
+#include "tools/gamefolder/Picture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using vb::MsgStyle;
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray Opening()
+{
+    return QByteArray(reinterpret_cast<const char*>(kPictureOpening.data()), kPictureOpening.size());
+}
+
+class NodePictureLoading : public GameFixture {
+protected:
+    void Place(int16_t world, int16_t position, int16_t heading)
+    {
+        modGlobal.intWorld = world;
+        modGlobal.intPosition = position;
+        modGlobal.intFacing = heading;
+        modGlobal.LoadLocationFile(modGlobal.LocationFilePath(world));
+    }
+
+    QTemporaryDir scratch_;
+};
+
+TEST_F(NodePictureLoading, RepairAndDamageTouchOnlyTheOpening)
+{
+    const QString path = scratch_.filePath(QStringLiteral("picture.CRJ"));
+    QByteArray damaged(40, 'x');
+    damaged.replace(0, 13, QByteArray(13, '\0'));
+    WriteAll(path, damaged);
+
+    modTransition.RestoreImage(path);
+    const QByteArray repaired = ReadAll(path);
+    EXPECT_EQ(repaired.left(13), Opening());
+    EXPECT_EQ(repaired.mid(13), damaged.mid(13));
+
+    modTransition.CorruptImage(path);
+    EXPECT_EQ(ReadAll(path), damaged);
+
+    WriteAll(path, QByteArray("abc"));
+    modTransition.CorruptImage(path);
+    EXPECT_EQ(ReadAll(path), QByteArray(13, '\0')) << "a short file grows to 13 bytes";
+}
+
+TEST_F(NodePictureLoading, RepairNeverCreatesAFile)
+{
+    const QString path = scratch_.filePath(QStringLiteral("missing.CRJ"));
+    tst::Seams().boxes.ExpectStartingWith(QStringLiteral("modTransition.RestoreImage: Error 53:"), MsgStyle::Critical);
+    tst::Seams().boxes.ExpectStartingWith(QStringLiteral("modTransition.CorruptImage: Error 53:"), MsgStyle::Critical);
+    modTransition.RestoreImage(path);
+    modTransition.CorruptImage(path);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(NodePictureLoading, ShowsTheNodeAndKeepsThePictureDamagedOnDisk)
+{
+    Place(3, 5, 1);
+    modTransition.intTransition = 3;
+    const QByteArray onDisk = ReadAll(Folder().file(QStringLiteral("hallo\\firsto5a.CRJ")));
+    EXPECT_TRUE(modTransition.LoadImage());
+    EXPECT_EQ(modTransition.strCurrentImage, modGlobal.strAppPath + QStringLiteral("hallo\\firsto5a.CRJ"));
+    EXPECT_EQ(modTransition.strNewImage, modTransition.strCurrentImage);
+    EXPECT_EQ(frmMain->Picture().size(), gamefolder::PixelSize(gamefolder::PictureSize::Small));
+    EXPECT_EQ(ReadAll(Folder().file(QStringLiteral("hallo\\firsto5a.CRJ"))), onDisk);
+    for (int16_t index = 0; index <= 7; ++index)
+        EXPECT_EQ(vb::IsVisible(*frmMain->sLocation(index)), index == 0) << "compass dot " << index;
+}
+
+TEST_F(NodePictureLoading, AMissingPictureChangesNothing)
+{
+    Place(3, 5, 1);
+    ASSERT_TRUE(modTransition.LoadImage());
+    const QString shown = modTransition.strCurrentImage;
+    const qint64 picture = frmMain->Picture().cacheKey();
+    modGlobal.intPosition = 16;  // no record, no picture
+    EXPECT_FALSE(modTransition.LoadImage());
+    EXPECT_EQ(modTransition.strCurrentImage, shown);
+    EXPECT_EQ(frmMain->Picture().cacheKey(), picture);
+    EXPECT_TRUE(vb::IsVisible(*frmMain->sLocation(0)));
+}
+
+TEST_F(NodePictureLoading, PreviewTakesThePictureWhateverTheTransition)
+{
+    Place(3, 5, 1);
+    modGlobal.blnLoadPreview = true;
+    for (const int16_t transition : {int16_t{0}, int16_t{1}, int16_t{2}, int16_t{3}}) {
+        modTransition.intTransition = transition;
+        frmLoadGame->imgGame->SetPicture({});
+        EXPECT_TRUE(modTransition.LoadImage());
+        EXPECT_FALSE(frmLoadGame->imgGame->Picture().isNull()) << transition;
+        EXPECT_TRUE(frmMain->Picture().isNull()) << "the main window keeps its picture, " << transition;
+        EXPECT_TRUE(frmMain->picHolder->Picture().isNull()) << transition;
+    }
+    EXPECT_EQ(modTransition.strCurrentImage, modGlobal.strAppPath + QStringLiteral("hallo\\firsto5a.CRJ"));
+}
+
+TEST_F(NodePictureLoading, ATurnWithTransitionsWaitsInTheHolder)
+{
+    Place(3, 5, 1);
+    modTransition.intTransition = 1;
+    modGlobal.blnUseTransitions = true;
+    EXPECT_TRUE(modTransition.LoadImage());
+    EXPECT_FALSE(frmMain->picHolder->Picture().isNull());
+    EXPECT_TRUE(frmMain->Picture().isNull());
+
+    modGlobal.blnUseTransitions = false;
+    EXPECT_TRUE(modTransition.LoadImage());
+    EXPECT_FALSE(frmMain->Picture().isNull());
+}
+
+TEST_F(NodePictureLoading, HiddenMovesFollowTheArrowAndCompassButShowNothing)
+{
+    Place(3, 5, 1);
+    modGlobal.blnDisplayMoves = false;
+    modGlobal.intFacing = 3;
+    EXPECT_TRUE(modTransition.LoadImage());
+    EXPECT_TRUE(modTransition.strCurrentImage.isEmpty());
+    EXPECT_TRUE(frmMain->Picture().isNull());
+    EXPECT_TRUE(vb::IsVisible(*frmMain->sLocation(2)));
+}
+
+TEST_F(NodePictureLoading, AnUndecodablePictureIsReportedAndDamagedAgain)
+{
+    const QString picture = Folder().file(QStringLiteral("crater\\crater1a.CRJ"));
+    const QByteArray original = ReadAll(picture);
+    const QByteArray broken = original.left(13) + QByteArray(500, 'x');
+    WriteAll(picture, broken);
+
+    Place(1, 1, 1);
+    tst::Seams().boxes.ExpectStartingWith(QStringLiteral("modTransition.LoadImage: Error 481: Invalid picture"),
+                                          MsgStyle::Critical);
+    EXPECT_FALSE(modTransition.LoadImage());
+    EXPECT_EQ(ReadAll(picture), broken) << "the picture is damaged again before the report";
+    WriteAll(picture, original);
+}
+
+}  // namespace

@@ -1,0 +1,245 @@
+#include "engine/ModGlobal.h"
+#include "engine/ModTransition.h"
+#include "mainwindow/FrmMain.h"
+#include "platform/Controls.h"
+#include "platform/ProcessEnd.h"
+#include "platform/TextFiles.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/TestSeams.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using vb::MsgStyle;
+
+class WalkingGraph : public GameFixture {
+protected:
+    // Writes a location file of `records` records; entry (p, h) is p * 10 + h, the last separator optional.
+    QString WriteLocationFile(int records, bool lastSeparator = true, const QStringList& extraLines = {})
+    {
+        vb::TextFileWriter file;
+        for (int position = 1; position <= records; ++position) {
+            for (int heading = 1; heading <= 8; ++heading)
+                file.PrintNumber(position * 10 + heading);
+            if (position < records || lastSeparator)
+                file.PrintLine(QStringLiteral("-"));
+        }
+        for (const QString& line : extraLines)
+            file.PrintLine(line);
+        const QString path = scratch_.filePath(QStringLiteral("area.txt"));
+        file.Commit(path);
+        return path;
+    }
+
+    void Place(int16_t world, int16_t position, int16_t heading)
+    {
+        modGlobal.intWorld = world;
+        modGlobal.intPosition = position;
+        modGlobal.intFacing = heading;
+    }
+
+    static void ResetProgress()
+    {
+        modGlobal.blnHoloDoorVisible = false;
+        modGlobal.blnDoorMelted = false;
+        modGlobal.blnEmergencyLights = false;
+        modGlobal.intWaterState = 0;
+    }
+
+    QTemporaryDir scratch_;
+};
+
+TEST_F(WalkingGraph, LocationFileFillsTheAheadTableAndLeavesTheRestEmpty)
+{
+    modGlobal.intAhead.Fill(99);
+    modGlobal.LoadLocationFile(WriteLocationFile(3, /*lastSeparator=*/false));
+    EXPECT_EQ(modGlobal.intAhead(1, 1), 11);
+    EXPECT_EQ(modGlobal.intAhead(2, 5), 25);
+    EXPECT_EQ(modGlobal.intAhead(3, 8), 38) << "a last record without its separator is read whole";
+    for (int16_t position = 4; position <= 16; ++position)
+        for (int16_t heading = 1; heading <= 8; ++heading)
+            ASSERT_EQ(modGlobal.intAhead(position, heading), 0) << position << "," << heading;
+}
+
+TEST_F(WalkingGraph, MalformedLocationFileIsReportedAndKeepsWhatWasRead)
+{
+    struct Malformed {
+        const char* what;
+        int records;
+        QStringList extra;
+        int error;
+    };
+    const Malformed cases[] = {
+        {"a line that is no number", 2, {QStringLiteral("north")}, 13},
+        {"a file that ends inside a record", 2, {QStringLiteral("5")}, 62},
+        {"a seventeenth record", 17, {}, 9},
+    };
+    for (const Malformed& c : cases) {
+        tst::Seams().boxes.ExpectStartingWith(
+            QStringLiteral("modGlobal.LoadLocationFile: Error %1:").arg(c.error), MsgStyle::Critical);
+        modGlobal.LoadLocationFile(WriteLocationFile(c.records, true, c.extra));
+        EXPECT_EQ(modGlobal.intAhead(2, 8), 28) << c.what;
+        EXPECT_EQ(modGlobal.intAhead(16, 8), c.records == 17 ? 168 : 0) << c.what;
+    }
+}
+
+TEST_F(WalkingGraph, MissingLocationFileEndsTheGame)
+{
+    tst::Seams().boxes.Expect(
+        QStringLiteral("There has been a serious error: one of the files this game needs to run could not be located. "
+                       "The game will now be closed. You must reinstall Tessarine to continue."),
+        MsgStyle::Critical);
+    EXPECT_THROW(modGlobal.LoadLocationFile(modGlobal.strAppPath + QStringLiteral("location\\nowhere.txt")),
+                 vb::ProcessEnded);
+    EXPECT_EQ(tst::Seams().process.EndedWith(), 0);
+    EXPECT_FALSE(QFileInfo::exists(Folder().file(QStringLiteral("location\\nowhere.txt"))));
+}
+
+TEST_F(WalkingGraph, ExitsLeadToTheirTargetsAndGatesHoldThemShut)
+{
+    struct ExitCase {
+        int16_t from[3];
+        int16_t to[3];
+        bool* gate;
+    };
+    const ExitCase cases[] = {
+        {{1, 7, 1}, {2, 10, 1}, nullptr},
+        {{2, 10, 3}, {1, 7, 3}, nullptr},
+        {{2, 12, 4}, {3, 1, 4}, nullptr},
+        {{3, 1, 3}, {2, 12, 3}, nullptr},
+        {{3, 2, 3}, {2, 12, 3}, nullptr},
+        {{3, 3, 3}, {2, 12, 3}, nullptr},
+        {{4, 1, 4}, {3, 7, 4}, nullptr},
+        {{4, 3, 4}, {3, 7, 4}, nullptr},
+        {{4, 6, 4}, {3, 7, 4}, nullptr},
+        {{3, 11, 4}, {7, 1, 1}, nullptr},
+        {{9, 5, 2}, {8, 2, 2}, nullptr},
+        {{9, 6, 1}, {10, 1, 1}, &modGlobal.blnHoloDoorVisible},
+        {{10, 8, 1}, {11, 1, 4}, &modGlobal.blnEmergencyLights},
+        {{11, 10, 1}, {12, 4, 1}, &modGlobal.blnTransportDoorOpen},
+        {{12, 4, 3}, {11, 10, 3}, nullptr},
+    };
+    for (const ExitCase& c : cases) {
+        const auto where = testing::Message() << "from (" << c.from[0] << "," << c.from[1] << "," << c.from[2] << ")";
+        if (c.gate) {
+            *c.gate = false;
+            Place(c.from[0], c.from[1], c.from[2]);
+            EXPECT_FALSE(modGlobal.IsAreaExit(c.from[0], c.from[1], c.from[2])) << where;
+            modGlobal.CheckNewLocation();
+            EXPECT_EQ(modGlobal.intWorld, c.from[0]) << where << " with the gate shut";
+            *c.gate = true;
+        }
+        Place(c.from[0], c.from[1], c.from[2]);
+        EXPECT_TRUE(modGlobal.IsAreaExit(c.from[0], c.from[1], c.from[2])) << where;
+        modGlobal.CheckNewLocation();
+        EXPECT_EQ(modGlobal.intWorld, c.to[0]) << where;
+        EXPECT_EQ(modGlobal.intPosition, c.to[1]) << where;
+        EXPECT_EQ(modGlobal.intFacing, c.to[2]) << where;
+        EXPECT_TRUE(modTransition.strCurrentImage.startsWith(modGlobal.strAppPath)) << where;
+        if (c.gate)
+            *c.gate = false;
+    }
+}
+
+TEST_F(WalkingGraph, NoExitWhereNoRowApplies)
+{
+    Place(3, 5, 1);
+    modGlobal.LoadLocationFile(modGlobal.LocationFilePath(3));
+    const auto ahead = modGlobal.intAhead;
+    modGlobal.CheckNewLocation();
+    EXPECT_EQ(modGlobal.intWorld, 3);
+    EXPECT_EQ(modGlobal.intPosition, 5);
+    EXPECT_EQ(modGlobal.intAhead(5, 1), ahead(5, 1));
+    EXPECT_TRUE(modTransition.strCurrentImage.isEmpty()) << "nothing is shown";
+}
+
+TEST_F(WalkingGraph, HoloDoorMakesTheBlueEntranceAnExitWithoutARow)
+{
+    modGlobal.blnHoloDoorVisible = true;
+    EXPECT_TRUE(modGlobal.IsAreaExit(9, 1, 1));
+    Place(9, 1, 1);
+    modGlobal.CheckNewLocation();
+    EXPECT_EQ(modGlobal.intWorld, 9) << "the table has no row there";
+    modGlobal.blnHoloDoorVisible = false;
+    EXPECT_FALSE(modGlobal.IsAreaExit(9, 1, 1));
+}
+
+TEST_F(WalkingGraph, TurnTables)
+{
+    const int16_t left[] = {8, 5, 6, 7, 1, 2, 3, 4};
+    const int16_t right[] = {5, 6, 7, 8, 2, 3, 4, 1};
+    for (int16_t heading = 1; heading <= 8; ++heading) {
+        EXPECT_EQ(ModGlobal::TurnLeft(heading), left[heading - 1]) << heading;
+        EXPECT_EQ(ModGlobal::TurnRight(heading), right[heading - 1]) << heading;
+        EXPECT_EQ(ModGlobal::TurnRight(ModGlobal::TurnLeft(heading)), heading);
+        int16_t turned = heading;
+        for (int i = 0; i < 8; ++i)
+            turned = ModGlobal::TurnLeft(turned);
+        EXPECT_EQ(turned, heading) << "eight left turns come back";
+    }
+    for (int16_t outside : {int16_t{0}, int16_t{9}, int16_t{-1}}) {
+        EXPECT_EQ(ModGlobal::TurnLeft(outside), 0);
+        EXPECT_EQ(ModGlobal::TurnRight(outside), 0);
+    }
+}
+
+TEST_F(WalkingGraph, AheadArrowBandsAndHiddenCases)
+{
+    struct ArrowCase {
+        const char* what;
+        int16_t node[3];
+        int16_t entry;
+        std::function<void()> progress;
+        bool visible;
+        bool wide;
+    };
+    const ArrowCase cases[] = {
+        {"a step inside the area", {3, 5, 1}, 6, [] {}, true, false},
+        {"no step and no exit", {3, 5, 1}, 0, [] {}, false, false},
+        {"an exit", {1, 7, 1}, 0, [] {}, true, false},
+        {"a gated exit while shut", {10, 8, 1}, 0, [] {}, false, false},
+        {"blue entrance without the holo door", {9, 1, 1}, 2, [] {}, false, false},
+        {"blue entrance with the holo door", {9, 1, 1}, 0, [] { modGlobal.blnHoloDoorVisible = true; }, true, false},
+        {"tunnel door not melted", {8, 8, 3}, 7, [] {}, false, false},
+        {"tunnel door melted", {8, 8, 3}, 7, [] { modGlobal.blnDoorMelted = true; }, true, false},
+        {"wormhole room under water", {11, 4, 4}, 3, [] { modGlobal.intWaterState = 1; }, false, false},
+        {"wormhole room drained", {11, 4, 4}, 3, [] { modGlobal.intWaterState = 2; }, true, false},
+        {"hall to books, lights off", {3, 4, 4}, 0, [] {}, false, false},
+        {"hall to books, lights on", {3, 4, 4}, 0, [] { modGlobal.blnEmergencyLights = true; }, true, true},
+        {"books to hall, lights on", {6, 1, 2}, 0, [] { modGlobal.blnEmergencyLights = true; }, true, true},
+    };
+    for (const ArrowCase& c : cases) {
+        ResetProgress();
+        Place(c.node[0], c.node[1], c.node[2]);
+        modGlobal.intAhead.Fill(0);
+        modGlobal.intAhead(c.node[1], c.node[2]) = c.entry;
+        c.progress();
+        modGlobal.SetAheadArrow();
+        const vb::VbImage& arrow = *frmMain->imgAhead;
+        EXPECT_EQ(vb::IsVisible(arrow), c.visible) << c.what;
+        EXPECT_EQ(arrow.geometry(), c.wide ? QRect(251, 218, 521, 149) : QRect(387, 110, 249, 549)) << c.what;
+    }
+}
+
+TEST_F(WalkingGraph, StartTheGameShowsTheCraterWithoutASlide)
+{
+    Place(7, 3, 5);
+    modTransition.intTransition = 2;
+    modGlobal.blnShowCompass = true;
+    modGlobal.StartTheGame();
+    EXPECT_EQ(modGlobal.intWorld, 1);
+    EXPECT_EQ(modGlobal.intPosition, 1);
+    EXPECT_EQ(modGlobal.intFacing, 1);
+    EXPECT_EQ(modTransition.intTransition, 0);
+    EXPECT_EQ(modTransition.strCurrentImage, modGlobal.strAppPath + QStringLiteral("crater\\crater1a.CRJ"));
+    EXPECT_FALSE(frmMain->Picture().isNull());
+    EXPECT_TRUE(vb::IsVisible(*frmMain->imgLeft));
+    EXPECT_TRUE(vb::IsVisible(*frmMain->imgRight));
+    EXPECT_TRUE(vb::IsVisible(*frmMain->fCompass));
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "tests/support/TempGameFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A test of the running game: the process state as at start, a generated demo game folder as the
+// program folder, and the start values the main window's load handler sets.
+class GameFixture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    // The demo game folder shared by the tests of one suite; tests that damage files use their own.
+    static const TempGameFolder& Folder() { return *folder_; }
+
+private:
+    static inline std::unique_ptr<TempGameFolder> folder_;
+};
