@@ -1,5 +1,8 @@
+#include "engine/GameState.h"
+#include "engine/ModGlobal.h"
+#include "engine/ModTransition.h"
 #include "engine/NodePictures.h"
-#include "platform/TextFiles.h"
+#include "platform/GamePaths.h"
 #include "tests/support/TempGameFolder.h"
 
 #include <QDir>
@@ -18,8 +21,8 @@
 #include <set>
 #include <vector>
 
-// The demo world as the game walks it: the location files of a generated game folder, the game's fixed exits
-// and hops, and the pictures that turning looks for.
+// The demo world as the game walks it: the game reads the location files of a generated game folder, takes its
+// exits, turns, and shows every node's picture; the steps that do not read the ahead table are the test's own.
 namespace {
 
 struct Node {
@@ -71,18 +74,6 @@ const Node kNamedNodes[] = {
     {10, 8, 4},  {9, 1, 1},   {11, 4, 4},  {8, 7, 3},   {8, 8, 1},  {8, 7, 1},
 };
 
-int16_t TurnLeft(int16_t heading)
-{
-    static constexpr int16_t kLeft[] = {8, 5, 6, 7, 1, 2, 3, 4};
-    return kLeft[heading - 1];
-}
-
-int16_t TurnRight(int16_t heading)
-{
-    static constexpr int16_t kRight[] = {5, 6, 7, 8, 2, 3, 4, 1};
-    return kRight[heading - 1];
-}
-
 // Where an ahead entry leads from a node: a position with the heading kept, or a code of position and heading.
 Node StepTarget(const Node& from, int16_t entry)
 {
@@ -112,6 +103,11 @@ protected:
         QDirIterator it(folder_->path(), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext())
             files_.insert(QDir(folder_->path()).relativeFilePath(it.next()));
+        picturesBefore_ = PictureBytes();
+
+        ResetProcessState();
+        vb::SetGameFolder(folder_->path());
+        modGlobal.ApplyStartValues();
         for (int16_t area = 1; area <= 12; ++area)
             records_[area] = ReadLocationFile(area);
         reached_ = Walk();
@@ -119,10 +115,56 @@ protected:
 
     static void TearDownTestSuite()
     {
+        ResetProcessState();
         folder_.reset();
         files_.clear();
         records_.clear();
         reached_.clear();
+        picturesBefore_.clear();
+        unshown_.clear();
+    }
+
+    static std::map<QString, QByteArray> PictureBytes()
+    {
+        std::map<QString, QByteArray> bytes;
+        for (const QString& name : files_) {
+            if (!name.endsWith(QLatin1String(".CRJ")))
+                continue;
+            QFile file(QDir(folder_->path()).filePath(name));
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+            bytes[name] = file.readAll();
+        }
+        return bytes;
+    }
+
+    // Puts the player at a node as the game does, with the area's ahead table loaded.
+    static void Place(const Node& node)
+    {
+        if (modGlobal.intWorld != node.area)
+            modGlobal.LoadLocationFile(modGlobal.LocationFilePath(node.area));
+        modGlobal.intWorld = node.area;
+        modGlobal.intPosition = node.position;
+        modGlobal.intFacing = node.heading;
+    }
+
+    // Shows a node through the game; false where the node has no picture.
+    static bool Show(const Node& node)
+    {
+        Place(node);
+        return modTransition.LoadImage();
+    }
+
+    // The area exit the game takes from a node, with every gate open, since the story opens each one.
+    static std::optional<Node> ExitFrom(const Node& node)
+    {
+        Place(node);
+        modGlobal.blnHoloDoorVisible = modGlobal.blnEmergencyLights = modGlobal.blnTransportDoorOpen = true;
+        modGlobal.CheckNewLocation();
+        modGlobal.blnHoloDoorVisible = modGlobal.blnEmergencyLights = modGlobal.blnTransportDoorOpen = false;
+        const Node now{modGlobal.intWorld, modGlobal.intPosition, modGlobal.intFacing};
+        if (now == node)
+            return std::nullopt;
+        return now;
     }
 
     static QString LocationFile(int16_t area)
@@ -130,17 +172,20 @@ protected:
         return folder_->file(QStringLiteral("location\\%1.txt").arg(QLatin1String(kAreaNames[area - 1])));
     }
 
-    // The game's reading: eight entries and a separator line per record, the last separator optional.
+    // The records of an area as the game reads them into its ahead table; a position whose entries are all 0
+    // ends them, which the demo world never has inside an area.
     static std::vector<Record> ReadLocationFile(int16_t area)
     {
+        modGlobal.LoadLocationFile(modGlobal.LocationFilePath(area));
+        modGlobal.intWorld = area;
         std::vector<Record> records;
-        vb::TextFileReader file(LocationFile(area));
-        while (!file.Eof()) {
-            Record& record = records.emplace_back();
-            for (int16_t& entry : record)
-                entry = file.ReadInteger();
-            if (!file.Eof())
-                file.LineInput();
+        for (int16_t position = 1; position <= 16; ++position) {
+            Record record{};
+            for (int16_t heading = 1; heading <= 8; ++heading)
+                record[static_cast<size_t>(heading - 1)] = modGlobal.intAhead(position, heading);
+            if (record == Record{})
+                break;
+            records.push_back(record);
         }
         return records;
     }
@@ -163,14 +208,6 @@ protected:
             engine::NodePicturePath(node.area, node.position, node.heading, flags).replace(u'\\', u'/'));
     }
 
-    static std::optional<Node> ExitFrom(const Node& node)
-    {
-        for (const auto& [from, to] : kExits)
-            if (from == node)
-                return to;
-        return std::nullopt;
-    }
-
     // Every node a player reaches from the start by turning, stepping, leaving areas and riding, with whatever
     // progress each move needs.
     static std::set<Node> Walk()
@@ -186,12 +223,14 @@ protected:
             waiting.pop_front();
             if (!Exists(node))
                 continue;
+            if (!Show(node))
+                unshown_.insert(node);
 
-            for (const auto turn : {TurnLeft, TurnRight}) {
+            for (const auto turn : {&ModGlobal::TurnLeft, &ModGlobal::TurnRight}) {
                 Node turned = node;
                 for (int tries = 0; tries < 9; ++tries) {
                     turned.heading = turn(turned.heading);
-                    if (HasPicture(turned))
+                    if (Show(turned))
                         break;
                 }
                 reach(turned);
@@ -242,6 +281,8 @@ protected:
     static inline std::set<QString> files_;
     static inline std::map<int16_t, std::vector<Record>> records_;
     static inline std::set<Node> reached_;
+    static inline std::set<Node> unshown_;
+    static inline std::map<QString, QByteArray> picturesBefore_;
 };
 
 TEST_F(DemoWorld, LocationFilesAreSmallWithCrLfLines)
@@ -293,6 +334,8 @@ TEST_F(DemoWorld, EveryNamedNodeAndEveryPositionIsReachedOnFootFromTheStart)
         EXPECT_TRUE(reached_.contains(node)) << node << " cannot be reached";
         EXPECT_TRUE(HasPicture(node)) << node << " has no picture";
     }
+    for (const Node& node : unshown_)
+        ADD_FAILURE() << "the game shows no picture at " << node;
     std::set<std::pair<int16_t, int16_t>> positions;
     for (const Node& node : reached_)
         positions.insert({node.area, node.position});
@@ -319,6 +362,12 @@ TEST_F(DemoWorld, EveryReachedNodeHasItsPictureWhateverTheProgressAndTurnsSkipSo
         for (int16_t heading = 1; heading <= 8; ++heading)
             skipped += !HasPicture({area, position, heading});
     EXPECT_GT(skipped, 0) << "every heading everywhere has a picture: no turn ever skips one";
+}
+
+TEST_F(DemoWorld, AWalkLeavesEveryPictureAsItWasOnDisk)
+{
+    EXPECT_FALSE(modTransition.strCurrentImage.isEmpty()) << "the walk showed nothing";
+    EXPECT_TRUE(PictureBytes() == picturesBefore_) << "a picture was left repaired or changed";
 }
 
 }  // namespace
