@@ -289,6 +289,7 @@ FrmMain::FrmMain()
     CreateCompass();
     CreateZipMenu();
     CreateTimers();
+    ConnectHandlers();
 }
 
 void FrmMain::SetPicture(const QPixmap& picture)

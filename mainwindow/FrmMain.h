@@ -75,10 +75,19 @@ public:
     vb::VbTimer* tmrVideo = nullptr;
 
     // ---- Handlers ----
-    // Each is declared here by the file of the concern that defines it.
+    // Each is declared here by the file of the concern that defines it; frmMain_handlers.cpp connects the
+    // controls' events and the timers' ticks to them.
+
+    // Slide (frmMain_slide.cpp)
+
+    // Navigation (frmMain_navigation.cpp)
+
+    // Panel hot spot and camera buttons (frmMain_hotSpots.cpp)
 
     // Music (frmMain_music.cpp)
     void StartHallMusic();
+
+    // Quick travel (frmMain_quickTravel.cpp)
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -91,6 +100,7 @@ private:
     void CreateCompass();
     void CreateZipMenu();
     void CreateTimers();
+    void ConnectHandlers();
 
     QPixmap picture_;
 };
