@@ -2,13 +2,17 @@
 #include "mainwindow/FrmMain.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
+#include "platform/DisplayModes.h"
 #include "platform/ErrorModes.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalShow.h"
 #include "platform/ProcessEnd.h"
+#include "platform/QtMedia.h"
 #include "platform/Random.h"
 
 #include <QApplication>
+
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -20,11 +24,16 @@ int main(int argc, char** argv)
     vb::RealProcess process;
     vb::LinearRandom random;
     vb::SystemClock clock;
+    vb::QtMedia media;
     vb::MessageBoxes::Install(&messageBoxes);
     vb::ModalShows::Install(&modalShow);
     vb::Process::Install(&process);
     vb::RandomNumbers::Install(&random);
     vb::Clocks::Install(&clock);
+    vb::Media::Install(&media);
+    // Before any window: the layer chooses how the display is switched on this machine.
+    const std::unique_ptr<vb::DisplayModeService> display = vb::OpenDisplayModes(1024, 768);
+    vb::DisplayModes::Install(display.get());
 
     // The game opens straight onto the crater: the start-up window and the main menu come later.
     vb::RunHandler(QStringLiteral("frmMain.Form_Load"), [] {

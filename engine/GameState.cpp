@@ -1,10 +1,13 @@
 #include "engine/GameState.h"
 
+#include "engine/FrmBlack.h"
+#include "engine/FrmResolution.h"
 #include "engine/ModCamera.h"
 #include "engine/ModCharlie.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModHeater.h"
 #include "engine/ModMovies.h"
+#include "engine/ModScreen.h"
 #include "engine/ModText.h"
 #include "engine/ModTransition.h"
 #include "engine/ModWormhole.h"
@@ -184,11 +187,14 @@ void ResetProcessState()
     modCamera = ModCamera{};
     modMovies = ModMovies{};
     modTransition = ModTransition{};
+    modScreen = ModScreen{};
 
     frmMain.Unload();
     frmLoadGame.Unload();
     frmHeater.Unload();
     frmCommunications.Unload();
     frmViewAnimations.Unload();
+    frmResolution.Unload();
+    frmBlack.Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -99,6 +99,14 @@ public:
     // settings.ini and before the screen mode is settled, which may set blnResolutionChanged again.
     void ApplyStartValues();
 
+    // Settings file: settings.ini in the program folder, one line "1" or "0" for each of the twelve settings.
+    // The defaults; no file is touched.
+    void SetDefaultSettings();
+    // Replace the file with the settings, or report the error and return False with the old file kept.
+    bool WriteINIFile();
+    // Read the file into the settings; only a line that is exactly "1" is True. False after a reported error.
+    bool LoadINIFIle();
+
     // Walking graph
     void StartTheGame();
     void LoadLocationFile(const QString& path);
@@ -110,6 +118,10 @@ public:
     void ManageZipMenu(int16_t mode);
     // The location file of an area, under the program folder; error 9 for an area outside 1 to 12.
     QString LocationFilePath(int16_t world) const;
+
+    // Hot spots
+    // Hides the panel hot spot and the camera buttons, then shows the ones of the current node (engine/HotSpots.h).
+    void SpecialRequests();
 };
 
 inline ModGlobal modGlobal;

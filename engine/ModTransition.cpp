@@ -110,8 +110,3 @@ void ModTransition::UpdateCompass()
         vb::SetVisible(*dots(index), false);
     vb::SetVisible(*dots(modGlobal.intFacing - 1), true);
 }
-
-void ModTransition::InitializeImages()
-{
-    // No slide is played yet: a turn's picture waits in picHolder.
-}

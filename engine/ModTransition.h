@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -29,8 +30,18 @@ public:
     // Shows the compass dot of the current heading only.
     void UpdateCompass();
 
-    // Prepares the slide of a turn; the picture that slides in is loaded into frmMain.picHolder.
+    // Prepares the slide of a turn and starts frmMain.tmrSlide; the picture that slides in is loaded into
+    // frmMain.picHolder right after, and stands on the window when the slide ends.
     void InitializeImages();
+    // Lets go of the slide's memory copies of the two pictures.
+    void ReleaseMemory();
+
+    // The memory copies the slide draws from, taken once per slide so that no tick touches a picture file.
+    // Each stands for a memory drawing context with its compatible bitmap selected into it: bmpOldImage for
+    // lngOldImageDC with lngOldImageBitmap (the outgoing picture), bmpNewImage for lngNewImageDC with
+    // lngNewImageBitmap (the incoming one). Empty before the first slide and after ReleaseMemory.
+    QImage bmpOldImage;
+    QImage bmpNewImage;
 };
 
 inline ModTransition modTransition;

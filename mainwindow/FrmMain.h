@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ClsDShowControl.h"
 #include "platform/Controls.h"
 #include "platform/VbArray.h"
 #include "platform/VbForm.h"
@@ -79,20 +80,44 @@ public:
     // controls' events and the timers' ticks to them.
 
     // Slide (frmMain_slide.cpp)
+    void tmrSlide_Timer();
 
     // Navigation (frmMain_navigation.cpp)
+    void imgLeft_Click();
+    void imgRight_Click();
+    void imgAhead_Click();
+    void tmrTurn_Timer();
+    void Form_Unload() override;
+
+    // Keyboard (frmMain_keyboard.cpp)
+    void Form_KeyDown(int16_t keyCode, int16_t shift);
+
+    // Story pages and endings (frmMain_story.cpp)
+    void tmrVideo_Timer();
 
     // Panel hot spot and camera buttons (frmMain_hotSpots.cpp)
 
     // Music (frmMain_music.cpp)
+    // The window's own music player, made with the window and kept for its whole life.
+    ClsDShowControl objMusicPlayer;
+    void StartMenuMusic();
     void StartHallMusic();
+    void StopMenuMusic();
+    void tmrMusicLoop_Timer();
 
     // Quick travel (frmMain_quickTravel.cpp)
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Navigation
+    bool ArrowClickIgnored();
+    void Turn(int16_t direction);
+    void StepAhead();
+    void LeaveThroughTheTransporter();
+
     void CreateMainMenu();
     void CreateStoryPages();
     void CreateHotSpots();

@@ -140,6 +140,8 @@ class SeamsListener final : public ::testing::EmptyTestEventListener {
         seams.process.Reset();
         seams.random.Reset();
         seams.clock.Reset();
+        seams.display.Reset();
+        seams.media.Reset();
     }
 
     // GoogleTest runs OnTestEnd in reverse order of registration, so this runs before the result printer
@@ -160,6 +162,8 @@ void InstallTestSeams()
     vb::Process::Install(&seams.process);
     vb::RandomNumbers::Install(&seams.random);
     vb::Clocks::Install(&seams.clock);
+    vb::DisplayModes::Install(&seams.display);
+    vb::Media::Install(&seams.media);
     ::testing::UnitTest::GetInstance()->listeners().Append(new SeamsListener);
 }
 

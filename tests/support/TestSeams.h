@@ -5,6 +5,8 @@
 #include "platform/ModalShow.h"
 #include "platform/ProcessEnd.h"
 #include "platform/Random.h"
+#include "tests/support/DisplayDouble.h"
+#include "tests/support/MediaDouble.h"
 
 #include <QDate>
 #include <QString>
@@ -115,6 +117,8 @@ struct TestSeams {
     RecordingProcess process;
     ScriptedRandom random;
     FixedClock clock;
+    ScriptedDisplay display;
+    MediaDouble media;
 };
 
 // The installed doubles; fresh for every test.

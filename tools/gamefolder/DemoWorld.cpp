@@ -1,6 +1,8 @@
 #include "tools/gamefolder/DemoWorld.h"
 
+#include "engine/HotSpots.h"
 #include "engine/NodePictures.h"
+#include "platform/Controls.h"
 #include "platform/TextFiles.h"
 #include "platform/VbError.h"
 #include "tools/gamefolder/FolderFiles.h"
@@ -10,6 +12,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <map>
 
 namespace gamefolder {
@@ -39,6 +42,40 @@ std::vector<DemoWorld::Record> ReadLocationFile(const QString& path)
         throw GenerateError(QStringLiteral("%1, record %2: %3").arg(path).arg(records.size()).arg(error.description()));
     }
     return records;
+}
+
+PictureMark HotSpotMark(const engine::HotSpotPlacement& placement)
+{
+    struct Look {
+        const char* label;
+        QColor colour;
+    };
+    static const std::map<engine::HotSpotControl, Look> kLooks = {
+        {engine::HotSpotControl::Panel, {"panel", QColor(255, 214, 0)}},
+        {engine::HotSpotControl::Red, {"red", QColor(255, 48, 48)}},
+        {engine::HotSpotControl::Blue, {"blue", QColor(64, 128, 255)}},
+        {engine::HotSpotControl::Green, {"green", QColor(48, 220, 72)}},
+    };
+    const Look& look = kLooks.at(placement.control);
+    const engine::TwipsRect& twips = placement.rect;
+    return {QRect(vb::TwipsToPixels(twips.left), vb::TwipsToPixels(twips.top), vb::TwipsToPixels(twips.width),
+                  vb::TwipsToPixels(twips.height)),
+            QString::fromLatin1(look.label), look.colour};
+}
+
+// The hot spots the node shows under the progress the picture stands for. Whether bad endings are allowed is no
+// part of a picture's name, so a spot that needs them is marked as though they were: the ship's mark shows in
+// every game, its hot spot only with bad endings.
+void AddHotSpotMarks(std::vector<PictureMark>& marks, int16_t area, int16_t position, int16_t heading,
+                     const engine::PictureFlags& flags)
+{
+    for (const bool badEndings : {false, true})
+        for (const engine::HotSpotPlacement& placement : engine::HotSpotsAt(
+                 area, position, heading, {badEndings, flags.waterState, flags.transportDoorOpen})) {
+            const PictureMark mark = HotSpotMark(placement);
+            if (std::find(marks.begin(), marks.end(), mark) == marks.end())
+                marks.push_back(mark);
+        }
 }
 
 int16_t AreaByName(const QString& name)
@@ -150,7 +187,7 @@ std::vector<PlannedPicture> PlanNodePictures(const DemoWorld& world)
                             for (const bool melted : {false, true})
                                 variants.push_back({lights, plant, water, door, transporter, holo, melted});
 
-    std::map<QString, QStringList> pictures;
+    std::map<QString, PlannedPicture> pictures;
     for (int16_t area = 1; area <= DemoWorld::kAreas; ++area)
         for (int16_t position = 1; position <= world.Positions(area); ++position)
             for (int16_t heading = 1; heading <= DemoWorld::kHeadings; ++heading) {
@@ -162,16 +199,18 @@ std::vector<PlannedPicture> PlanNodePictures(const DemoWorld& world)
                                          .arg(DemoWorld::HeadingName(heading));
                 for (const engine::PictureFlags& flags : variants) {
                     const QString path = engine::NodePicturePath(area, position, heading, flags);
-                    const auto [where, added] = pictures.try_emplace(path, QStringList{node, path});
-                    if (!added && where->second.front() != node)
-                        throw GenerateError(QStringLiteral("%1 and %2 both show %3").arg(where->second.front(), node, path));
+                    const auto [where, added] = pictures.try_emplace(path, PlannedPicture{path, {node, path}, {}});
+                    if (!added && where->second.lines.front() != node)
+                        throw GenerateError(
+                            QStringLiteral("%1 and %2 both show %3").arg(where->second.lines.front(), node, path));
+                    AddHotSpotMarks(where->second.marks, area, position, heading, flags);
                 }
             }
 
     std::vector<PlannedPicture> plan;
     plan.reserve(pictures.size());
-    for (auto& [path, lines] : pictures)
-        plan.push_back({path, std::move(lines)});
+    for (auto& [path, picture] : pictures)
+        plan.push_back(std::move(picture));
     return plan;
 }
 

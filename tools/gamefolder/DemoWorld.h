@@ -54,7 +54,8 @@ private:
 };
 
 // Every picture the game can ask for at a pictured node of the world, under any progress of the game:
-// each distinct path once, in path order.
+// each distinct path once, in path order, marked where the node's hot spots stand under any progress that
+// shows that picture.
 std::vector<PlannedPicture> PlanNodePictures(const DemoWorld& world);
 
 }  // namespace gamefolder

@@ -1,6 +1,7 @@
 #include "tools/gamefolder/GameFolder.h"
 
 #include "tools/gamefolder/DemoWorld.h"
+#include "tools/gamefolder/Music.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -64,6 +65,10 @@ void Generate(const Options& options)
     WritePictures(options.outputDir, PlanNodePictures(DemoWorld::Load(options.dataDir)), options.pictureSize);
     WritePicture(options.outputDir, QStringLiteral("backdrop.CRJ"),
                  {QStringLiteral("backdrop"), QStringLiteral("backdrop.CRJ")}, options.pictureSize);
+    // Behind the question whether to switch a screen smaller than the game's.
+    WritePicture(options.outputDir, QStringLiteral("starfield.CRJ"),
+                 {QStringLiteral("starfield"), QStringLiteral("starfield.CRJ")}, options.pictureSize);
+    WriteMusic(options.outputDir, options.pictureSize);
 }
 
 }  // namespace gamefolder

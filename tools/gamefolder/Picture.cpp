@@ -55,7 +55,41 @@ QFont FittingFont(const QStringList& lines, const QSize& room)
     return font;
 }
 
-QByteArray RenderJpeg(const QStringList& lines, const QSize& size)
+// The outline lies inside the rectangle, so that its outer edge is the edge of the clickable area; the word stands
+// below it, or above where the rectangle reaches the bottom, on a dark backing so that it reads over anything.
+void DrawMark(QPainter& painter, const PictureMark& mark, const QSize& size)
+{
+    const QSize screen = PixelSize(PictureSize::Game);
+    const auto scaleX = [&](int x) { return x * size.width() / screen.width(); };
+    const auto scaleY = [&](int y) { return y * size.height() / screen.height(); };
+    const QRect rect(QPoint(scaleX(mark.screenRect.left()), scaleY(mark.screenRect.top())),
+                     QPoint(scaleX(mark.screenRect.right() + 1) - 1, scaleY(mark.screenRect.bottom() + 1) - 1));
+
+    const int thickness = std::max(1, size.width() / 200);
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), thickness), mark.colour);
+    painter.fillRect(QRect(rect.left(), rect.bottom() - thickness + 1, rect.width(), thickness), mark.colour);
+    painter.fillRect(QRect(rect.left(), rect.top(), thickness, rect.height()), mark.colour);
+    painter.fillRect(QRect(rect.right() - thickness + 1, rect.top(), thickness, rect.height()), mark.colour);
+
+    QFont font;
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(true);
+    font.setPixelSize(std::max(4, size.height() / 32));
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    const int pad = std::max(1, thickness / 2);
+    QRect box(0, 0, metrics.horizontalAdvance(mark.label) + 2 * pad, metrics.height() + 2 * pad);
+    box.moveLeft(std::clamp(rect.left(), 0, std::max(0, size.width() - box.width())));
+    if (rect.bottom() + box.height() < size.height())
+        box.moveTop(rect.bottom() + 1);
+    else
+        box.moveBottom(std::max(box.height() - 1, rect.top() - 1));
+    painter.fillRect(box, kBackground);
+    painter.setPen(mark.colour);
+    painter.drawText(box, Qt::AlignCenter, mark.label);
+}
+
+QByteArray RenderJpeg(const QStringList& lines, const std::vector<PictureMark>& marks, const QSize& size)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(kBackground);
@@ -75,6 +109,9 @@ QByteArray RenderJpeg(const QStringList& lines, const QSize& size)
         painter.setFont(FittingFont(lines, room.size()));
         painter.setPen(kText);
         painter.drawText(room, Qt::AlignCenter, lines.join(u'\n'));
+
+        for (const PictureMark& mark : marks)
+            DrawMark(painter, mark, size);
     }
 
     QByteArray jpeg;
@@ -92,10 +129,11 @@ QSize PixelSize(PictureSize size)
     return size == PictureSize::Game ? QSize(1024, 768) : QSize(64, 48);
 }
 
-void WritePicture(const QString& gameFolder, const QString& relativePath, const QStringList& lines, PictureSize size)
+void WritePicture(const QString& gameFolder, const QString& relativePath, const QStringList& lines, PictureSize size,
+                  const std::vector<PictureMark>& marks)
 {
     const QString path = PathInside(gameFolder, relativePath);
-    QByteArray jpeg = RenderJpeg(lines, PixelSize(size));
+    QByteArray jpeg = RenderJpeg(lines, marks, PixelSize(size));
 
     // The game restores exactly these bytes, so a picture that opens any other way (another JFIF version,
     // an Exif segment) would be broken by the repair; refuse it rather than write a picture the game cannot load.
@@ -125,7 +163,7 @@ void WritePictures(const QString& gameFolder, const std::vector<PlannedPicture>&
     const auto work = [&] {
         for (size_t i = next++; i < pictures.size() && !failed; i = next++) {
             try {
-                WritePicture(gameFolder, pictures[i].path, pictures[i].lines, size);
+                WritePicture(gameFolder, pictures[i].path, pictures[i].lines, size, pictures[i].marks);
             } catch (...) {
                 const std::lock_guard lock(failureLock);
                 if (!failure)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -13,15 +15,27 @@ enum class PictureSize { Game, Small };
 
 QSize PixelSize(PictureSize size);
 
-// Writes a placeholder picture at `relativePath` inside the game folder: a framed dark JPEG showing `lines`
-// (the node it stands for, its file name), stored with its opening zeroed as the game keeps its pictures.
-// Throws GenerateError on failure.
-void WritePicture(const QString& gameFolder, const QString& relativePath, const QStringList& lines, PictureSize size);
+// Something the player can click on a picture, shown as an outlined rectangle in its own colour with a word
+// beside it.
+struct PictureMark {
+    QRect screenRect;  // in pixels of the 1024 x 768 game screen, whatever the picture's size
+    QString label;
+    QColor colour;
 
-// A picture to write: its game path ("hallo\firsto5a.CRJ") and the lines it shows.
+    bool operator==(const PictureMark&) const = default;
+};
+
+// Writes a placeholder picture at `relativePath` inside the game folder: a framed dark JPEG showing `lines`
+// (the node it stands for, its file name) with `marks` drawn over them, stored with its opening zeroed as the
+// game keeps its pictures. Throws GenerateError on failure.
+void WritePicture(const QString& gameFolder, const QString& relativePath, const QStringList& lines, PictureSize size,
+                  const std::vector<PictureMark>& marks = {});
+
+// A picture to write: its game path ("hallo\firsto5a.CRJ"), the lines it shows and its marks.
 struct PlannedPicture {
     QString path;
     QStringList lines;
+    std::vector<PictureMark> marks;
 };
 
 // Writes every picture as WritePicture does, drawing them on all processors at once; the first failure is

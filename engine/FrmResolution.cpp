@@ -1,0 +1,158 @@
+#include "engine/FrmResolution.h"
+
+#include "engine/ModGlobal.h"
+#include "engine/ModScreen.h"
+#include "engine/ModTransition.h"
+#include "platform/CheckedInt.h"
+#include "platform/DisplayModes.h"
+#include "platform/ErrorModes.h"
+#include "platform/GamePaths.h"
+#include "platform/ProcessEnd.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace {
+
+// The inner size of the window: 7650 x 3315 twips.
+constexpr int kFormWidth = 7650;
+constexpr int kFormHeight = 3315;
+
+constexpr uint32_t kWhite = 0xFFFFFF;
+
+// 11.25 and 9.75 points on the 96-dpi screen the window is laid out for.
+constexpr int kTextPixels = 15;
+constexpr int kButtonPixels = 13;
+
+QFont CenturyGothic(int pixelSize)
+{
+    QFont font(QStringLiteral("Century Gothic"));
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+// A command button whose long caption wraps onto several lines inside the button, "&" marking its access key.
+class WrappingButton final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        constexpr int kMargin = 6;
+        painter.drawItemText(rect().adjusted(kMargin, 0, -kMargin, 0),
+                             Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(), isEnabled(),
+                             text(), QPalette::ButtonText);
+    }
+};
+
+// Where the window system stands in a wider font for the designed one, the text shrinks until it fits the
+// label rather than losing its last line.
+void FitText(vb::VbLabel& label)
+{
+    QFont font = label.font();
+    while (font.pixelSize() > 9 &&
+           QFontMetrics(font).boundingRect(label.contentsRect(), Qt::TextWordWrap, label.text()).height() >
+               label.contentsRect().height())
+        font.setPixelSize(font.pixelSize() - 1);
+    label.setFont(font);
+}
+
+QPushButton* NewButton(QWidget* parent, const QString& name, const QString& caption, int top)
+{
+    auto* button = new WrappingButton(caption, parent);
+    button->setObjectName(name);
+    button->setFont(CenturyGothic(kButtonPixels));
+    button->setAutoDefault(false);
+    vb::SetTwipsGeometry(*button, 180, top, 7275, 675);
+    return button;
+}
+
+}  // namespace
+
+FrmResolution::FrmResolution()
+{
+    setObjectName(QStringLiteral("frmResolution"));
+    setWindowTitle(QStringLiteral("Error: Screen Resolution Too Small"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(vb::TwipsToPixels(kFormWidth), vb::TwipsToPixels(kFormHeight));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::black);
+    setPalette(colours);
+    setAutoFillBackground(true);
+
+    lblText = new vb::VbLabel(
+        this, QStringLiteral("Warning: Tessarine requires a screen resolution of at least 1024 x 768 and your screen "
+                             "resolution is smaller than this. Would you like the game to adjust your resolution "
+                             "automatically?"));
+    lblText->setObjectName(QStringLiteral("lblText"));
+    lblText->setFont(CenturyGothic(kTextPixels));
+    lblText->SetForeColor(kWhite);
+    lblText->setWordWrap(true);
+    lblText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    vb::SetTwipsGeometry(*lblText, 308, 360, 7035, 915);
+    FitText(*lblText);
+
+    cmdYes = NewButton(this, QStringLiteral("cmdYes"),
+                       QStringLiteral("&Yes, please adjust my resolution. My current screen resolution will be "
+                                      "restored when I close the game."),
+                       1560);
+    cmdNo = NewButton(this, QStringLiteral("cmdNo"),
+                      QStringLiteral("&No, do not adjust my screen resolution - I will do it myself. The game will "
+                                     "close."),
+                      2460);
+    setTabOrder(cmdYes, cmdNo);
+    cmdYes->setFocus();
+
+    connect(cmdYes, &QPushButton::clicked, this,
+            vb::Guarded(QStringLiteral("frmResolution.cmdYes_Click"), [this](bool) { cmdYes_Click(); }));
+    connect(cmdNo, &QPushButton::clicked, this,
+            vb::Guarded(QStringLiteral("frmResolution.cmdNo_Click"), [this](bool) { cmdNo_Click(); }));
+}
+
+void FrmResolution::Form_Load()
+{
+    vb::Trap(QStringLiteral("frmResolution.Form_Load"), [&] {
+        const QString path = modGlobal.strAppPath + QStringLiteral("starfield") + QStringLiteral(".CRJ");
+        if (vb::FileExists(path))
+            SetPicture(modTransition.LoadRepairedPicture(path));
+    });
+}
+
+void FrmResolution::cmdYes_Click()
+{
+    vb::Trap(QStringLiteral("frmResolution.cmdYes_Click"), [&] {
+        modGlobal.intOldScreenWidth = vb::CInt(double(vb::ScreenWidth()) / vb::ScreenTwipsPerPixelX());
+        modGlobal.intOldScreenHeight = vb::CInt(double(vb::ScreenHeight()) / vb::ScreenTwipsPerPixelY());
+        modGlobal.blnResolutionChanged = true;
+        modScreen.ChangeResolution(1024, 768);
+        Hide();
+    });
+}
+
+void FrmResolution::cmdNo_Click()
+{
+    vb::End();
+}
+
+void FrmResolution::SetPicture(const QPixmap& picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void FrmResolution::paintEvent(QPaintEvent*)
+{
+    if (picture_.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture_);
+}

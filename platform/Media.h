@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/Seam.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+namespace vb {
+
+// How a wait for the end of playback came back.
+enum class MediaEvent {
+    None,       // nothing yet: still playing, or not playing at all
+    Completed,  // played to its end
+    Aborted,    // playback broke off with an error
+};
+
+// One file at a time on one player, in the units the game's player speaks: seconds for positions, durations
+// and rate, hundredths of a decibel for the volume (-10000 silent to 0 full), -10000 (left) to 10000 (right)
+// for the balance. A back end that loads and plays in the background hides it: the answers below hold from
+// the moment a call returns.
+class MediaPlayer {
+public:
+    virtual ~MediaPlayer() = default;
+
+    // Replaces whatever is open by the file at `nativePath`, stopped at 0. A file that cannot be played leaves
+    // a player that plays nothing: it stands at 0, lasts 0 seconds and never ends.
+    virtual void Open(const QString& nativePath) = 0;
+    // Stops and lets go of the file.
+    virtual void Close() = 0;
+
+    // Plays from the position; a player that is already playing (or has played to its end) goes on as it is.
+    // Raises a VbError when the back end cannot play at all.
+    virtual void Play() = 0;
+    virtual void Pause() = 0;
+    // Stops where playback stands; the position is kept until it is set.
+    virtual void Stop() = 0;
+
+    // 0 until the length is known.
+    virtual double Duration() = 0;
+    // A playing file reads above 0 and below its duration until it has really ended, however long the back end
+    // takes to start; once ended it reads exactly its duration until it is moved or played again.
+    virtual double Position() = 0;
+    virtual void SetPosition(double seconds) = 0;
+
+    virtual double Rate() = 0;
+    virtual void SetRate(double rate) = 0;
+    virtual int32_t Volume() = 0;
+    virtual void SetVolume(int32_t hundredthsOfDecibel) = 0;
+    virtual int32_t Balance() = 0;
+    virtual void SetBalance(int32_t balance) = 0;
+
+    // Waits at most `timeoutMs` for the end of playback and tells what came. A back end may answer at once
+    // instead of holding the caller: an end is never lost, only reported by a later call.
+    virtual MediaEvent WaitForEnd(int32_t timeoutMs) = 0;
+};
+
+class MediaService {
+public:
+    static constexpr const char* kSeamName = "media";
+    virtual ~MediaService() = default;
+    // One player for the whole life of its owner; it opens one file after another.
+    virtual std::unique_ptr<MediaPlayer> CreatePlayer() = 0;
+};
+
+using Media = Seam<MediaService>;
+
+// The error a media back end raises when it fails: the number under which the original's player reported
+// a failing system object, with the back end's own description.
+inline constexpr int32_t kMediaError = 440;
+
+}  // namespace vb

@@ -1,0 +1,264 @@
+#include "platform/QtMedia.h"
+
+#include "platform/VbError.h"
+
+#include <QAudioOutput>
+#include <QMediaPlayer>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vb {
+
+float LinearVolume(int32_t hundredthsOfDecibel)
+{
+    if (hundredthsOfDecibel <= -10000)
+        return 0.0f;
+    if (hundredthsOfDecibel >= 0)
+        return 1.0f;
+    // An amplitude ratio: 20 dB per power of ten, and the value counts hundredths of a decibel.
+    return static_cast<float>(std::pow(10.0, hundredthsOfDecibel / 2000.0));
+}
+
+namespace {
+
+// The least a playing file reads: one millisecond, the finest step Qt reports.
+constexpr double kLeastPlayingPosition = 0.001;
+
+qint64 Milliseconds(double seconds)
+{
+    return static_cast<qint64>(std::llround(std::max(seconds, 0.0) * 1000.0));
+}
+
+bool IsLoaded(QMediaPlayer::MediaStatus status)
+{
+    switch (status) {
+    case QMediaPlayer::LoadedMedia:
+    case QMediaPlayer::StalledMedia:
+    case QMediaPlayer::BufferingMedia:
+    case QMediaPlayer::BufferedMedia:
+    case QMediaPlayer::EndOfMedia:
+        return true;
+    case QMediaPlayer::NoMedia:
+    case QMediaPlayer::LoadingMedia:
+    case QMediaPlayer::InvalidMedia:
+        return false;
+    }
+    return false;
+}
+
+class QtMediaPlayer final : public MediaPlayer {
+public:
+    QtMediaPlayer()
+    {
+        player_.setAudioOutput(&output_);
+        QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, &player_,
+                         [this](QMediaPlayer::MediaStatus status) { OnStatus(status); });
+        QObject::connect(&player_, &QMediaPlayer::errorOccurred, &player_,
+                         [this](QMediaPlayer::Error error, const QString&) { OnError(error); });
+    }
+
+    void Open(const QString& nativePath) override
+    {
+        Close();
+        state_ = State::Stopped;
+        player_.setSource(QUrl::fromLocalFile(nativePath));
+    }
+
+    void Close() override
+    {
+        state_ = State::Closed;
+        atEnd_ = false;
+        broken_ = false;
+        loaded_ = false;
+        seekPending_ = false;
+        event_ = MediaEvent::None;
+        position_ = 0.0;
+        player_.stop();
+        // A cleared source makes the next file load afresh, even when it is the same track again.
+        player_.setSource(QUrl());
+    }
+
+    void Play() override
+    {
+        if (!player_.isAvailable())
+            throw VbError(kMediaError, QStringLiteral("No media back end is available to play sound"));
+        if (state_ == State::Closed || state_ == State::Playing)
+            return;
+        const bool resume = state_ == State::Paused;
+        state_ = State::Playing;
+        event_ = MediaEvent::None;
+        // Qt rewinds a stopped file by itself; the game's position is where playing starts.
+        if (!resume)
+            SeekTo(position_);
+        player_.play();
+    }
+
+    void Pause() override
+    {
+        if (state_ == State::Closed)
+            return;
+        position_ = Position();
+        atEnd_ = false;
+        event_ = MediaEvent::None;
+        const bool wasStopped = state_ == State::Stopped;
+        state_ = State::Paused;
+        player_.pause();
+        if (wasStopped)
+            SeekTo(position_);
+    }
+
+    void Stop() override
+    {
+        if (state_ == State::Closed)
+            return;
+        position_ = Position();
+        state_ = State::Stopped;
+        atEnd_ = false;
+        event_ = MediaEvent::None;
+        player_.stop();
+    }
+
+    double Duration() override
+    {
+        if (state_ == State::Closed || broken_)
+            return 0.0;
+        return static_cast<double>(player_.duration()) / 1000.0;
+    }
+
+    double Position() override
+    {
+        switch (state_) {
+        case State::Closed:
+            return 0.0;
+        case State::Stopped:
+        case State::Paused:
+            return position_;
+        case State::Playing:
+            break;
+        }
+        if (atEnd_)
+            return Duration();
+        if (broken_)
+            return 0.0;
+        // Until Qt has loaded the file and made its first step, playback stands where it was started.
+        double position = position_;
+        if (loaded_ && !seekPending_)
+            position = static_cast<double>(player_.position()) / 1000.0;
+        position = std::max(position, kLeastPlayingPosition);
+        const double duration = Duration();
+        if (duration > 2 * kLeastPlayingPosition)
+            position = std::min(position, duration - kLeastPlayingPosition);
+        return position;
+    }
+
+    void SetPosition(double seconds) override
+    {
+        if (state_ == State::Closed)
+            return;
+        position_ = seconds;
+        event_ = MediaEvent::None;
+        const bool wasAtEnd = atEnd_;
+        atEnd_ = false;
+        if (state_ == State::Stopped)
+            return;
+        SeekTo(seconds);
+        // A file that played to its end is still playing in the game's eyes: moving it plays on from there.
+        if (wasAtEnd)
+            player_.play();
+    }
+
+    double Rate() override { return rate_; }
+
+    void SetRate(double rate) override
+    {
+        rate_ = rate;
+        player_.setPlaybackRate(rate);
+    }
+
+    int32_t Volume() override { return volume_; }
+
+    void SetVolume(int32_t hundredthsOfDecibel) override
+    {
+        volume_ = hundredthsOfDecibel;
+        output_.setVolume(LinearVolume(hundredthsOfDecibel));
+    }
+
+    int32_t Balance() override { return balance_; }
+    void SetBalance(int32_t balance) override { balance_ = balance; }
+
+    MediaEvent WaitForEnd(int32_t) override { return state_ == State::Closed ? MediaEvent::None : event_; }
+
+private:
+    enum class State { Closed, Stopped, Paused, Playing };
+
+    void SeekTo(double seconds)
+    {
+        if (loaded_) {
+            player_.setPosition(Milliseconds(seconds));
+            seekPending_ = false;
+        } else {
+            // Qt drops a seek before the file is loaded: it is made once the file is.
+            seekPending_ = seconds > 0.0;
+        }
+    }
+
+    void OnStatus(QMediaPlayer::MediaStatus status)
+    {
+        if (state_ == State::Closed)
+            return;
+        if (status == QMediaPlayer::InvalidMedia) {
+            broken_ = true;
+            return;
+        }
+        if (IsLoaded(status) && !loaded_) {
+            loaded_ = true;
+            if (seekPending_)
+                SeekTo(position_);
+        }
+        if (status == QMediaPlayer::EndOfMedia && state_ == State::Playing) {
+            atEnd_ = true;
+            event_ = MediaEvent::Completed;
+        }
+    }
+
+    void OnError(QMediaPlayer::Error error)
+    {
+        if (state_ == State::Closed || error == QMediaPlayer::NoError)
+            return;
+        if (!loaded_) {
+            // The file never opened: a player with nothing to play.
+            broken_ = true;
+            return;
+        }
+        if (state_ == State::Playing && !atEnd_) {
+            position_ = Position();
+            state_ = State::Stopped;
+            event_ = MediaEvent::Aborted;
+        }
+    }
+
+    // Declared before the player, which plays into it and so must go first.
+    QAudioOutput output_;
+    QMediaPlayer player_;
+    State state_ = State::Closed;
+    double position_ = 0.0;  // where a stopped or paused file stands, and where a starting one starts
+    bool loaded_ = false;
+    bool seekPending_ = false;
+    bool atEnd_ = false;
+    bool broken_ = false;
+    MediaEvent event_ = MediaEvent::None;
+    double rate_ = 1.0;
+    int32_t volume_ = 0;
+    int32_t balance_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<MediaPlayer> QtMedia::CreatePlayer()
+{
+    return std::make_unique<QtMediaPlayer>();
+}
+
+}  // namespace vb
