@@ -4,6 +4,7 @@
 #include "platform/Controls.h"
 #include "platform/DisplayModes.h"
 #include "platform/ErrorModes.h"
+#include "platform/GamePaths.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalShow.h"
 #include "platform/ProcessEnd.h"
@@ -37,6 +38,12 @@ int main(int argc, char** argv)
 
     // The game opens straight onto the crater: the start-up window and the main menu come later.
     vb::RunHandler(QStringLiteral("frmMain.Form_Load"), [] {
+        if (vb::FileExists(vb::AppPath() + QStringLiteral("settings.ini"))) {
+            modGlobal.LoadINIFIle();
+        } else {
+            modGlobal.SetDefaultSettings();
+            modGlobal.WriteINIFile();
+        }
         modGlobal.ApplyStartValues();
         for (vb::VbLabel* label : frmMain->lblMenu)
             vb::SetVisible(*label, false);
