@@ -109,42 +109,6 @@ void FakeMediaPlayer::SetPosition(double seconds)
     event = vb::MediaEvent::None;
 }
 
-double FakeMediaPlayer::Rate()
-{
-    Check("Rate");
-    return rate;
-}
-
-void FakeMediaPlayer::SetRate(double value)
-{
-    Record("SetRate", QString::number(value));
-    rate = value;
-}
-
-int32_t FakeMediaPlayer::Volume()
-{
-    Check("Volume");
-    return volume;
-}
-
-void FakeMediaPlayer::SetVolume(int32_t hundredthsOfDecibel)
-{
-    Record("SetVolume", QString::number(hundredthsOfDecibel));
-    volume = hundredthsOfDecibel;
-}
-
-int32_t FakeMediaPlayer::Balance()
-{
-    Check("Balance");
-    return balance;
-}
-
-void FakeMediaPlayer::SetBalance(int32_t value)
-{
-    Record("SetBalance", QString::number(value));
-    balance = value;
-}
-
 vb::MediaEvent FakeMediaPlayer::WaitForEnd(int32_t timeoutMs)
 {
     Record("WaitForEnd", QString::number(timeoutMs));

@@ -48,18 +48,32 @@ public:
     double Duration() override;
     double Position() override;
     void SetPosition(double seconds) override;
-    double Rate() override;
-    void SetRate(double rate) override;
-    int32_t Volume() override;
-    void SetVolume(int32_t hundredthsOfDecibel) override;
-    int32_t Balance() override;
-    void SetBalance(int32_t balance) override;
+    double Rate() override { return Read("Rate", rate); }
+    void SetRate(double value) override { Write("SetRate", rate, value); }
+    int32_t Volume() override { return Read("Volume", volume); }
+    void SetVolume(int32_t hundredthsOfDecibel) override { Write("SetVolume", volume, hundredthsOfDecibel); }
+    int32_t Balance() override { return Read("Balance", balance); }
+    void SetBalance(int32_t value) override { Write("SetBalance", balance, value); }
     vb::MediaEvent WaitForEnd(int32_t timeoutMs) override;
 
 private:
     // Raises the failure the test has set for `operation`, if any.
     void Check(const char* operation);
     void Record(const char* operation, const QString& argument = {});
+
+    template <class T>
+    T Read(const char* operation, const T& field)
+    {
+        Check(operation);
+        return field;
+    }
+
+    template <class T>
+    void Write(const char* operation, T& field, T value)
+    {
+        Record(operation, QString::number(value));
+        field = value;
+    }
 
     MediaDouble& media_;
 };
