@@ -1,9 +1,8 @@
-#include "engine/ModGlobal.h"
+#include "engine/FrmBlack.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/Clock.h"
-#include "platform/Controls.h"
 #include "platform/DisplayModes.h"
-#include "platform/ErrorModes.h"
+#include "platform/Fonts.h"
 #include "platform/GamePaths.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalShow.h"
@@ -12,6 +11,7 @@
 #include "platform/Random.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include <memory>
 
@@ -36,21 +36,12 @@ int main(int argc, char** argv)
     const std::unique_ptr<vb::DisplayModeService> display = vb::OpenDisplayModes(1024, 768);
     vb::DisplayModes::Install(display.get());
 
-    // The game opens straight onto the crater: the start-up window and the main menu come later.
-    vb::RunHandler(QStringLiteral("frmMain.Form_Load"), [] {
-        if (vb::FileExists(vb::AppPath() + QStringLiteral("settings.ini"))) {
-            modGlobal.LoadINIFIle();
-        } else {
-            modGlobal.SetDefaultSettings();
-            modGlobal.WriteINIFile();
-        }
-        modGlobal.ApplyStartValues();
-        for (vb::VbLabel* label : frmMain->lblMenu)
-            vb::SetVisible(*label, false);
-        for (vb::VbLabel* label : frmMain->lblText)
-            vb::SetVisible(*label, false);
-        frmMain->show();
-        modGlobal.StartTheGame();
-    });
+    // The fonts the screens are drawn in, before any window asks for them.
+    vb::InstallGameFonts(QDir(vb::GameFolder()).filePath(QStringLiteral("fonts")));
+    vb::SubstituteFreeFonts();
+
+    // The black start-up window opens the main window, whose load brings the game up to its main menu.
+    FrmMain::startUpOnLoad = true;
+    frmBlack->show();
     return QApplication::exec();
 }

@@ -2,16 +2,25 @@
 
 #include "engine/FrmBlack.h"
 #include "engine/FrmResolution.h"
+#include "engine/FrmSequence.h"
 #include "engine/ModCamera.h"
 #include "engine/ModCharlie.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModHeater.h"
 #include "engine/ModMovies.h"
 #include "engine/ModScreen.h"
+#include "engine/ModSounds.h"
 #include "engine/ModText.h"
 #include "engine/ModTransition.h"
 #include "engine/ModWormhole.h"
+#include "frontend/FrmAbout.h"
+#include "frontend/FrmInstructions.h"
 #include "frontend/FrmLoadGame.h"
+#include "frontend/FrmNewGame.h"
+#include "frontend/FrmOrrindel.h"
+#include "frontend/FrmPuzzles.h"
+#include "frontend/FrmSaveGame.h"
+#include "frontend/FrmSettings.h"
 #include "frontend/FrmViewAnimations.h"
 #include "mainwindow/FrmMain.h"
 #include "puzzles/artilect/FrmCommunications.h"
@@ -188,13 +197,22 @@ void ResetProcessState()
     modMovies = ModMovies{};
     modTransition = ModTransition{};
     modScreen = ModScreen{};
+    modSounds = ModSounds{};
 
     frmMain.Unload();
     frmLoadGame.Unload();
+    frmNewGame.Unload();
+    frmSaveGame.Unload();
+    frmSettings.Unload();
+    frmPuzzles.Unload();
+    frmInstructions.Unload();
+    frmAbout.Unload();
+    frmOrrindel.Unload();
     frmHeater.Unload();
     frmCommunications.Unload();
     frmViewAnimations.Unload();
     frmResolution.Unload();
+    frmSequence.Unload();
     frmBlack.Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

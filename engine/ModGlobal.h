@@ -119,6 +119,10 @@ public:
     // The location file of an area, under the program folder; error 9 for an area outside 1 to 12.
     QString LocationFilePath(int16_t world) const;
 
+    // Main menu (mainwindow/frmMain_menu.cpp): puts the main window into its menu state, with the items the
+    // game's progress allows.
+    void ShowMainMenu();
+
     // Hot spots
     // Hides the panel hot spot and the camera buttons, then shows the ones of the current node (engine/HotSpots.h).
     void SpecialRequests();

@@ -1,6 +1,188 @@
 #include "engine/ModMovies.h"
 
-void ModMovies::RestoreMovie(int16_t /*number*/, const QString& /*path*/)
+#include "engine/FrmSequence.h"
+#include "engine/ModGlobal.h"
+#include "platform/CheckedInt.h"
+#include "platform/DisplayModes.h"
+#include "platform/ErrorModes.h"
+#include "platform/GamePaths.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Tvx.h"
+#include "platform/VbError.h"
+#include "platform/VbPictureBox.h"
+
+#include <QCoreApplication>
+
+#include <array>
+
+namespace engine {
+
+namespace {
+
+constexpr std::array<MovieFile, kLastMovie> kMovies = {{
+    {"movies\\elevOffDown", ".CRA", false, "vending\\cocoa.crc"},
+    {"movies\\elevOffUp", ".CRA", false, "vending\\cider.crc"},
+    {"movies\\elevOnDown", ".CRA", false, "vending\\coffee.crc"},
+    {"movies\\elevOnUp", ".CRA", false, "vending\\cola.crc"},
+    {"movies\\ending", ".CRM", false, "vending\\crisps.crc"},
+    {"movies\\intro", ".CRA", false, "vending\\fizz.crc"},
+    {"movies\\liftoff", ".CRA", false, "vending\\ginger.crc"},
+    {"movies\\finale", ".CRM", true, "vending\\gum.crc"},
+    {"movies\\recap1", ".CRM", true, "vending\\juice.crc"},
+    {"movies\\recap2", ".CRM", true, "vending\\latte.crc"},
+    {"movies\\recap3", ".CRM", true, "vending\\lemon.crc"},
+    {"movies\\recap4", ".CRM", true, "vending\\lime.crc"},
+    {"movies\\recap5", ".CRM", true, "vending\\malt.crc"},
+    {nullptr, nullptr, false, "vending\\mint.crc"},
+    {"movies\\revintro", ".CRM", false, "vending\\mocha.crc"},
+    {"movies\\doormelt", ".CRM", false, "vending\\nougat.crc"},
+    {"movies\\icewater", ".CRM", false, "vending\\orange.crc"},
+    {"movies\\credits", ".CRM", true, "vending\\peanut.crc"},
+    {"movies\\waterdrain", ".CRM", false, "vending\\pretzel.crc"},
+    {"movies\\holo_normal", ".CRM", false, "vending\\punch.crc"},
+    {"movies\\holo_normal_rever", ".CRM", false, "vending\\soda.crc"},
+    {"movies\\holo_lights_off", ".CRM", false, "vending\\tea.crc"},
+    {"movies\\holo_lights_off_rever", ".CRM", false, "vending\\toffee.crc"},
+    {"movies\\logo", ".CRM", true, "vending\\tonic.crc"},
+    {"movies\\radivu", ".CRM", true, "vending\\wafer.crc"},
+}};
+
+}  // namespace
+
+const MovieFile* FindMovie(int16_t number)
 {
-    // Movies are not played yet: there is nothing to make ready.
+    if (number < kFirstMovie || number > kLastMovie)
+        return nullptr;
+    return &kMovies.at(static_cast<size_t>(number - kFirstMovie));
+}
+
+QSize TheaterSize(bool fullScreen, bool wide)
+{
+    if (fullScreen)
+        return wide ? QSize(1024, 683) : QSize(1024, 768);
+    return wide ? QSize(720, 480) : QSize(640, 480);
+}
+
+}  // namespace engine
+
+namespace {
+
+const QString kAnimationError = QStringLiteral(
+    "There has been an error playing the animation. If this problem persists, please reinstall Tessarine or "
+    "contact technical support at %1.");
+
+// A path as the maker's library takes it: "/" for every separator, in the system's single-byte encoding. The
+// program folder is a native path of its own and is left as it stands.
+QByteArray ForLibrary(const QString& path)
+{
+    const QString root = vb::AppPath();
+    const bool inFolder = path.startsWith(root);
+    QString rest = inFolder ? path.mid(root.size()) : path;
+    rest.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return ((inFolder ? root : QString()) + rest).toLocal8Bit();
+}
+
+// Raised where the original called on a player that was never made.
+vb::MediaPlayer& Player(const std::unique_ptr<vb::MediaPlayer>& player)
+{
+    if (!player)
+        vb::Raise(vb::kObjectNotSet);
+    return *player;
+}
+
+}  // namespace
+
+ModMovies::~ModMovies()
+{
+    // A program that ends by leaving its event loop destroys this after the application object, and Qt's
+    // objects must not be destroyed then: the last player is left to the end of the process.
+    if (!QCoreApplication::instance())
+        (void)objMediaControl.release();
+}
+
+void ModMovies::RestoreMovie(int16_t number, const QString& path)
+{
+    vb::Trap(QStringLiteral("modMovies.RestoreMovie"), [&] {
+        vb::VbPictureBox& theater = *frmSequence->pctTheater;
+        theater.resize(engine::TheaterSize(modGlobal.blnFullScreen, false));
+        QString companion;
+        if (const engine::MovieFile* movie = engine::FindMovie(number)) {
+            companion = modGlobal.strAppPath + QString::fromLatin1(movie->companion);
+            if (movie->wide)
+                theater.resize(engine::TheaterSize(modGlobal.blnFullScreen, true));
+        }
+        const QByteArray companionArgument = ForLibrary(companion);
+        const QByteArray movieArgument = ForLibrary(path);
+        if (tvx::blnFixMovie(companionArgument.constData(), movieArgument.constData()) != 0)
+            vb::MsgBox(kAnimationError.arg(QString::fromLatin1(vb::kSupportAddress)));
+    });
+}
+
+void ModMovies::PlayMovie(const QString& path, vb::VbPictureBox& picture)
+{
+    strMediaFile = path;
+    // Each step that fails is skipped, so a file that cannot be played leaves a player that plays nothing.
+    objMediaControl.reset();
+    vb::SkipOnError([&] { objMediaControl = vb::Media::Get().CreatePlayer(); });
+    const auto step = [&](auto&& action) { vb::SkipOnError([&] { action(Player(objMediaControl)); }); };
+    step([&](vb::MediaPlayer& player) { player.Open(vb::ResolveGamePath(strMediaFile)); });
+    step([](vb::MediaPlayer& player) { player.SetVolume(0); });
+    // The left channel 25 dB down.
+    step([](vb::MediaPlayer& player) { player.SetBalance(2500); });
+    step([&](vb::MediaPlayer& player) { player.SetVideoRect(QRect(0, 0, picture.width(), picture.height())); });
+    step([&](vb::MediaPlayer& player) { player.SetVideoOwner(&picture); });
+    step([](vb::MediaPlayer& player) { player.SetRate(1.0); });
+    step([](vb::MediaPlayer& player) { player.SetPosition(0.0); });
+    step([](vb::MediaPlayer& player) { player.Play(); });
+}
+
+bool ModMovies::IsMoviePlaying()
+{
+    try {
+        vb::MediaPlayer& player = Player(objMediaControl);
+        const double duration = player.Duration();
+        const double position = player.Position();
+        if (position + 0.01 >= duration) {
+            player.Stop();
+            player.SetPosition(0.0);
+            return false;
+        }
+        return true;
+    } catch (const vb::VbError& error) {
+        vb::MsgBox(QStringLiteral("Error in IsMoviePlaying: %1: %2").arg(error.number()).arg(error.description()));
+        return false;
+    }
+}
+
+void ModMovies::CloseMovie()
+{
+    try {
+        QCoreApplication::processEvents();
+        if (objMediaControl) {
+            objMediaControl->Stop();
+            // Out of sight to the right. Its height stays: eight screen heights in twips is more than a window
+            // can be, and the player goes right after.
+            const vb::VbPictureBox& theater = *frmSequence->pctTheater;
+            objMediaControl->SetVideoRect(
+                QRect(vb::CLng(8.0 * vb::ScreenWidth()), 0, theater.width(), theater.height()));
+        }
+        objMediaControl.reset();
+    } catch (const vb::VbError& error) {
+        vb::MsgBox(QStringLiteral("%1: %2").arg(error.number()).arg(error.description()));
+    }
+}
+
+void ModMovies::CorruptMovie(const QString& path)
+{
+    vb::Trap(QStringLiteral("modMovies.CorruptMovie"), [&] {
+        objMediaControl = vb::Media::Get().CreatePlayer();
+        vb::MediaPlayer& player = *objMediaControl;
+        player.Open(vb::ResolveGamePath(path));
+        player.SetVideoRect(QRect(-1000, -1000, 0, 0));
+        player.SetVideoOwner(frmSequence->pctTheater);
+        player.SetRate(1.0);
+        player.SetPosition(0.0);
+        player.Play();
+        player.Stop();
+    });
 }

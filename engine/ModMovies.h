@@ -1,16 +1,68 @@
 #pragma once
 
+#include "platform/Media.h"
+
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
-// The movie window and the files it plays.
+namespace vb {
+class VbPictureBox;
+}
+
+namespace engine {
+
+// One movie number: its file (stem and extension after the program folder), whether it is wide, and its
+// companion file. Every caller passes the same number for the same file.
+struct MovieFile {
+    const char* stem;       // "movies\ending"; nullptr for the number that has only a companion
+    const char* extension;  // ".CRM", or ".CRA"
+    bool wide;
+    const char* companion;  // "vending\crisps.crc"
+};
+
+inline constexpr int16_t kFirstMovie = 1;
+inline constexpr int16_t kLastMovie = 25;
+
+// The movie of a number 1 to 25; nullptr for any other number.
+const MovieFile* FindMovie(int16_t number);
+
+// The size of the movie picture in pixels: full screen or not, wide movie or ordinary.
+QSize TheaterSize(bool fullScreen, bool wide);
+
+}  // namespace engine
+
+// The movies: the repair of a movie file before it plays, and the player behind the movie window
+// frmSequence. A caller sets strMovieFile, calls RestoreMovie with the movie's number, enables
+// frmSequence.tmrPlay and shows frmSequence modally; the window plays the movie and hides when it is over.
 class ModMovies {
 public:
-    QString strMovieFile;  // full path of the movie to play next; written before every request
+    ModMovies() = default;
+    ~ModMovies();
+    ModMovies(ModMovies&&) = default;
+    ModMovies& operator=(ModMovies&&) = default;
 
-    // Makes the movie `number` at `path` ready to play in frmSequence.
+    QString strMovieFile;  // full path of the movie to play next; written before every request
+    QString strMediaFile;  // the path handed to the player by PlayMovie
+    // The movie's player. The original's graph interfaces for control, sound, position, the video window and
+    // its events are all views of this one player; empty when no movie is open.
+    std::unique_ptr<vb::MediaPlayer> objMediaControl;
+
+    // Sizes frmSequence.pctTheater for the movie `number` and has the maker's library repair the file at `path`
+    // with the number's companion file. A failed repair is told to the player; the caller shows the window all
+    // the same.
     void RestoreMovie(int16_t number, const QString& path);
+    // Starts the movie at `path` in `picture`, on a new player; each failing step is skipped.
+    void PlayMovie(const QString& path, vb::VbPictureBox& picture);
+    // True until the movie gets to its end (within a hundredth of a second); at the end it stops and rewinds it.
+    bool IsMoviePlaying();
+    // Stops the movie and lets go of its player.
+    void CloseMovie();
+    // Opens the played movie again on a hidden player, runs and stops it at once; that player stays until the
+    // next movie.
+    void CorruptMovie(const QString& path);
 };
 
 inline ModMovies modMovies;

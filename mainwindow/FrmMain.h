@@ -105,7 +105,47 @@ public:
     void StopMenuMusic();
     void tmrMusicLoop_Timer();
 
+    // Start-up (frmMain_startup.cpp)
+    // The load handler brings the program up: random numbers, players, the font check, settings, the screen
+    // mode, the program folder, then the start-up movie and the main menu with its music. It runs only once
+    // the program's start has set startUpOnLoad; elsewhere (the tests of the window's other concerns) the
+    // window loads bare.
+    void Form_Load() override;
+    static inline bool startUpOnLoad = false;
+
+    // Main menu (frmMain_menu.cpp); modGlobal.ShowMainMenu brings the menu up.
+    void HideMainMenu();
+    void ReturnToGame();
+    void lblMenu_Click(int16_t index);
+    void lblMenu_MouseMove(int16_t index);
+    void lblText_MouseMove(int16_t index);
+    void Form_MouseMove();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    // The window's own close button leaves the game the way the menu's Exit item does.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ShowStartupAnimation();
+    void NewGame();
+    void ExitGame();
+
+public:
     // Quick travel (frmMain_quickTravel.cpp)
+    void lblZip_Click(int16_t index);
+    void lblZip_MouseMove(int16_t index);
+    void Form_Click();
+    // Shows the zip-to frame at a cursor position given in screen pixels, moved just far enough to lie wholly
+    // inside the window; ManageZipMenu(9) passes the real cursor.
+    void PopUpZipMenu(const QPoint& cursor);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool formPressed_ = false;  // a left press on the bare window, waiting for its release
 
 protected:
     void paintEvent(QPaintEvent* event) override;

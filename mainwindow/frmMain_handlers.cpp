@@ -26,5 +26,36 @@ void FrmMain::ConnectHandlers()
     // Music
     tmrMusicLoop->SetHandler([this] { tmrMusicLoop_Timer(); });
 
+    // Main menu: the bare window's mouse moves too, without a pressed button.
+    setMouseTracking(true);
+    for (int32_t i = lblMenu.LBound(); i <= lblMenu.UBound(); ++i) {
+        const auto index = static_cast<int16_t>(i);
+        connect(lblMenu(i), &vb::VbLabel::Click, this,
+                vb::Guarded(QStringLiteral("frmMain.lblMenu_Click"), [this, index] { lblMenu_Click(index); }));
+        connect(lblMenu(i), &vb::VbLabel::MouseMove, this,
+                vb::Guarded(QStringLiteral("frmMain.lblMenu_MouseMove"),
+                            [this, index](Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {
+                                lblMenu_MouseMove(index);
+                            }));
+    }
+    for (int32_t i = lblText.LBound(); i <= lblText.UBound(); ++i) {
+        const auto index = static_cast<int16_t>(i);
+        connect(lblText(i), &vb::VbLabel::MouseMove, this,
+                vb::Guarded(QStringLiteral("frmMain.lblText_MouseMove"),
+                            [this, index](Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {
+                                lblText_MouseMove(index);
+                            }));
+    }
+
     // Quick travel
+    for (int32_t i = lblZip.LBound(); i <= lblZip.UBound(); ++i) {
+        const auto index = static_cast<int16_t>(i);
+        connect(lblZip(i), &vb::VbLabel::Click, this,
+                vb::Guarded(QStringLiteral("frmMain.lblZip_Click"), [this, index] { lblZip_Click(index); }));
+        connect(lblZip(i), &vb::VbLabel::MouseMove, this,
+                vb::Guarded(QStringLiteral("frmMain.lblZip_MouseMove"),
+                            [this, index](Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {
+                                lblZip_MouseMove(index);
+                            }));
+    }
 }

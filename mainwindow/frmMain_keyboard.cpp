@@ -1,6 +1,8 @@
 // The keyboard of the main window.
 #include "mainwindow/FrmMain.h"
 
+#include "engine/ModGlobal.h"
+#include "platform/Controls.h"
 #include "platform/ErrorModes.h"
 #include "platform/KeyCodes.h"
 
@@ -8,11 +10,30 @@
 
 void FrmMain::Form_KeyDown(int16_t keyCode, int16_t /*shift*/)
 {
-    // The play keys: the arrow keys turn and step like the arrows on the picture.
+    // The play keys: the arrow keys turn and step like the arrows on the picture, and only where those stand,
+    // so that the menu and the story pages do not walk.
     switch (keyCode) {
-    case vb::kKeyLeft: imgLeft_Click(); break;
-    case vb::kKeyRight: imgRight_Click(); break;
-    case vb::kKeyUp: imgAhead_Click(); break;
+    case vb::kKeyLeft:
+        if (vb::IsVisible(*imgLeft))
+            imgLeft_Click();
+        break;
+    case vb::kKeyRight:
+        if (vb::IsVisible(*imgRight))
+            imgRight_Click();
+        break;
+    case vb::kKeyUp:
+        if (vb::IsVisible(*imgAhead))
+            imgAhead_Click();
+        break;
+    case vb::kKeyEscape:
+        // From the game or the end of an ending to the menu; on the menu or a story page, the way out.
+        if (vb::IsVisible(*imgLeft) || vb::IsVisible(*lblTheEnd(1))) {
+            modGlobal.ShowMainMenu();
+            StartMenuMusic();
+        } else {
+            lblMenu_Click(5);
+        }
+        break;
     default: break;
     }
 }

@@ -2,10 +2,13 @@
 
 #include "platform/Seam.h"
 
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
 #include <memory>
+
+class QWidget;
 
 namespace vb {
 
@@ -37,7 +40,8 @@ public:
     // Stops where playback stands; the position is kept until it is set.
     virtual void Stop() = 0;
 
-    // 0 until the length is known.
+    // 0 until the length is known; meanwhile a file that is playing reads as a day long, so that nothing takes it
+    // for ended, or about to end, before it has really started.
     virtual double Duration() = 0;
     // A playing file reads above 0 and below its duration until it has really ended, however long the back end
     // takes to start; once ended it reads exactly its duration until it is moved or played again.
@@ -54,6 +58,12 @@ public:
     // Waits at most `timeoutMs` for the end of playback and tells what came. A back end may answer at once
     // instead of holding the caller: an end is never lost, only reported by a later call.
     virtual MediaEvent WaitForEnd(int32_t timeoutMs) = 0;
+
+    // Where the picture of a movie is shown: inside `owner`, at `rect` in pixels of the owner (it may lie
+    // partly or wholly outside it). No owner shows it nowhere. The player lets go of what it placed in the
+    // owner when it closes the file or dies. Sound files have no picture: for them both are kept and unused.
+    virtual void SetVideoOwner(QWidget* owner) = 0;
+    virtual void SetVideoRect(const QRect& rect) = 0;
 };
 
 class MediaService {

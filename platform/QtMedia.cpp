@@ -3,8 +3,14 @@
 #include "platform/VbError.h"
 
 #include <QAudioOutput>
+#include <QImage>
 #include <QMediaPlayer>
+#include <QPainter>
+#include <QPointer>
 #include <QUrl>
+#include <QVideoFrame>
+#include <QVideoSink>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +31,8 @@ namespace {
 
 // The least a playing file reads: one millisecond, the finest step Qt reports.
 constexpr double kLeastPlayingPosition = 0.001;
+// The length a playing file reads while Qt does not know it yet.
+constexpr double kUnknownLength = 86400.0;
 
 qint64 Milliseconds(double seconds)
 {
@@ -48,6 +56,52 @@ bool IsLoaded(QMediaPlayer::MediaStatus status)
     return false;
 }
 
+// A movie's picture inside its owner: each frame of its sink, stretched over the widget. Frames are painted
+// here, in plain memory, rather than by a video widget: Qt's video widget renders through the graphics stack
+// and swaps its sink once its window is first exposed, and a swap that comes while the file is still opening
+// leaves the file stuck before its first frame.
+class VideoPicture final : public QWidget {
+public:
+    VideoPicture(QWidget* owner, QMediaPlayer& player) : QWidget(owner), sink_(new QVideoSink(this)), player_(&player)
+    {
+        setObjectName(QStringLiteral("moviePicture"));
+        // Clicks on the picture are clicks on its owner, as on the original's video window.
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        QObject::connect(sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
+            frame_ = frame;
+            update();
+        });
+        player.setVideoSink(sink_);
+    }
+
+    // Should the owner go first, the player must not keep showing into a sink that is gone.
+    ~VideoPicture() override
+    {
+        if (player_ && player_->videoSink() == sink_)
+            player_->setVideoSink(nullptr);
+    }
+
+    VideoPicture(const VideoPicture&) = delete;
+    VideoPicture& operator=(const VideoPicture&) = delete;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QImage image = frame_.isValid() ? frame_.toImage() : QImage();
+        if (image.isNull())
+            painter.fillRect(rect(), Qt::black);
+        else
+            painter.drawImage(rect(), image);
+    }
+
+private:
+    QVideoSink* sink_;
+    QPointer<QMediaPlayer> player_;
+    QVideoFrame frame_;
+};
+
 class QtMediaPlayer final : public MediaPlayer {
 public:
     QtMediaPlayer()
@@ -58,6 +112,11 @@ public:
         QObject::connect(&player_, &QMediaPlayer::errorOccurred, &player_,
                          [this](QMediaPlayer::Error error, const QString&) { OnError(error); });
     }
+
+    ~QtMediaPlayer() override { DropVideo(); }
+
+    QtMediaPlayer(const QtMediaPlayer&) = delete;
+    QtMediaPlayer& operator=(const QtMediaPlayer&) = delete;
 
     void Open(const QString& nativePath) override
     {
@@ -76,6 +135,7 @@ public:
         event_ = MediaEvent::None;
         position_ = 0.0;
         player_.stop();
+        DropVideo();
         // A cleared source makes the next file load afresh, even when it is the same track again.
         player_.setSource(QUrl());
     }
@@ -124,7 +184,10 @@ public:
     {
         if (state_ == State::Closed || broken_)
             return 0.0;
-        return static_cast<double>(player_.duration()) / 1000.0;
+        const auto known = player_.duration();
+        if (known <= 0 && state_ == State::Playing)
+            return kUnknownLength;
+        return static_cast<double>(known) / 1000.0;
     }
 
     double Position() override
@@ -190,8 +253,53 @@ public:
 
     MediaEvent WaitForEnd(int32_t) override { return state_ == State::Closed ? MediaEvent::None : event_; }
 
+    void SetVideoOwner(QWidget* owner) override
+    {
+        owner_ = owner;
+        PlaceVideo();
+    }
+
+    void SetVideoRect(const QRect& rect) override
+    {
+        videoRect_ = rect;
+        PlaceVideo();
+    }
+
 private:
     enum class State { Closed, Stopped, Paused, Playing };
+
+    // A picture with no room shows nothing and gets no sink: with a sink, stopping a file that is still opening
+    // holds the user-interface thread for up to a second while the back end waits for it to start its output.
+    void PlaceVideo()
+    {
+        if (!owner_ || videoRect_.isEmpty() || (video_ && video_->parentWidget() != owner_))
+            DropVideoWidget();
+        if (!owner_ || videoRect_.isEmpty())
+            return;
+        if (!video_) {
+            video_ = new VideoPicture(owner_, player_);
+            video_->show();
+        }
+        video_->setGeometry(videoRect_);
+    }
+
+    // The picture leaves its owner with the file.
+    void DropVideo()
+    {
+        owner_ = nullptr;
+        DropVideoWidget();
+    }
+
+    // The widget goes once the event that led here is done with.
+    void DropVideoWidget()
+    {
+        if (!video_)
+            return;
+        player_.setVideoSink(nullptr);
+        video_->hide();
+        video_->deleteLater();
+        video_ = nullptr;
+    }
 
     void SeekTo(double seconds)
     {
@@ -252,6 +360,9 @@ private:
     double rate_ = 1.0;
     int32_t volume_ = 0;
     int32_t balance_ = 0;
+    QPointer<QWidget> owner_;
+    QRect videoRect_;
+    QPointer<VideoPicture> video_;
 };
 
 }  // namespace

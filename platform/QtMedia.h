@@ -10,11 +10,12 @@ namespace vb {
 // Qt's linear volume (0 to 1) for a volume in hundredths of a decibel; -10000 and below is silence.
 float LinearVolume(int32_t hundredthsOfDecibel);
 
-// The real media back end: a QMediaPlayer with its QAudioOutput per player, through Qt Multimedia's GStreamer
-// back end. Qt opens a file in the background; each player keeps its own account of where playback stands, so
-// that a read right after opening or playing never looks like a stopped or finished file. Qt cannot pan: the
-// balance is kept and reported back, and not heard. Waiting for the end never holds the caller: the one
-// user-interface thread has timers to run, and the end arrives through its event loop between two calls.
+// The real media back end: a QMediaPlayer with its QAudioOutput per player, and a movie's picture painted from a
+// QVideoSink inside its owner, through Qt Multimedia's GStreamer back end. Qt opens a file in the background; each
+// player keeps its own account of where playback stands, so that a read right after opening or playing never
+// looks like a stopped or finished file. Qt cannot pan: the balance is kept and reported back, and not heard.
+// Waiting for the end never holds the caller: the one user-interface thread has timers to run, and the end
+// arrives through its event loop between two calls.
 class QtMedia final : public MediaService {
 public:
     std::unique_ptr<MediaPlayer> CreatePlayer() override;

@@ -3,8 +3,11 @@
 #include "engine/GameState.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModScreen.h"
+#include "mainwindow/FrmMain.h"
 #include "platform/CheckedInt.h"
+#include "platform/Controls.h"
 #include "platform/DisplayModes.h"
+#include "platform/Fonts.h"
 #include "platform/ModalShow.h"
 #include "platform/VirtualDisplay.h"
 #include "platform/XrandrDisplay.h"
@@ -209,9 +212,20 @@ TEST_F(StartupWindows, NoEndsTheGameWithTheDisplayUntouched)
 
 TEST_F(StartupWindows, BlackWindowOpensTheMainWindowOnceCentredOnItself)
 {
+    // The program's own start: the main window's load brings the game up, through the logo to the main menu,
+    // before the window shows.
+    QFile::remove(Folder().file(QStringLiteral("settings.ini")));
+    vb::InstallGameFonts(Folder().file(QStringLiteral("fonts")));
+    FrmMain::startUpOnLoad = true;
+    const auto restore = qScopeGuard([] {
+        FrmMain::startUpOnLoad = false;
+        vb::RemoveGameFonts();
+    });
+    tst::Seams().modal.Expect(QStringLiteral("frmSequence"), [](QDialog& logo) { logo.hide(); });
     int shows = 0;
     tst::Seams().modal.Expect(QStringLiteral("frmMain"), [&](QDialog& main) {
         ++shows;
+        EXPECT_TRUE(vb::IsVisible(*frmMain->lblText(0))) << "the main menu";
         EXPECT_EQ(frmBlack->geometry(), QGuiApplication::primaryScreen()->geometry());
         EXPECT_EQ(main.geometry().center(), frmBlack->geometry().center());
         main.hide();
@@ -242,9 +256,13 @@ TEST_F(StartupWindows, TheOldModeComesBackAtTheWayOut)
              EXPECT_THROW(modGlobal.LoadLocationFile(modGlobal.strAppPath + QStringLiteral("location\\none.txt")),
                           vb::ProcessEnded);
          }},
-        {"the main window closes by itself",
+        {"the main window's close button",
          [] {
-             tst::Seams().modal.Expect(QStringLiteral("frmMain"), [](QDialog& main) { main.close(); });
+             tst::Seams().modal.Expect(QStringLiteral("frmMain"), [](QDialog& main) {
+                 main.close();
+                 EXPECT_EQ(tst::Seams().process.EndedWith(), 0);
+                 main.hide();  // the process would be gone
+             });
              frmBlack->show();
              QCoreApplication::processEvents();
          }},

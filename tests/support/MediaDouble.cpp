@@ -49,6 +49,7 @@ void FakeMediaPlayer::Open(const QString& nativePath)
     position = 0.0;
     duration = media_.fileDuration;
     event = vb::MediaEvent::None;
+    videoOwner = nullptr;
     media_.opened_.push_back(nativePath);
     media_.lastOpened_ = this;
 }
@@ -57,6 +58,7 @@ void FakeMediaPlayer::Close()
 {
     Record("Close");
     file.clear();
+    videoOwner = nullptr;
     state = State::Closed;
     position = 0.0;
     duration = 0.0;
@@ -113,6 +115,19 @@ vb::MediaEvent FakeMediaPlayer::WaitForEnd(int32_t timeoutMs)
 {
     Record("WaitForEnd", QString::number(timeoutMs));
     return state == State::Closed ? vb::MediaEvent::None : event;
+}
+
+void FakeMediaPlayer::SetVideoOwner(QWidget* owner)
+{
+    Record("SetVideoOwner", owner ? owner->objectName() : QStringLiteral("none"));
+    videoOwner = owner;
+}
+
+void FakeMediaPlayer::SetVideoRect(const QRect& rect)
+{
+    Record("SetVideoRect",
+           QStringLiteral("%1,%2 %3x%4").arg(rect.left()).arg(rect.top()).arg(rect.width()).arg(rect.height()));
+    videoRect = rect;
 }
 
 std::unique_ptr<vb::MediaPlayer> MediaDouble::CreatePlayer()

@@ -3,7 +3,10 @@
 #include "platform/Media.h"
 #include "platform/VbError.h"
 
+#include <QPointer>
+#include <QRect>
 #include <QString>
+#include <QWidget>
 
 #include <map>
 #include <memory>
@@ -36,6 +39,8 @@ public:
     int32_t volume = 0;
     int32_t balance = 0;
     vb::MediaEvent event = vb::MediaEvent::None;
+    QPointer<QWidget> videoOwner;  // where a movie's picture is shown; cleared when the file is closed
+    QRect videoRect;
     // Every command and wait, oldest first: "Open <path>", "Play", "SetPosition 0", "WaitForEnd 10", ...
     // Queries are not listed.
     std::vector<std::string> calls;
@@ -55,6 +60,8 @@ public:
     int32_t Balance() override { return Read("Balance", balance); }
     void SetBalance(int32_t value) override { Write("SetBalance", balance, value); }
     vb::MediaEvent WaitForEnd(int32_t timeoutMs) override;
+    void SetVideoOwner(QWidget* owner) override;
+    void SetVideoRect(const QRect& rect) override;
 
 private:
     // Raises the failure the test has set for `operation`, if any.
@@ -87,7 +94,7 @@ public:
     // any player raises `error`.
     void Fail(const std::string& operation, const vb::VbError& error);
 
-    // The length of every file opened from now on, in seconds.
+    // The length of every file opened from now on, in seconds; 0 stands for a file that cannot be played.
     double fileDuration = 60.0;
 
     // Files opened on any player, oldest first.

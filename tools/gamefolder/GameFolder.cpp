@@ -1,7 +1,10 @@
 #include "tools/gamefolder/GameFolder.h"
 
 #include "tools/gamefolder/DemoWorld.h"
+#include "tools/gamefolder/Fonts.h"
+#include "tools/gamefolder/Movies.h"
 #include "tools/gamefolder/Music.h"
+#include "tools/gamefolder/Sounds.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -69,6 +72,12 @@ void Generate(const Options& options)
     WritePicture(options.outputDir, QStringLiteral("starfield.CRJ"),
                  {QStringLiteral("starfield"), QStringLiteral("starfield.CRJ")}, options.pictureSize);
     WriteMusic(options.outputDir, options.pictureSize);
+    WriteMovies(options.outputDir, options.pictureSize);
+    // The fonts the game demands at start, and the picture of the text introduction's first page.
+    WriteFonts(options.outputDir);
+    WritePicture(options.outputDir, QStringLiteral("launch.CRJ"),
+                 {QStringLiteral("launch"), QStringLiteral("launch.CRJ")}, options.pictureSize);
+    WriteSounds(options.outputDir);
 }
 
 }  // namespace gamefolder

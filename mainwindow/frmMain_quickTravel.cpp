@@ -1,0 +1,122 @@
+// Quick travel: the places of the zip-to menu, its hover colours, its pop-up at the mouse and the click on the bare
+// window that closes it.
+#include "engine/ModGlobal.h"
+#include "engine/ModTransition.h"
+#include "mainwindow/FrmMain.h"
+#include "platform/Controls.h"
+#include "platform/ErrorModes.h"
+
+#include <QMouseEvent>
+
+#include <array>
+
+namespace {
+
+struct Node {
+    int16_t world;
+    int16_t position;
+    int16_t heading;
+};
+
+// By entry; the wormhole laboratory's entry has a second target of its own.
+constexpr std::array<Node, 13> kTargets = {{
+    {3, 7, 2},
+    {2, 5, 1},
+    {11, 12, 1},
+    {12, 1, 4},
+    {8, 13, 1},
+    {8, 3, 2},
+    {10, 5, 4},
+    {9, 4, 4},
+    {5, 5, 2},
+    {7, 5, 2},
+    {6, 1, 4},
+    {2, 11, 1},
+    {1, 2, 3},
+}};
+constexpr int16_t kWormholeLaboratory = 2;
+// While the wormhole room stands under water its usual spot is out of reach.
+constexpr Node kWormholeLaboratoryFlooded = {11, 2, 4};
+constexpr int16_t kWater = 1;
+
+// Colours, &HBBGGRR.
+constexpr uint32_t kFirstFloor = 0x80C0FF;
+constexpr uint32_t kBasement = 0xFFC0C0;
+constexpr uint32_t kUnderTheMouse = 0x80FFFF;
+
+uint32_t RestColour(int32_t entry)
+{
+    return entry >= 2 && entry <= 7 ? kBasement : kFirstFloor;
+}
+
+}  // namespace
+
+void FrmMain::lblZip_Click(int16_t index)
+{
+    vb::Trap(QStringLiteral("frmMain.lblZip_Click"), [&] {
+        if (index >= 0 && index < static_cast<int16_t>(kTargets.size())) {
+            const Node target = index == kWormholeLaboratory && modGlobal.intWaterState == kWater
+                                    ? kWormholeLaboratoryFlooded
+                                    : kTargets[static_cast<size_t>(index)];
+            modGlobal.intWorld = target.world;
+            modGlobal.intPosition = target.position;
+            modGlobal.intFacing = target.heading;
+            modGlobal.LoadLocationFile(modGlobal.LocationFilePath(target.world));
+            // A place without a picture still moves the player; the old picture stays.
+            modTransition.LoadImage();
+        }
+        modGlobal.SpecialRequests();
+        if (!modGlobal.blnPinZipMenu)
+            vb::SetVisible(*frmZip, false);
+    });
+}
+
+void FrmMain::lblZip_MouseMove(int16_t index)
+{
+    for (int32_t entry = lblZip.LBound(); entry <= lblZip.UBound(); ++entry)
+        lblZip(entry)->SetForeColor(entry == index ? kUnderTheMouse : RestColour(entry));
+}
+
+void FrmMain::PopUpZipMenu(const QPoint& cursor)
+{
+    const QPoint client = mapFromGlobal(cursor);
+    int32_t left = vb::PixelsToTwips(client.x());
+    int32_t top = vb::PixelsToTwips(client.y());
+    const int32_t frameWidth = vb::PixelsToTwips(frmZip->width());
+    const int32_t frameHeight = vb::PixelsToTwips(frmZip->height());
+    const int32_t formWidth = vb::PixelsToTwips(width());
+    const int32_t formHeight = vb::PixelsToTwips(height());
+    if (left + frameWidth > formWidth)
+        left = formWidth - frameWidth;
+    if (top + frameHeight > formHeight)
+        top = formHeight - frameHeight;
+    if (left < 0)
+        left = 0;
+    if (top < 0)
+        top = 0;
+    vb::SetTwipsGeometry(*frmZip, left, top, frameWidth, frameHeight);
+    vb::SetVisible(*frmZip, true);
+}
+
+void FrmMain::Form_Click()
+{
+    if (vb::IsVisible(*frmZip) && !modGlobal.blnPinZipMenu)
+        vb::SetVisible(*frmZip, false);
+}
+
+// Controls keep their own mouse events, so a click that reaches the form is a click on the bare window.
+void FrmMain::mousePressEvent(QMouseEvent* event)
+{
+    formPressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void FrmMain::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click =
+        formPressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    formPressed_ = false;
+    event->accept();
+    if (click)
+        vb::RunHandler(QStringLiteral("frmMain.Form_Click"), [this] { Form_Click(); });
+}

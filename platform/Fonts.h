@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// The fonts the game's screens are drawn in. The three it demands by name come as font files in the game
+// folder's fonts folder and are installed for this process only; the others it names get free look-alikes.
+namespace vb {
+
+// Installs every font file (.ttf, .otf) of `folder` for this process. Returns the families they hold; a
+// folder that is missing or holds no font installs nothing.
+QStringList InstallGameFonts(const QString& folder);
+// Forgets every font InstallGameFonts installed.
+void RemoveGameFonts();
+
+// "Century Gothic", "Lucida Console" and "Arial" are drawn in free fonts of the same kind wherever the
+// machine lacks them.
+void SubstituteFreeFonts();
+
+// The name of the font a control is really drawn in: its designed family where that font is installed,
+// otherwise the family the window system put in its place.
+QString FontName(const QWidget& control);
+
+}  // namespace vb

@@ -1,0 +1,146 @@
+#include "platform/Tvx.h"
+
+#include "platform/GamePaths.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+namespace tvx {
+
+namespace {
+
+// Companion file: magic, opening length (32-bit), movie size (64-bit), SHA-256 of the whole movie, opening.
+// Numbers are little-endian.
+constexpr char kMagic[4] = {'T', 'V', 'X', 'C'};
+constexpr QCryptographicHash::Algorithm kChecksum = QCryptographicHash::Sha256;
+constexpr qsizetype kChecksumLength = 32;
+constexpr qsizetype kHeaderLength = 4 + 4 + 8 + kChecksumLength;
+
+struct Companion {
+    QByteArray opening;
+    qint64 movieSize = 0;
+    QByteArray checksum;
+};
+
+// What a damaged movie starts with: a short tag, then zeros.
+QByteArray DamageMark(qsizetype length)
+{
+    QByteArray mark(length, '\0');
+    const char tag[4] = {'T', 'V', 'X', '\x1A'};
+    std::copy_n(tag, std::min<qsizetype>(length, 4), mark.begin());
+    return mark;
+}
+
+std::optional<QString> NativePath(const char* path)
+{
+    if (!path || !*path)
+        return std::nullopt;
+    return vb::ResolveGamePath(QString::fromLocal8Bit(path));
+}
+
+std::optional<Companion> ParseCompanion(const QByteArray& bytes)
+{
+    if (bytes.size() < kHeaderLength || !bytes.startsWith(QByteArray(kMagic, 4)))
+        return std::nullopt;
+    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+    const quint32 openingLength = qFromLittleEndian<quint32>(data + 4);
+    const quint64 movieSize = qFromLittleEndian<quint64>(data + 8);
+    if (openingLength == 0 || openingLength > static_cast<quint32>(kMovieOpeningLength) ||
+        bytes.size() != kHeaderLength + static_cast<qsizetype>(openingLength) ||
+        movieSize < openingLength || movieSize > static_cast<quint64>(INT64_MAX))
+        return std::nullopt;
+    Companion companion;
+    companion.checksum = bytes.mid(16, kChecksumLength);
+    companion.opening = bytes.mid(kHeaderLength);
+    companion.movieSize = static_cast<qint64>(movieSize);
+    return companion;
+}
+
+// The checksum of the movie as it would read with `opening` at its start.
+QByteArray ChecksumWithOpening(QFile& movie, const QByteArray& opening)
+{
+    QCryptographicHash hash(kChecksum);
+    hash.addData(opening);
+    if (!movie.seek(opening.size()) || !hash.addData(&movie))
+        return {};
+    return hash.result();
+}
+
+enum class Make { Whole, Damaged };
+
+// Brings the movie into the state `make`, after checking that it is the companion's movie in either state.
+Result Transform(const char* companionPath, const char* moviePath, Make make)
+{
+    const std::optional<QString> companionFile = NativePath(companionPath);
+    const std::optional<QString> movieFile = NativePath(moviePath);
+    if (!companionFile || !movieFile)
+        return kNoPath;
+
+    QFile companionIn(*companionFile);
+    if (!QFileInfo(*companionFile).isFile() || !companionIn.open(QIODevice::ReadOnly))
+        return kNoCompanion;
+    const std::optional<Companion> companion = ParseCompanion(companionIn.readAll());
+    if (!companion)
+        return kBadCompanion;
+
+    QFile movie(*movieFile);
+    if (!QFileInfo(*movieFile).isFile() || !movie.open(QIODevice::ReadOnly))
+        return kNoMovie;
+    if (movie.size() != companion->movieSize)
+        return kNotItsMovie;
+
+    const QByteArray mark = DamageMark(companion->opening.size());
+    const QByteArray wanted = make == Make::Whole ? companion->opening : mark;
+    const QByteArray opening = movie.read(companion->opening.size());
+    if (opening == wanted)
+        return kOk;
+    if (opening != companion->opening && opening != mark)
+        return kNotItsMovie;
+    // Only the movie the companion was made from is ever written into.
+    if (ChecksumWithOpening(movie, companion->opening) != companion->checksum)
+        return kNotItsMovie;
+
+    // Opened for writing only now: a movie already in the state asked for may lie where nothing can be written.
+    movie.close();
+    if (!movie.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) || movie.write(wanted) != wanted.size() ||
+        !movie.flush())
+        return kWriteFailed;
+    movie.close();
+    return movie.error() == QFileDevice::NoError ? kOk : kWriteFailed;
+}
+
+}  // namespace
+
+double blnFixMovie(const char* companion, const char* movie)
+{
+    return Transform(companion, movie, Make::Whole);
+}
+
+double blnCorruptMovie(const char* companion, const char* movie)
+{
+    return Transform(companion, movie, Make::Damaged);
+}
+
+QByteArray MovieCompanion(const QByteArray& wholeMovie)
+{
+    const qsizetype length = std::min<qsizetype>(wholeMovie.size(), kMovieOpeningLength);
+    const QByteArray opening = wholeMovie.left(length);
+    if (length == 0 || opening == DamageMark(length))
+        return {};
+    QByteArray companion(kHeaderLength, '\0');
+    auto* data = reinterpret_cast<uchar*>(companion.data());
+    std::copy_n(kMagic, 4, companion.begin());
+    qToLittleEndian<quint32>(static_cast<quint32>(length), data + 4);
+    qToLittleEndian<quint64>(static_cast<quint64>(wholeMovie.size()), data + 8);
+    companion.replace(16, kChecksumLength, QCryptographicHash::hash(wholeMovie, kChecksum));
+    return companion + opening;
+}
+
+}  // namespace tvx
