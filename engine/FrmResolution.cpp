@@ -11,7 +11,6 @@
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -141,18 +140,4 @@ void FrmResolution::cmdYes_Click()
 void FrmResolution::cmdNo_Click()
 {
     vb::End();
-}
-
-void FrmResolution::SetPicture(const QPixmap& picture)
-{
-    picture_ = picture;
-    update();
-}
-
-void FrmResolution::paintEvent(QPaintEvent*)
-{
-    if (picture_.isNull())
-        return;
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, picture_);
 }

@@ -3,11 +3,10 @@
 #include "platform/Controls.h"
 #include "platform/VbForm.h"
 
-#include <QPixmap>
 #include <QPushButton>
 
 // Asks the player whether the game may switch a screen smaller than 1024 x 768 to that size; the only
-// other answer closes the game.
+// other answer closes the game. The window's own picture (SetPicture) is the star field; none leaves it black.
 class FrmResolution : public vb::VbForm {
     Q_OBJECT
 public:
@@ -19,19 +18,9 @@ public:
     // Ends the game with the display as it is.
     void cmdNo_Click();
 
-    // The window's own picture (the star field), drawn under the controls; none leaves it black.
-    void SetPicture(const QPixmap& picture);
-    QPixmap Picture() const { return picture_; }
-
     vb::VbLabel* lblText = nullptr;
     QPushButton* cmdYes = nullptr;
     QPushButton* cmdNo = nullptr;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QPixmap picture_;
 };
 
 inline vb::DefaultInstance<FrmResolution> frmResolution;

@@ -1,5 +1,7 @@
 #include "engine/HotSpots.h"
 
+#include "engine/ModGlobal.h"
+
 namespace engine {
 
 namespace {
@@ -78,6 +80,11 @@ const std::vector<HotSpotRow>& HotSpotRows()
         Row(12, 2, 3, Panel(6600, 3360, 1755, 2295)),
     };
     return rows;
+}
+
+HotSpotFlags CurrentHotSpotFlags()
+{
+    return {modGlobal.blnBadEndings, modGlobal.intWaterState, modGlobal.blnTransportDoorOpen};
 }
 
 bool ConditionHolds(HotSpotCondition condition, const HotSpotFlags& flags)

@@ -36,6 +36,9 @@ struct HotSpotFlags {
     bool transportDoorOpen = false;   // blnTransportDoorOpen
 };
 
+// The progress as the game stands now, read from modGlobal: what the hot spots of the current node follow.
+HotSpotFlags CurrentHotSpotFlags();
+
 enum class HotSpotCondition {
     None,
     BadEndings,            // bad endings are allowed

@@ -27,8 +27,8 @@ void ModGlobal::SpecialRequests()
                                    engine::HotSpotControl::Blue, engine::HotSpotControl::Green})
             vb::SetVisible(ControlOf(control), false);
 
-        const engine::HotSpotFlags flags{blnBadEndings, intWaterState, blnTransportDoorOpen};
-        for (const engine::HotSpotPlacement& placement : engine::HotSpotsAt(intWorld, intPosition, intFacing, flags)) {
+        for (const engine::HotSpotPlacement& placement :
+             engine::HotSpotsAt(intWorld, intPosition, intFacing, engine::CurrentHotSpotFlags())) {
             vb::VbImage& control = ControlOf(placement.control);
             vb::SetTwipsGeometry(control, placement.rect.left, placement.rect.top, placement.rect.width,
                                  placement.rect.height);

@@ -1,7 +1,6 @@
 #include "mainwindow/FrmMain.h"
 
 #include <QFont>
-#include <QPainter>
 #include <QStringList>
 
 #include <array>
@@ -290,20 +289,6 @@ FrmMain::FrmMain()
     CreateZipMenu();
     CreateTimers();
     ConnectHandlers();
-}
-
-void FrmMain::SetPicture(const QPixmap& picture)
-{
-    picture_ = picture;
-    update();
-}
-
-void FrmMain::paintEvent(QPaintEvent*)
-{
-    if (picture_.isNull())
-        return;
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, picture_);
 }
 
 void FrmMain::CreateMainMenu()

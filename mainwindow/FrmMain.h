@@ -11,21 +11,15 @@
 #include "platform/VbShape.h"
 #include "platform/VbTimer.h"
 
-#include <QPixmap>
-
 // The game's one main window: the node picture with its hot spots, the main menu, the story pages and
 // endings, the compass, the zip-to menu, the slide's picture boxes and the window's timers. Every control
 // carries its original name; control arrays keep their original index ranges. The controls are created
-// here once; what they do lives in the files of each concern (frmMain_navigation.cpp and the rest).
+// here once; what they do lives in the files of each concern (frmMain_navigation.cpp and the rest). The
+// window's own picture (SetPicture) is a node picture or a backdrop, 1024 x 768; none leaves the window black.
 class FrmMain : public vb::VbForm {
     Q_OBJECT
 public:
     FrmMain();
-
-    // The window's own picture (a node picture or a backdrop, 1024 x 768), drawn under every control. An
-    // empty picture leaves the window black.
-    void SetPicture(const QPixmap& picture);
-    QPixmap Picture() const { return picture_; }
 
     // Walking hot spots.
     vb::VbImage* imgLeft = nullptr;
@@ -148,7 +142,6 @@ private:
     bool formPressed_ = false;  // a left press on the bare window, waiting for its release
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -166,8 +159,6 @@ private:
     void CreateZipMenu();
     void CreateTimers();
     void ConnectHandlers();
-
-    QPixmap picture_;
 };
 
 inline vb::DefaultInstance<FrmMain> frmMain;

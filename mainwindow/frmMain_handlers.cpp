@@ -4,6 +4,34 @@
 
 #include "platform/ErrorModes.h"
 
+namespace {
+
+// A handler of a control array: one for every label of the array, told which one by its index.
+using ArrayHandler = void (FrmMain::*)(int16_t index);
+
+void ConnectClicks(FrmMain& form, vb::VbArray<vb::VbLabel*>& labels, const QString& where, ArrayHandler handler)
+{
+    for (int32_t i = labels.LBound(); i <= labels.UBound(); ++i) {
+        const auto index = static_cast<int16_t>(i);
+        QObject::connect(labels(i), &vb::VbLabel::Click, &form,
+                         vb::Guarded(where, [&form, handler, index] { (form.*handler)(index); }));
+    }
+}
+
+// None of the game's MouseMove handlers of a label reads the buttons or the position.
+void ConnectMouseMoves(FrmMain& form, vb::VbArray<vb::VbLabel*>& labels, const QString& where, ArrayHandler handler)
+{
+    for (int32_t i = labels.LBound(); i <= labels.UBound(); ++i) {
+        const auto index = static_cast<int16_t>(i);
+        QObject::connect(labels(i), &vb::VbLabel::MouseMove, &form,
+                         vb::Guarded(where, [&form, handler, index](Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {
+                             (form.*handler)(index);
+                         }));
+    }
+}
+
+}  // namespace
+
 void FrmMain::ConnectHandlers()
 {
     // Slide
@@ -28,34 +56,11 @@ void FrmMain::ConnectHandlers()
 
     // Main menu: the bare window's mouse moves too, without a pressed button.
     setMouseTracking(true);
-    for (int32_t i = lblMenu.LBound(); i <= lblMenu.UBound(); ++i) {
-        const auto index = static_cast<int16_t>(i);
-        connect(lblMenu(i), &vb::VbLabel::Click, this,
-                vb::Guarded(QStringLiteral("frmMain.lblMenu_Click"), [this, index] { lblMenu_Click(index); }));
-        connect(lblMenu(i), &vb::VbLabel::MouseMove, this,
-                vb::Guarded(QStringLiteral("frmMain.lblMenu_MouseMove"),
-                            [this, index](Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {
-                                lblMenu_MouseMove(index);
-                            }));
-    }
-    for (int32_t i = lblText.LBound(); i <= lblText.UBound(); ++i) {
-        const auto index = static_cast<int16_t>(i);
-        connect(lblText(i), &vb::VbLabel::MouseMove, this,
-                vb::Guarded(QStringLiteral("frmMain.lblText_MouseMove"),
-                            [this, index](Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {
-                                lblText_MouseMove(index);
-                            }));
-    }
+    ConnectClicks(*this, lblMenu, QStringLiteral("frmMain.lblMenu_Click"), &FrmMain::lblMenu_Click);
+    ConnectMouseMoves(*this, lblMenu, QStringLiteral("frmMain.lblMenu_MouseMove"), &FrmMain::lblMenu_MouseMove);
+    ConnectMouseMoves(*this, lblText, QStringLiteral("frmMain.lblText_MouseMove"), &FrmMain::lblText_MouseMove);
 
     // Quick travel
-    for (int32_t i = lblZip.LBound(); i <= lblZip.UBound(); ++i) {
-        const auto index = static_cast<int16_t>(i);
-        connect(lblZip(i), &vb::VbLabel::Click, this,
-                vb::Guarded(QStringLiteral("frmMain.lblZip_Click"), [this, index] { lblZip_Click(index); }));
-        connect(lblZip(i), &vb::VbLabel::MouseMove, this,
-                vb::Guarded(QStringLiteral("frmMain.lblZip_MouseMove"),
-                            [this, index](Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {
-                                lblZip_MouseMove(index);
-                            }));
-    }
+    ConnectClicks(*this, lblZip, QStringLiteral("frmMain.lblZip_Click"), &FrmMain::lblZip_Click);
+    ConnectMouseMoves(*this, lblZip, QStringLiteral("frmMain.lblZip_MouseMove"), &FrmMain::lblZip_MouseMove);
 }

@@ -4,10 +4,25 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPainter>
 
 namespace vb {
 
 VbForm::VbForm(QWidget* parent) : QDialog(parent) {}
+
+void VbForm::SetPicture(const QPixmap& picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void VbForm::paintEvent(QPaintEvent*)
+{
+    if (picture_.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture_);
+}
 
 void VbForm::keyPressEvent(QKeyEvent* event)
 {

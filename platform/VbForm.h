@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPixmap>
 #include <QPointer>
 
 #include <functional>
@@ -21,14 +22,21 @@ public:
     // The game's Hide: inside a modal show this ends the show once the running handler returns.
     void Hide() { hide(); }
 
+    // The form's own picture, drawn at its top-left corner under every control; an empty picture leaves the
+    // form's background bare.
+    void SetPicture(const QPixmap& picture);
+    QPixmap Picture() const { return picture_; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     template <class Form>
     friend class DefaultInstance;
     std::function<void()> unload_;
+    QPixmap picture_;
 };
 
 // Run the form's load and unload handlers behind the handler barrier, named after the form.

@@ -3,6 +3,7 @@
 #include "engine/ModTransition.h"
 #include "engine/NodePictures.h"
 #include "platform/GamePaths.h"
+#include "tests/support/GameFixture.h"
 #include "tests/support/TempGameFolder.h"
 
 #include <QDir>
@@ -137,15 +138,7 @@ protected:
         return bytes;
     }
 
-    // Puts the player at a node as the game does, with the area's ahead table loaded.
-    static void Place(const Node& node)
-    {
-        if (modGlobal.intWorld != node.area)
-            modGlobal.LoadLocationFile(modGlobal.LocationFilePath(node.area));
-        modGlobal.intWorld = node.area;
-        modGlobal.intPosition = node.position;
-        modGlobal.intFacing = node.heading;
-    }
+    static void Place(const Node& node) { PlacePlayer(node.area, node.position, node.heading); }
 
     // Shows a node through the game; false where the node has no picture.
     static bool Show(const Node& node)

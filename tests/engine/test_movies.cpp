@@ -13,8 +13,8 @@
 #include "tests/support/GameFixture.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestSeams.h"
+#include "tests/support/XServer.h"
 
-#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -327,38 +327,6 @@ TEST_F(Movies, StartingSkipsEachFailingStepWithoutAWord)
 
 constexpr const char* kChildVariable = "TESSARINE_MOVIE_WINDOW_DISPLAY_CHECK";
 
-class OwnXServer {
-public:
-    ~OwnXServer()
-    {
-        if (process_.state() == QProcess::NotRunning)
-            return;
-        process_.terminate();
-        if (!process_.waitForFinished(5000)) {
-            process_.kill();
-            process_.waitForFinished(5000);
-        }
-    }
-
-    // The display's name, or empty when the server did not come up.
-    QString Start()
-    {
-        process_.start(QStringLiteral("/usr/bin/Xvfb"),
-                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                        QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        QByteArray number;
-        const QDeadlineTimer deadline(20000);
-        while (!number.contains('\n') && !deadline.hasExpired() && process_.state() != QProcess::NotRunning) {
-            process_.waitForReadyRead(100);
-            number += process_.readAllStandardOutput();
-        }
-        return number.contains('\n') ? QStringLiteral(":") + QString::fromLatin1(number.trimmed()) : QString();
-    }
-
-private:
-    QProcess process_;
-};
-
 // What one showing of a movie in the real window came to.
 struct RealShowing {
     bool timedOut = false;
@@ -435,9 +403,9 @@ TEST(RealMovieWindow, AGeneratedMovieIsRepairedPlaysAndEndsByItselfTwiceInARow)
         return;
     }
 
-    if (!QFile::exists(QStringLiteral("/usr/bin/Xvfb")))
+    if (!tst::XServer::IsInstalled())
         GTEST_SKIP() << "no Xvfb on this machine";
-    OwnXServer server;
+    tst::XServer server;
     const QString display = server.Start();
     ASSERT_FALSE(display.isEmpty()) << "Xvfb did not start";
 

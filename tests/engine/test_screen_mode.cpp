@@ -13,13 +13,12 @@
 #include "platform/XrandrDisplay.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TestSeams.h"
+#include "tests/support/XServer.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -278,45 +277,12 @@ TEST_F(StartupWindows, TheOldModeComesBackAtTheWayOut)
     }
 }
 
-// An X server of the test's own: a 1024 x 768 screen on a display number it picks itself.
-class OwnXServer {
-public:
-    ~OwnXServer()
-    {
-        if (process_.state() == QProcess::NotRunning)
-            return;
-        process_.terminate();
-        if (!process_.waitForFinished(5000)) {
-            process_.kill();
-            process_.waitForFinished(5000);
-        }
-    }
-
-    // The display's name, or empty when the server did not come up.
-    QString Start()
-    {
-        process_.start(QStringLiteral("/usr/bin/Xvfb"),
-                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                        QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        QByteArray number;
-        const QDeadlineTimer deadline(20000);
-        while (!number.contains('\n') && !deadline.hasExpired() && process_.state() != QProcess::NotRunning) {
-            process_.waitForReadyRead(100);
-            number += process_.readAllStandardOutput();
-        }
-        return number.contains('\n') ? QStringLiteral(":") + QString::fromLatin1(number.trimmed()) : QString();
-    }
-
-private:
-    QProcess process_;
-};
-
-// The real XRandR layer on that server, installed as the game's display.
+// The real XRandR layer on an X server of the test's own, installed as the game's display.
 class XrandrOnOwnServer : public ScreenMode {
 protected:
     void SetUp() override
     {
-        if (!QFile::exists(QStringLiteral("/usr/bin/Xvfb")))
+        if (!tst::XServer::IsInstalled())
             GTEST_SKIP() << "no Xvfb on this machine";
         ScreenMode::SetUp();
         displayName_ = server_.Start();
@@ -362,7 +328,7 @@ protected:
         XRRFreeScreenResources(resources);
     }
 
-    OwnXServer server_;
+    tst::XServer server_;
     QString displayName_;
     std::unique_ptr<vb::XrandrDisplay> layer_;
     vb::DisplayModeService* previous_ = nullptr;

@@ -30,11 +30,7 @@ protected:
 
     static void Place(const Node& node)
     {
-        if (modGlobal.intWorld != node.world)
-            modGlobal.LoadLocationFile(modGlobal.LocationFilePath(node.world));
-        modGlobal.intWorld = node.world;
-        modGlobal.intPosition = node.position;
-        modGlobal.intFacing = node.heading;
+        PlacePlayer(node.world, node.position, node.heading);
         modTransition.LoadImage();
     }
 

@@ -83,8 +83,8 @@ std::array<int16_t, 16 * 8> AheadTable()
 
 bool HasPanel(const Node& node)
 {
-    const engine::HotSpotFlags flags{modGlobal.blnBadEndings, modGlobal.intWaterState, modGlobal.blnTransportDoorOpen};
-    for (const auto& placement : engine::HotSpotsAt(node.world, node.position, node.heading, flags))
+    for (const auto& placement :
+         engine::HotSpotsAt(node.world, node.position, node.heading, engine::CurrentHotSpotFlags()))
         if (placement.control == engine::HotSpotControl::Panel)
             return true;
     return false;

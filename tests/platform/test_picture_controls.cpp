@@ -1,4 +1,5 @@
 #include "platform/Controls.h"
+#include "platform/VbForm.h"
 #include "platform/VbImage.h"
 #include "platform/VbLine.h"
 #include "platform/VbPictureBox.h"
@@ -100,6 +101,28 @@ TEST(PictureControls, PictureBoxPaintsItsPictureFromTheCornerAndCanTakeItsSize)
 
     box.SetAutoSize(true);
     EXPECT_EQ(box.size(), QSize(64, 48));
+}
+
+TEST(PictureControls, AFormPaintsItsOwnPictureFromTheCornerUnderItsControls)
+{
+    vb::VbForm form;
+    form.resize(150, 150);
+    QPalette colours = form.palette();
+    colours.setColor(QPalette::Window, Qt::black);
+    form.setPalette(colours);
+    const auto pixelAt = [&](const QPoint& at) { return form.grab().toImage().pixelColor(at); };
+    EXPECT_TRUE(form.Picture().isNull());
+    EXPECT_EQ(pixelAt(QPoint(2, 2)), QColor(Qt::black)) << "no picture leaves the background bare";
+
+    const QPixmap picture = Solid(QSize(64, 48), Qt::red);
+    form.SetPicture(picture);
+    vb::VbLabel control(&form);
+    control.setGeometry(0, 0, 10, 10);
+    control.SetBackColor(0x00FF00);
+    EXPECT_EQ(form.Picture().cacheKey(), picture.cacheKey());
+    EXPECT_EQ(pixelAt(QPoint(30, 30)), QColor(Qt::red));
+    EXPECT_EQ(pixelAt(QPoint(100, 100)), QColor(Qt::black)) << "the picture is not stretched";
+    EXPECT_EQ(pixelAt(QPoint(5, 5)), QColor(Qt::green)) << "controls stand over the picture";
 }
 
 TEST(PictureControls, ShapesAndLinesDrawInTheirBgrColoursAndLetClicksThrough)

@@ -25,3 +25,12 @@ void GameFixture::TearDown()
 {
     ResetProcessState();
 }
+
+void PlacePlayer(int16_t world, int16_t position, int16_t heading)
+{
+    if (modGlobal.intWorld != world)
+        modGlobal.LoadLocationFile(modGlobal.LocationFilePath(world));
+    modGlobal.intWorld = world;
+    modGlobal.intPosition = position;
+    modGlobal.intFacing = heading;
+}

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 // A test of the running game: the process state as at start, a generated demo game folder as the
@@ -21,3 +22,7 @@ protected:
 private:
     static inline std::unique_ptr<TempGameFolder> folder_;
 };
+
+// Puts the player at a node as the game does: the area's location file is read into the ahead table when the
+// area changes, so that turning and stepping from there follow the right area's records.
+void PlacePlayer(int16_t world, int16_t position, int16_t heading);

@@ -15,6 +15,12 @@ QString PathInside(const QString& gameFolder, const QString& relativePath)
     return QDir::toNativeSeparators(QDir(gameFolder).filePath(clean));
 }
 
+void CreateFolder(const QString& folder)
+{
+    if (!QDir().mkpath(folder))
+        throw GenerateError(QStringLiteral("cannot create the folder %1").arg(folder));
+}
+
 void WriteFileIfChanged(const QString& path, const QByteArray& content)
 {
     QFile existing(path);
@@ -22,9 +28,7 @@ void WriteFileIfChanged(const QString& path, const QByteArray& content)
         return;
     existing.close();
 
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
-        throw GenerateError(QStringLiteral("cannot create the folder %1").arg(folder));
+    CreateFolder(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
         throw GenerateError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));

@@ -1,11 +1,11 @@
 #include "tools/gamefolder/Fonts.h"
 
+#include "tools/gamefolder/ExternalTool.h"
 #include "tools/gamefolder/FolderFiles.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QProcess>
+
+#include <chrono>
 
 namespace gamefolder {
 
@@ -60,11 +60,7 @@ const std::vector<FontStandIn>& FontStandIns()
 
 void WriteFonts(const QString& gameFolder)
 {
-    struct Pending {
-        QString path;
-        QString part;
-    };
-    std::vector<Pending> pending;
+    ToolOutputs fonts;
     // One interpreter run renames every missing font: starting it is most of the cost.
     QStringList arguments = {QStringLiteral("-c"), QString::fromLatin1(kRenameScript)};
     for (const FontStandIn& font : FontStandIns()) {
@@ -75,39 +71,15 @@ void WriteFonts(const QString& gameFolder)
             throw GenerateError(QStringLiteral("cannot make the font %1: %2 is not installed "
                                                "(scripts/install-deps installs fonts-dejavu-core)")
                                     .arg(font.family, font.source));
-        const QString folder = QFileInfo(path).absolutePath();
-        if (!QDir().mkpath(folder))
-            throw GenerateError(QStringLiteral("cannot create the folder %1").arg(folder));
-        const QString part = path + QStringLiteral(".part");
-        pending.push_back({path, part});
-        arguments << font.source << part << font.family;
+        arguments << font.source << fonts.Add(path) << font.family;
     }
-    if (pending.empty())
+    if (fonts.IsEmpty())
         return;
 
-    const auto discardParts = [&] {
-        for (const Pending& font : pending)
-            QFile::remove(font.part);
-    };
-    QProcess python;
-    python.setProcessChannelMode(QProcess::MergedChannels);
-    python.start(kPython, arguments);
-    const bool finished = python.waitForStarted() && python.waitForFinished(60000);
-    if (!finished || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
-        const QString output = QString::fromLocal8Bit(python.readAll()).trimmed();
-        python.kill();
-        python.waitForFinished();
-        discardParts();
-        throw GenerateError(QStringLiteral("cannot make %1 with fontTools (%2; scripts/install-deps installs "
-                                           "python3-fonttools): %3")
-                                .arg(pending.front().path, kPython, output.isEmpty() ? python.errorString() : output));
-    }
-    for (const Pending& font : pending) {
-        if (QFileInfo(font.part).size() == 0 || !QFile::rename(font.part, font.path)) {
-            discardParts();
-            throw GenerateError(QStringLiteral("cannot write %1").arg(font.path));
-        }
-    }
+    fonts.Run(kPython, arguments, std::chrono::seconds{60},
+              QStringLiteral("cannot make %1 with fontTools (%2; scripts/install-deps installs python3-fonttools)")
+                  .arg(fonts.FirstPath(), kPython));
+    fonts.MoveIntoPlace();
 }
 
 }  // namespace gamefolder

@@ -1,6 +1,7 @@
 #include "tools/gamefolder/GameFolder.h"
 
 #include "tools/gamefolder/DemoWorld.h"
+#include "tools/gamefolder/FolderFiles.h"
 #include "tools/gamefolder/Fonts.h"
 #include "tools/gamefolder/Movies.h"
 #include "tools/gamefolder/Music.h"
@@ -16,11 +17,8 @@ namespace {
 
 void CreateSkeleton(const QString& outputDir)
 {
-    for (const QString& name : TopFolders()) {
-        const QString folder = QDir(outputDir).filePath(name);
-        if (!QDir().mkpath(folder))
-            throw GenerateError(QStringLiteral("cannot create the folder %1").arg(folder));
-    }
+    for (const QString& name : TopFolders())
+        CreateFolder(QDir(outputDir).filePath(name));
 }
 
 // Hidden files (.gitkeep and the like) keep folders in the source tree, and the generator's own folder describes

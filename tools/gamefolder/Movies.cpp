@@ -2,15 +2,14 @@
 
 #include "engine/ModMovies.h"
 #include "platform/Tvx.h"
+#include "tools/gamefolder/ExternalTool.h"
 #include "tools/gamefolder/FolderFiles.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
 
-#include <vector>
+#include <chrono>
+#include <map>
 
 namespace gamefolder {
 
@@ -29,15 +28,6 @@ Clip ClipOf(PictureSize size)
 
 // What the companion of the number without a movie is made from: it belongs to no movie of the folder.
 const QByteArray kNoMovie = QByteArrayLiteral("This number has no movie.");
-
-QString Encoder()
-{
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("gst-launch-1.0"));
-    if (program.isEmpty())
-        throw GenerateError(QStringLiteral("cannot make the movies: gst-launch-1.0 is not installed "
-                                           "(scripts/install-deps installs it)"));
-    return program;
-}
 
 // The movie's own file name, with its number: what its test card shows.
 QString Caption(int16_t number, const engine::MovieFile& movie)
@@ -91,12 +81,8 @@ QSize MovieFrameSize(PictureSize size, bool wide)
 
 void WriteMovies(const QString& gameFolder, PictureSize size)
 {
-    struct Pending {
-        QString movie;
-        QString companion;
-        QString part;
-    };
-    std::vector<Pending> pending;
+    ToolOutputs movies;
+    std::map<QString, QString> companionOf;  // by movie path
     const Clip clip = ClipOf(size);
     // One encoder run makes every missing movie: starting it is most of the cost.
     QStringList arguments = {QStringLiteral("-q")};
@@ -112,57 +98,30 @@ void WriteMovies(const QString& gameFolder, PictureSize size)
             PathInside(gameFolder, QString::fromLatin1(movie.stem) + QString::fromLatin1(movie.extension));
         if (QFileInfo::exists(path) && QFileInfo::exists(companion))
             continue;
-        const QString folder = QFileInfo(path).absolutePath();
-        if (!QDir().mkpath(folder))
-            throw GenerateError(QStringLiteral("cannot create the folder %1").arg(folder));
-        const QString part = path + QStringLiteral(".part");
-        pending.push_back({path, companion, part});
-        arguments << Pipeline(Caption(number, movie), MovieFrameSize(size, movie.wide), clip, part);
+        companionOf[path] = companion;
+        arguments << Pipeline(Caption(number, movie), MovieFrameSize(size, movie.wide), clip, movies.Add(path));
     }
-    if (pending.empty())
+    if (movies.IsEmpty())
         return;
 
-    const auto discardParts = [&] {
-        for (const Pending& movie : pending)
-            QFile::remove(movie.part);
-    };
-    QProcess encoder;
-    encoder.setProcessChannelMode(QProcess::MergedChannels);
-    encoder.start(Encoder(), arguments);
-    const bool finished = encoder.waitForStarted() && encoder.waitForFinished(120000);
-    if (!finished || encoder.exitStatus() != QProcess::NormalExit || encoder.exitCode() != 0) {
-        const QString output = QString::fromLocal8Bit(encoder.readAll()).trimmed();
-        encoder.kill();
-        encoder.waitForFinished();
-        discardParts();
-        throw GenerateError(QStringLiteral("cannot encode %1 with gst-launch-1.0: %2")
-                                .arg(pending.front().movie, output.isEmpty() ? encoder.errorString() : output));
-    }
-
-    for (const Pending& movie : pending) {
+    movies.Run(FindProgram(QStringLiteral("gst-launch-1.0"), QStringLiteral("the movies")), arguments,
+               std::chrono::seconds{120},
+               QStringLiteral("cannot encode %1 with gst-launch-1.0").arg(movies.FirstPath()));
+    movies.Finish([&](const ToolOutputs::File& movie) {
         QFile part(movie.part);
-        if (!part.open(QIODevice::ReadOnly)) {
-            discardParts();
+        if (!part.open(QIODevice::ReadOnly))
             throw GenerateError(QStringLiteral("cannot read %1: %2").arg(movie.part, part.errorString()));
-        }
         const QByteArray whole = part.readAll();
         part.close();
-        try {
-            WriteCompanion(movie.companion, whole);
-        } catch (const GenerateError&) {
-            discardParts();
-            throw;
-        }
+        const QString& companion = companionOf.at(movie.path);
+        WriteCompanion(companion, whole);
         // Damaged before it takes its name, so the folder never holds a movie in the clear.
-        const QByteArray companionPath = QFileInfo(movie.companion).absoluteFilePath().toLocal8Bit();
+        const QByteArray companionPath = QFileInfo(companion).absoluteFilePath().toLocal8Bit();
         const QByteArray partPath = QFileInfo(movie.part).absoluteFilePath().toLocal8Bit();
         const double damaged = tvx::blnCorruptMovie(companionPath.constData(), partPath.constData());
-        if (damaged != 0 || (QFile::exists(movie.movie) && !QFile::remove(movie.movie)) ||
-            !QFile::rename(movie.part, movie.movie)) {
-            discardParts();
-            throw GenerateError(QStringLiteral("cannot write %1").arg(movie.movie));
-        }
-    }
+        return damaged == 0 && (!QFile::exists(movie.path) || QFile::remove(movie.path)) &&
+               QFile::rename(movie.part, movie.path);
+    });
 }
 
 }  // namespace gamefolder

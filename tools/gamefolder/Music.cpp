@@ -1,15 +1,12 @@
 #include "tools/gamefolder/Music.h"
 
+#include "tools/gamefolder/ExternalTool.h"
 #include "tools/gamefolder/FolderFiles.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <array>
-#include <vector>
+#include <chrono>
 
 namespace gamefolder {
 
@@ -39,15 +36,6 @@ int Buffers(PictureSize size)
     return size == PictureSize::Small ? 5 : 40;
 }
 
-QString Encoder()
-{
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("gst-launch-1.0"));
-    if (program.isEmpty())
-        throw GenerateError(QStringLiteral("cannot make the music: gst-launch-1.0 is not installed "
-                                           "(scripts/install-deps installs it)"));
-    return program;
-}
-
 }  // namespace
 
 const QStringList& MusicTracks()
@@ -63,22 +51,14 @@ const QStringList& MusicTracks()
 
 void WriteMusic(const QString& gameFolder, PictureSize size)
 {
-    struct Pending {
-        QString path;
-        QString part;
-    };
-    std::vector<Pending> pending;
+    ToolOutputs tracks;
     // One encoder run makes every missing track: starting it is most of the cost.
     QStringList arguments = {QStringLiteral("-q")};
     for (const Tone& tone : kTones) {
         const QString path = PathInside(gameFolder, QString::fromLatin1(tone.track));
         if (QFileInfo::exists(path))
             continue;
-        const QString folder = QFileInfo(path).absolutePath();
-        if (!QDir().mkpath(folder))
-            throw GenerateError(QStringLiteral("cannot create the folder %1").arg(folder));
-        const QString part = path + QStringLiteral(".part");
-        pending.push_back({path, part});
+        const QString part = tracks.Add(path);
         arguments << QStringLiteral("audiotestsrc") << QStringLiteral("num-buffers=%1").arg(Buffers(size))
                   << QStringLiteral("samplesperbuffer=%1").arg(kSamplesPerBuffer)
                   << QStringLiteral("freq=%1").arg(tone.frequency) << QStringLiteral("wave=%1").arg(QLatin1String(tone.wave))
@@ -88,31 +68,13 @@ void WriteMusic(const QString& gameFolder, PictureSize size)
                   << QStringLiteral("xingmux") << QStringLiteral("!") << QStringLiteral("filesink")
                   << QStringLiteral("location=%1").arg(part);
     }
-    if (pending.empty())
+    if (tracks.IsEmpty())
         return;
 
-    const auto discardParts = [&] {
-        for (const Pending& track : pending)
-            QFile::remove(track.part);
-    };
-    QProcess encoder;
-    encoder.setProcessChannelMode(QProcess::MergedChannels);
-    encoder.start(Encoder(), arguments);
-    const bool finished = encoder.waitForStarted() && encoder.waitForFinished(60000);
-    if (!finished || encoder.exitStatus() != QProcess::NormalExit || encoder.exitCode() != 0) {
-        const QString output = QString::fromLocal8Bit(encoder.readAll()).trimmed();
-        encoder.kill();
-        encoder.waitForFinished();
-        discardParts();
-        throw GenerateError(QStringLiteral("cannot encode %1 with gst-launch-1.0: %2")
-                                .arg(pending.front().path, output.isEmpty() ? encoder.errorString() : output));
-    }
-    for (const Pending& track : pending) {
-        if (QFileInfo(track.part).size() == 0 || !QFile::rename(track.part, track.path)) {
-            discardParts();
-            throw GenerateError(QStringLiteral("cannot write %1").arg(track.path));
-        }
-    }
+    tracks.Run(FindProgram(QStringLiteral("gst-launch-1.0"), QStringLiteral("the music")), arguments,
+               std::chrono::seconds{60},
+               QStringLiteral("cannot encode %1 with gst-launch-1.0").arg(tracks.FirstPath()));
+    tracks.MoveIntoPlace();
 }
 
 }  // namespace gamefolder

@@ -4,7 +4,6 @@
 #include "tools/gamefolder/FolderFiles.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
@@ -153,8 +152,7 @@ void WritePictures(const QString& gameFolder, const std::vector<PlannedPicture>&
     for (const PlannedPicture& picture : pictures)
         folders.insert(QFileInfo(PathInside(gameFolder, picture.path)).absolutePath());
     for (const QString& folder : folders)
-        if (!QDir().mkpath(folder))
-            throw GenerateError(QStringLiteral("cannot create the folder %1").arg(folder));
+        CreateFolder(folder);
 
     std::atomic<size_t> next = 0;
     std::atomic<bool> failed = false;

@@ -1,0 +1,45 @@
+#include "tests/support/XServer.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+
+namespace tst {
+
+namespace {
+
+const QString kXvfb = QStringLiteral("/usr/bin/Xvfb");
+
+}  // namespace
+
+XServer::~XServer()
+{
+    if (process_.state() == QProcess::NotRunning)
+        return;
+    process_.terminate();
+    if (!process_.waitForFinished(5000)) {
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
+}
+
+bool XServer::IsInstalled()
+{
+    return QFile::exists(kXvfb);
+}
+
+QString XServer::Start()
+{
+    // -displayfd 1: the server picks a free display number and writes it to its output once it accepts clients.
+    process_.start(kXvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                           QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                           QStringLiteral("tcp")});
+    QByteArray number;
+    const QDeadlineTimer deadline(20000);
+    while (!number.contains('\n') && !deadline.hasExpired() && process_.state() != QProcess::NotRunning) {
+        process_.waitForReadyRead(100);
+        number += process_.readAllStandardOutput();
+    }
+    return number.contains('\n') ? QStringLiteral(":") + QString::fromLatin1(number.trimmed()) : QString();
+}
+
+}  // namespace tst
