@@ -43,6 +43,12 @@ void CopyData(const QString& dataDir, const QString& outputDir)
     }
 }
 
+// A picture that texts are laid over: its name stands small along the bottom edge.
+void WriteBackdrop(const QString& gameFolder, const QString& name, PictureSize size)
+{
+    WritePicture(gameFolder, name, {name}, size, {}, TextPlacement::Footer);
+}
+
 }  // namespace
 
 const QStringList& TopFolders()
@@ -64,17 +70,15 @@ void Generate(const Options& options)
     CreateSkeleton(options.outputDir);
     CopyData(options.dataDir, options.outputDir);
     WritePictures(options.outputDir, PlanNodePictures(DemoWorld::Load(options.dataDir)), options.pictureSize);
-    WritePicture(options.outputDir, QStringLiteral("backdrop.CRJ"),
-                 {QStringLiteral("backdrop"), QStringLiteral("backdrop.CRJ")}, options.pictureSize);
-    // Behind the question whether to switch a screen smaller than the game's.
-    WritePicture(options.outputDir, QStringLiteral("starfield.CRJ"),
-                 {QStringLiteral("starfield"), QStringLiteral("starfield.CRJ")}, options.pictureSize);
+    // The main menu's backdrop, and the picture behind the question whether to switch a screen smaller than
+    // the game's and behind the departure through the transporter.
+    WriteBackdrop(options.outputDir, QStringLiteral("backdrop.CRJ"), options.pictureSize);
+    WriteBackdrop(options.outputDir, QStringLiteral("starfield.CRJ"), options.pictureSize);
     WriteMusic(options.outputDir, options.pictureSize);
     WriteMovies(options.outputDir, options.pictureSize);
     // The fonts the game demands at start, and the picture of the text introduction's first page.
     WriteFonts(options.outputDir);
-    WritePicture(options.outputDir, QStringLiteral("launch.CRJ"),
-                 {QStringLiteral("launch"), QStringLiteral("launch.CRJ")}, options.pictureSize);
+    WriteBackdrop(options.outputDir, QStringLiteral("launch.CRJ"), options.pictureSize);
     WriteSounds(options.outputDir);
 }
 

@@ -88,7 +88,8 @@ void DrawMark(QPainter& painter, const PictureMark& mark, const QSize& size)
     painter.drawText(box, Qt::AlignCenter, mark.label);
 }
 
-QByteArray RenderJpeg(const QStringList& lines, const std::vector<PictureMark>& marks, const QSize& size)
+QByteArray RenderJpeg(const QStringList& lines, const std::vector<PictureMark>& marks, const QSize& size,
+                      TextPlacement placement)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(kBackground);
@@ -104,7 +105,9 @@ QByteArray RenderJpeg(const QStringList& lines, const std::vector<PictureMark>& 
         painter.fillRect(frame.adjusted(thickness, thickness, -thickness, -thickness), kBackground);
 
         const int margin = 2 * inset + thickness;
-        const QRect room = image.rect().adjusted(margin, margin, -margin, -margin);
+        QRect room = image.rect().adjusted(margin, margin, -margin, -margin);
+        if (placement == TextPlacement::Footer)
+            room.setTop(room.bottom() - room.height() / 12);
         painter.setFont(FittingFont(lines, room.size()));
         painter.setPen(kText);
         painter.drawText(room, Qt::AlignCenter, lines.join(u'\n'));
@@ -129,10 +132,10 @@ QSize PixelSize(PictureSize size)
 }
 
 void WritePicture(const QString& gameFolder, const QString& relativePath, const QStringList& lines, PictureSize size,
-                  const std::vector<PictureMark>& marks)
+                  const std::vector<PictureMark>& marks, TextPlacement placement)
 {
     const QString path = PathInside(gameFolder, relativePath);
-    QByteArray jpeg = RenderJpeg(lines, marks, PixelSize(size));
+    QByteArray jpeg = RenderJpeg(lines, marks, PixelSize(size), placement);
 
     // The game restores exactly these bytes, so a picture that opens any other way (another JFIF version,
     // an Exif segment) would be broken by the repair; refuse it rather than write a picture the game cannot load.

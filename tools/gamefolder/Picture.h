@@ -25,11 +25,15 @@ struct PictureMark {
     bool operator==(const PictureMark&) const = default;
 };
 
+// Where a picture shows its lines: large in the middle for node pictures, small along the bottom for the
+// backdrops that the game lays its menu and story texts over.
+enum class TextPlacement { Centre, Footer };
+
 // Writes a placeholder picture at `relativePath` inside the game folder: a framed dark JPEG showing `lines`
 // (the node it stands for, its file name) with `marks` drawn over them, stored with its opening zeroed as the
 // game keeps its pictures. Throws GenerateError on failure.
 void WritePicture(const QString& gameFolder, const QString& relativePath, const QStringList& lines, PictureSize size,
-                  const std::vector<PictureMark>& marks = {});
+                  const std::vector<PictureMark>& marks = {}, TextPlacement placement = TextPlacement::Centre);
 
 // A picture to write: its game path ("hallo\firsto5a.CRJ"), the lines it shows and its marks.
 struct PlannedPicture {
