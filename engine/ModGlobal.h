@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Node.h"
 #include "platform/VbArray.h"
 
 #include <QString>
@@ -118,6 +119,9 @@ public:
     void ManageZipMenu(int16_t mode);
     // The location file of an area, under the program folder; error 9 for an area outside 1 to 12.
     QString LocationFilePath(int16_t world) const;
+    // The player's node, and putting the player at another one (no picture is shown, no file read).
+    engine::Node CurrentNode() const;
+    void MoveTo(const engine::Node& node);
 
     // Main menu (mainwindow/frmMain_menu.cpp): puts the main window into its menu state, with the items the
     // game's progress allows.

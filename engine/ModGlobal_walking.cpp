@@ -13,12 +13,7 @@
 
 namespace {
 
-struct Node {
-    int16_t world;
-    int16_t position;
-    int16_t heading;
-    bool operator==(const Node&) const = default;
-};
+using engine::Node;
 
 enum class Gate { None, HoloDoorVisible, EmergencyLights, TransportDoorOpen };
 
@@ -75,11 +70,6 @@ const AreaExit* FindOpenExit(const Node& node)
     return nullptr;
 }
 
-Node CurrentNode()
-{
-    return {modGlobal.intWorld, modGlobal.intPosition, modGlobal.intFacing};
-}
-
 constexpr std::array<const char*, 12> kLocationFiles = {
     "location\\crater.txt", "location\\canyon.txt", "location\\hall.txt",   "location\\lunch.txt",
     "location\\power.txt",  "location\\books.txt",  "location\\lab.txt",    "location\\tunnel.txt",
@@ -98,6 +88,18 @@ constexpr Band kTallBand = {5798, 1643, 3735, 8235};
 constexpr Band kWideBand = {3765, 3270, 7815, 2235};
 
 }  // namespace
+
+Node ModGlobal::CurrentNode() const
+{
+    return {intWorld, intPosition, intFacing};
+}
+
+void ModGlobal::MoveTo(const Node& node)
+{
+    intWorld = node.world;
+    intPosition = node.position;
+    intFacing = node.heading;
+}
 
 QString ModGlobal::LocationFilePath(int16_t world) const
 {
@@ -137,9 +139,7 @@ void ModGlobal::CheckNewLocation()
         const AreaExit* exit = FindOpenExit(CurrentNode());
         if (!exit)
             return;
-        intWorld = exit->target.world;
-        intPosition = exit->target.position;
-        intFacing = exit->target.heading;
+        MoveTo(exit->target);
         LoadLocationFile(LocationFilePath(intWorld));
         modTransition.LoadImage();
     });
@@ -168,9 +168,7 @@ int16_t ModGlobal::TurnRight(int16_t heading)
 void ModGlobal::StartTheGame()
 {
     vb::Trap(QStringLiteral("modGlobal.StartTheGame"), [&] {
-        intWorld = 1;
-        intPosition = 1;
-        intFacing = 1;
+        MoveTo({1, 1, 1});
         LoadLocationFile(LocationFilePath(intWorld));
         vb::SetVisible(*frmMain->imgLeft, true);
         vb::SetVisible(*frmMain->imgRight, true);

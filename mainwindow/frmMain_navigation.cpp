@@ -13,24 +13,7 @@
 
 namespace {
 
-struct Node {
-    int16_t world;
-    int16_t position;
-    int16_t heading;
-    bool operator==(const Node&) const = default;
-};
-
-Node CurrentNode()
-{
-    return {modGlobal.intWorld, modGlobal.intPosition, modGlobal.intFacing};
-}
-
-void MoveTo(const Node& node)
-{
-    modGlobal.intWorld = node.world;
-    modGlobal.intPosition = node.position;
-    modGlobal.intFacing = node.heading;
-}
+using engine::Node;
 
 constexpr int16_t kMostTurnsForAPicture = 9;
 constexpr int16_t kTurnLeft = 1;
@@ -64,7 +47,7 @@ void FrmMain::Turn(int16_t direction)
 
     // The vending machines stand to the west of the heater's last node: turning there with them lit opens
     // their view, which hands back the turn or key that closed it.
-    if (CurrentNode() == Node{10, 8, static_cast<int16_t>(left ? 1 : 3)} && modGlobal.blnVendingPowered &&
+    if (modGlobal.CurrentNode() == Node{10, 8, static_cast<int16_t>(left ? 1 : 3)} && modGlobal.blnVendingPowered &&
         !modGlobal.blnEmergencyLights) {
         modGlobal.intFacing = 4;
         vb::ShowModal(*frmVending);
@@ -125,7 +108,7 @@ void FrmMain::StepAhead()
     if (ArrowClickIgnored())
         return;
     modTransition.intTransition = 3;
-    const Node here = CurrentNode();
+    const Node here = modGlobal.CurrentNode();
 
     if (here == Node{12, 3, 1} && modGlobal.blnTransporterOn) {
         LeaveThroughTheTransporter();
@@ -146,7 +129,7 @@ void FrmMain::StepAhead()
     };
     for (const Hop& hop : kHops) {
         if (here == hop.from && (!hop.needsEmergencyLights || modGlobal.blnEmergencyLights)) {
-            MoveTo(hop.to);
+            modGlobal.MoveTo(hop.to);
             if (hop.to.world != here.world)
                 modGlobal.LoadLocationFile(modGlobal.LocationFilePath(hop.to.world));
             modTransition.LoadImage();
@@ -160,7 +143,7 @@ void FrmMain::StepAhead()
         modGlobal.CheckNewLocation();
     } else if (here == Node{8, 8, 3} || here == Node{8, 7, 3}) {
         // Through the tunnel's door the player turns round to face it.
-        MoveTo(here.position == 8 ? Node{8, 7, 1} : Node{8, 8, 1});
+        modGlobal.MoveTo(here.position == 8 ? Node{8, 7, 1} : Node{8, 8, 1});
         modTransition.LoadImage();
         modGlobal.SpecialRequests();
         return;

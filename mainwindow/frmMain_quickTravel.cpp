@@ -12,11 +12,7 @@
 
 namespace {
 
-struct Node {
-    int16_t world;
-    int16_t position;
-    int16_t heading;
-};
+using engine::Node;
 
 // By entry; the wormhole laboratory's entry has a second target of its own.
 constexpr std::array<Node, 13> kTargets = {{
@@ -58,9 +54,7 @@ void FrmMain::lblZip_Click(int16_t index)
             const Node target = index == kWormholeLaboratory && modGlobal.intWaterState == kWater
                                     ? kWormholeLaboratoryFlooded
                                     : kTargets[static_cast<size_t>(index)];
-            modGlobal.intWorld = target.world;
-            modGlobal.intPosition = target.position;
-            modGlobal.intFacing = target.heading;
+            modGlobal.MoveTo(target);
             modGlobal.LoadLocationFile(modGlobal.LocationFilePath(target.world));
             // A place without a picture still moves the player; the old picture stays.
             modTransition.LoadImage();
