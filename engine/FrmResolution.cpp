@@ -120,9 +120,7 @@ FrmResolution::FrmResolution()
 void FrmResolution::Form_Load()
 {
     vb::Trap(QStringLiteral("frmResolution.Form_Load"), [&] {
-        const QString path = modGlobal.strAppPath + QStringLiteral("starfield") + QStringLiteral(".CRJ");
-        if (vb::FileExists(path))
-            SetPicture(modTransition.LoadRepairedPicture(path));
+        modTransition.ShowDecoration(*this, QStringLiteral("starfield.CRJ"));
     });
 }
 

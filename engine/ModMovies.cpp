@@ -7,6 +7,7 @@
 #include "platform/ErrorModes.h"
 #include "platform/GamePaths.h"
 #include "platform/MessageBoxes.h"
+#include "platform/ModalShow.h"
 #include "platform/Tvx.h"
 #include "platform/VbError.h"
 #include "platform/VbPictureBox.h"
@@ -54,6 +55,14 @@ const MovieFile* FindMovie(int16_t number)
     if (number < kFirstMovie || number > kLastMovie)
         return nullptr;
     return &kMovies.at(static_cast<size_t>(number - kFirstMovie));
+}
+
+QString MovieRelativePath(int16_t number)
+{
+    const MovieFile* movie = FindMovie(number);
+    if (!movie || !movie->stem)
+        vb::Raise(vb::kSubscriptOutOfRange);
+    return QString::fromLatin1(movie->stem) + QString::fromLatin1(movie->extension);
 }
 
 QSize TheaterSize(bool fullScreen, bool wide)
@@ -116,6 +125,27 @@ void ModMovies::RestoreMovie(int16_t number, const QString& path)
         if (tvx::blnFixMovie(companionArgument.constData(), movieArgument.constData()) != 0)
             vb::MsgBox(kAnimationError.arg(QString::fromLatin1(vb::kSupportAddress)));
     });
+}
+
+void ModMovies::ShowMovie(int16_t number)
+{
+    ShowMovie(number, engine::MovieRelativePath(number));
+}
+
+void ModMovies::ShowMovie(int16_t number, const QString& relativePath)
+{
+    strMovieFile = modGlobal.strAppPath + relativePath;
+    RestoreMovie(number, strMovieFile);
+    frmSequence->tmrPlay->SetEnabled(true);
+    vb::ShowModal(*frmSequence);
+}
+
+void ModMovies::ShowUndamagedMovie(const QString& relativePath, QSize size)
+{
+    strMovieFile = modGlobal.strAppPath + relativePath;
+    frmSequence->pctTheater->resize(size);
+    frmSequence->tmrPlay->SetEnabled(true);
+    vb::ShowModal(*frmSequence);
 }
 
 void ModMovies::PlayMovie(const QString& path, vb::VbPictureBox& picture)

@@ -24,10 +24,22 @@ struct MovieFile {
 };
 
 inline constexpr int16_t kFirstMovie = 1;
+// The numbers callers name.
+inline constexpr int16_t kEndingMovie = 5;         // the departure through the transporter
+inline constexpr int16_t kOldIntroMovie = 6;
+inline constexpr int16_t kLiftoffMovie = 7;
+inline constexpr int16_t kFinaleMovie = 8;
+inline constexpr int16_t kRevisedIntroMovie = 15;
+inline constexpr int16_t kCreditsMovie = 18;
+inline constexpr int16_t kLogoMovie = 24;
+inline constexpr int16_t kSeventhDayMovie = 25;  // instead of the logo on the 7th of a month
 inline constexpr int16_t kLastMovie = 25;
 
 // The movie of a number 1 to 25; nullptr for any other number.
 const MovieFile* FindMovie(int16_t number);
+
+// The movie's file after the program folder: its stem and extension ("movies\\logo.CRM").
+QString MovieRelativePath(int16_t number);
 
 // The size of the movie picture in pixels: full screen or not, wide movie or ordinary.
 QSize TheaterSize(bool fullScreen, bool wide);
@@ -58,6 +70,15 @@ public:
     void PlayMovie(const QString& path, vb::VbPictureBox& picture);
     // True until the movie gets to its end (within a hundredth of a second); at the end it stops and rewinds it.
     bool IsMoviePlaying();
+    // The one way the game plays a movie: strMovieFile = the program folder, the number's stem and extension;
+    // RestoreMovie; frmSequence.tmrPlay on; frmSequence shown modally. Returns when the movie window hides.
+    void ShowMovie(int16_t number);
+    // The same with the movie's path given ("movies\\intro.CRA" after the program folder) where the caller
+    // names the file itself.
+    void ShowMovie(int16_t number, const QString& relativePath);
+    // A movie that lies undamaged (an elevator ride's ".CRM"): no repair, the caller's picture size.
+    void ShowUndamagedMovie(const QString& relativePath, QSize size);
+
     // Stops the movie and lets go of its player.
     void CloseMovie();
     // Opens the played movie again on a hidden player, runs and stops it at once; that player stays until the

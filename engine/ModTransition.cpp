@@ -73,6 +73,16 @@ QPixmap ModTransition::LoadRepairedPicture(const QString& path)
     return vb::LoadPicture(path);
 }
 
+QPixmap ModTransition::LoadDecoration(const QString& relativePath)
+{
+    QPixmap picture;
+    const QString path = modGlobal.strAppPath + relativePath;
+    if (!vb::FileExists(path))
+        return picture;
+    vb::Trap(QStringLiteral("modTransition.LoadDecoration"), [&] { picture = LoadRepairedPicture(path); });
+    return picture;
+}
+
 bool ModTransition::LoadImage()
 {
     bool shown = false;

@@ -27,6 +27,20 @@ public:
     // Every picture load of the game: repair, load, damage again, whatever the load does.
     QPixmap LoadRepairedPicture(const QString& path);
 
+    // A decoration of the game folder (a backdrop, the starfield, a panel's picture) through the repair idiom.
+    // `relativePath` follows the program folder ("starfield.CRJ", "panels\\liftg.CRJ"). A missing file gives an
+    // empty picture without a word; one that fails to load is reported once and gives an empty picture, so no
+    // flow ever stops at a decoration.
+    QPixmap LoadDecoration(const QString& relativePath);
+    // Shows the decoration as `target`'s picture when it loads; otherwise `target` keeps what it shows.
+    template <class Target>
+    void ShowDecoration(Target& target, const QString& relativePath)
+    {
+        const QPixmap picture = LoadDecoration(relativePath);
+        if (!picture.isNull())
+            target.SetPicture(picture);
+    }
+
     // Shows the compass dot of the current heading only.
     void UpdateCompass();
 

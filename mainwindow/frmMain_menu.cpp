@@ -59,14 +59,6 @@ void AllItemsAtRest(FrmMain& form)
         item->SetForeColor(kItem);
 }
 
-// A picture directly in the program folder ("backdrop") as the window's own picture, when it is there.
-void ShowFolderPicture(FrmMain& form, const QString& name)
-{
-    const QString path = modGlobal.strAppPath + name + QStringLiteral(".CRJ");
-    if (vb::FileExists(path))
-        form.SetPicture(modTransition.LoadRepairedPicture(path));
-}
-
 }  // namespace
 
 void ModGlobal::ShowMainMenu()
@@ -83,7 +75,7 @@ void ModGlobal::ShowMainMenu()
         for (vb::VbImage* hotSpot : {form.imgLeft, form.imgRight, form.imgAhead, form.imgPanel, form.imgRed,
                                      form.imgGreen, form.imgBlue})
             vb::SetVisible(*hotSpot, false);
-        ShowFolderPicture(form, QStringLiteral("backdrop"));
+        modTransition.ShowDecoration(form, QStringLiteral("backdrop.CRJ"));
         vb::SetVisible(*form.lblText(0), true);
         vb::SetVisible(*form.lblText(1), true);
         for (vb::VbLabel* item : form.lblMenu)
@@ -288,19 +280,11 @@ void FrmMain::NewGame()
         vb::ShowModal(*frmNewGame);
 
     HideMainMenu();
-    ShowFolderPicture(*this, QStringLiteral("starfield"));
+    modTransition.ShowDecoration(*this, QStringLiteral("starfield.CRJ"));
 
     if (!modGlobal.blnOldIntro) {
         if (modGlobal.blnStartWithIntro) {
-            modMovies.strMovieFile = modGlobal.strAppPath + QStringLiteral("movies\\revintro") + QStringLiteral(".CRM");
-            vb::VbPictureBox& theater = *frmSequence->pctTheater;
-            if (modGlobal.blnFullScreen)
-                theater.resize(1024, 768);
-            else
-                theater.resize(640, 480);
-            modMovies.RestoreMovie(15, modMovies.strMovieFile);
-            frmSequence->tmrPlay->SetEnabled(true);
-            vb::ShowModal(*frmSequence);
+            modMovies.ShowMovie(engine::kRevisedIntroMovie);
         }
         modGlobal.StartTheGame();
         return;
@@ -308,9 +292,7 @@ void FrmMain::NewGame()
 
     // The text introduction: its first page; the game starts from its last.
     vb::SetTwipsGeometry(*imgIntro, 2835, 2130, 9660, 7260);
-    const QString launch = modGlobal.strAppPath + QStringLiteral("launch.CRJ");
-    if (vb::FileExists(launch))
-        imgIntro->SetPicture(modTransition.LoadRepairedPicture(launch));
+    modTransition.ShowDecoration(*imgIntro, QStringLiteral("launch.CRJ"));
     vb::SetVisible(*imgIntro, true);
     vb::SetTwipsGeometry(*lblIntro(0), 3180, 7560, 8985, 1650);
     vb::SetVisible(*lblIntro(0), true);

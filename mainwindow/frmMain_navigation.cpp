@@ -162,19 +162,14 @@ void FrmMain::StepAhead()
 
 void FrmMain::LeaveThroughTheTransporter()
 {
-    const QString starfield = modGlobal.strAppPath + QStringLiteral("starfield.CRJ");
-    if (vb::FileExists(starfield))
-        SetPicture(modTransition.LoadRepairedPicture(starfield));
+    modTransition.ShowDecoration(*this, QStringLiteral("starfield.CRJ"));
     vb::SetVisible(*imgAhead, false);
     vb::SetVisible(*imgLeft, false);
     vb::SetVisible(*imgRight, false);
     vb::SetVisible(*imgPanel, false);
     modGlobal.blnAnimationSeen(6) = true;
     StopMenuMusic();
-    modMovies.strMovieFile = modGlobal.strAppPath + QStringLiteral("movies\\ending.CRM");
-    modMovies.RestoreMovie(5, modMovies.strMovieFile);
-    frmSequence->tmrPlay->SetEnabled(true);
-    vb::ShowModal(*frmSequence);
+    modMovies.ShowMovie(engine::kEndingMovie);
     tmrVideo->SetEnabled(true);
 }
 

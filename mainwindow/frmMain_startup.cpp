@@ -28,8 +28,6 @@ constexpr int16_t kGameHeight = 768;
 constexpr int16_t kSameSize = 0;
 constexpr int16_t kLarger = 1;
 
-constexpr int16_t kLogoMovie = 24;
-constexpr int16_t kSeventhDayMovie = 25;
 
 // The screens are drawn in these three; each probe label was designed in one of them, and reads back another
 // family where the font is missing.
@@ -136,16 +134,10 @@ void FrmMain::ShowStartupAnimation()
     HideMainMenu();
     if (modGlobal.blnPlayTeaser) {
         const bool seventhDay = vb::Today().day() == 7;
-        const int16_t movie = seventhDay ? kSeventhDayMovie : kLogoMovie;
-        modMovies.strMovieFile = modGlobal.strAppPath +
-                                 (seventhDay ? QStringLiteral("movies\\radivu") : QStringLiteral("movies\\logo")) +
-                                 QStringLiteral(".CRM");
+        const int16_t movie = seventhDay ? engine::kSeventhDayMovie : engine::kLogoMovie;
         // A missing movie is skipped without a word.
-        if (vb::FileExists(modMovies.strMovieFile)) {
-            modMovies.RestoreMovie(movie, modMovies.strMovieFile);
-            frmSequence->tmrPlay->SetEnabled(true);
-            vb::ShowModal(*frmSequence);
-        }
+        if (vb::FileExists(modGlobal.strAppPath + engine::MovieRelativePath(movie)))
+            modMovies.ShowMovie(movie);
     }
     modGlobal.ShowMainMenu();
     StartMenuMusic();
