@@ -161,6 +161,23 @@ TEST_F(ScreenMode, WithoutAModeSwitchTheVirtualLayerTakesEverySwitch)
 // The dialog and the start-up window, in the demo game folder.
 class StartupWindows : public GameFixture {};
 
+// The windows' own words, as the player reads them.
+TEST_F(StartupWindows, CaptionsAndTextsAreTheGamesOwn)
+{
+    EXPECT_EQ(frmBlack->windowTitle(), QStringLiteral("Tessarine"));
+    EXPECT_EQ(frmMain->windowTitle(), QStringLiteral("Tessarine v1.0"));
+    EXPECT_EQ(frmResolution->windowTitle(), QStringLiteral("Error: Screen Resolution Too Small"));
+    EXPECT_EQ(frmResolution->lblText->Caption(),
+              QStringLiteral("Warning: Tessarine requires a screen resolution of at least 1024 x 768 and your screen "
+                             "resolution is smaller than this. Would you like the game to adjust your resolution "
+                             "automatically?"));
+    EXPECT_EQ(frmResolution->cmdYes->text(),
+              QStringLiteral("&Yes, please adjust my resolution. My current screen resolution will be restored when "
+                             "I close the game."));
+    EXPECT_EQ(frmResolution->cmdNo->text(),
+              QStringLiteral("&No, do not adjust my screen resolution - I will do it myself. The game will close."));
+}
+
 TEST_F(StartupWindows, ResolutionDialogShowsTheStarFieldAndDamagesItAgain)
 {
     EXPECT_FALSE(frmResolution->Picture().isNull());
@@ -215,11 +232,7 @@ TEST_F(StartupWindows, BlackWindowOpensTheMainWindowOnceCentredOnItself)
     // before the window shows.
     QFile::remove(Folder().file(QStringLiteral("settings.ini")));
     vb::InstallGameFonts(Folder().file(QStringLiteral("fonts")));
-    FrmMain::startUpOnLoad = true;
-    const auto restore = qScopeGuard([] {
-        FrmMain::startUpOnLoad = false;
-        vb::RemoveGameFonts();
-    });
+    const auto restore = qScopeGuard([] { vb::RemoveGameFonts(); });
     tst::Seams().modal.Expect(QStringLiteral("frmSequence"), [](QDialog& logo) { logo.hide(); });
     int shows = 0;
     tst::Seams().modal.Expect(QStringLiteral("frmMain"), [&](QDialog& main) {
@@ -262,8 +275,7 @@ TEST_F(StartupWindows, TheOldModeComesBackAtTheWayOut)
                  EXPECT_EQ(tst::Seams().process.EndedWith(), 0);
                  main.hide();  // the process would be gone
              });
-             frmBlack->show();
-             QCoreApplication::processEvents();
+             vb::ShowModal(*frmMain);
          }},
     };
     for (const WayOut& c : cases) {
