@@ -78,6 +78,15 @@ private:
     }
 };
 
+// A benchmark's median time, or its counter of that name.
+double Value(const MedianReporter::Median& median, const std::string& counter)
+{
+    if (counter.empty())
+        return median.microseconds;
+    const auto found = median.counters.find(counter);
+    return found == median.counters.end() ? 0 : found->second;
+}
+
 void PrintRatios(const MedianReporter& reporter)
 {
     std::printf("\nRatios (medians of the repetitions):\n");
@@ -85,20 +94,16 @@ void PrintRatios(const MedianReporter& reporter)
         const auto numerator = reporter.medians.find(ratio.numerator);
         if (numerator == reporter.medians.end())
             continue;
-        double top = numerator->second.microseconds;
+        double top = Value(numerator->second, ratio.counter);
         double bottom = ratio.budgetMicroseconds;
-        if (!ratio.counter.empty()) {
-            top = numerator->second.counters.count(ratio.counter) ? numerator->second.counters.at(ratio.counter) : 0;
-        }
         if (!ratio.denominator.empty()) {
             const auto denominator = reporter.medians.find(ratio.denominator);
             if (denominator == reporter.medians.end())
                 continue;
-            bottom = ratio.counter.empty() ? denominator->second.microseconds
-                                           : denominator->second.counters[ratio.counter];
+            bottom = Value(denominator->second, ratio.counter);
         }
         if (bottom > 0)
-            std::printf("  %-62s %8.2f\n", ratio.label.c_str(), top / bottom);
+            std::printf("  %-62s %10.4f\n", ratio.label.c_str(), top / bottom);
     }
 }
 

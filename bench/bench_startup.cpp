@@ -7,7 +7,9 @@
 #include "engine/ModTransition.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/Fonts.h"
+#include "platform/Controls.h"
 #include "platform/GamePaths.h"
+#include "tests/support/TestSeams.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,12 +46,14 @@ void ShowMinimalWindow()
     QApplication::processEvents();
 }
 
-void StartUp()
+// The program's start to its main menu; false when it did not get there (a message box, a missing file).
+bool StartUp()
 {
     FrmMain& main = *frmMain;
     main.StartUp();
     main.show();
     QApplication::processEvents();
+    return vb::IsVisible(*main.lblMenu(0)) && tst::Seams().boxes.Shown().empty();
 }
 
 // A start of the program each iteration, from the process state it begins with; `afterStart` runs on within
@@ -65,7 +69,10 @@ void StartEachIteration(benchmark::State& state, Reset reset, AfterStart afterSt
         ResetProcessState();
         reset();
         state.ResumeTiming();
-        StartUp();
+        if (!StartUp()) {
+            state.SkipWithError("the start-up did not reach the main menu");
+            break;
+        }
         afterStart();
     }
     vb::RemoveGameFonts();

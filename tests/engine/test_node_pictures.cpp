@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -103,7 +104,8 @@ TEST(NodePictures, PathFollowsAreaHeadingAndProgress)
         {"area outside 1 to 12 has no folder", 13, 1, 1, {}, "\\1a.CRJ"},
     };
     for (const PictureCase& c : cases)
-        EXPECT_EQ(NodePicturePath(c.world, c.position, c.heading, c.flags), QString::fromLatin1(c.path)) << c.what;
+        EXPECT_EQ(NodePicturePath(c.world, c.position, c.heading, c.flags).toStdString(), std::string(c.path))
+            << c.what;
 }
 
 // The folder and stem of every area under each of its conditions, at a node that no override group lists, and
@@ -133,13 +135,13 @@ TEST(NodePictures, EveryAreaHasItsFolderAndStem)
         {12, {}, "wormdo\\trans"},           {12, plantAndLights, "wormdo\\trans"},
     };
     for (const BaseCase& c : cases)
-        EXPECT_EQ(NodePicturePath(c.world, 3, 2, c.flags), QString::fromLatin1(c.folderAndStem) + "3c.CRJ")
+        EXPECT_EQ(NodePicturePath(c.world, 3, 2, c.flags).toStdString(), std::string(c.folderAndStem) + "3c.CRJ")
             << "area " << c.world << ": " << c.folderAndStem;
 
     const char* letters[] = {"a", "c", "b", "d", "e", "f", "g", "h"};
     for (int16_t heading = 1; heading <= 8; ++heading)
-        EXPECT_EQ(NodePicturePath(7, 12, heading, {}),
-                  QStringLiteral("labo\\uppero12") + QLatin1String(letters[heading - 1]) + ".CRJ")
+        EXPECT_EQ(NodePicturePath(7, 12, heading, {}).toStdString(),
+                  std::string("labo\\uppero12") + letters[heading - 1] + ".CRJ")
             << "heading " << heading;
 }
 
@@ -227,8 +229,8 @@ TEST(NodePictures, EveryOverrideGroupNamesItsPictures)
     };
     for (const Group& group : groups)
         for (const Entry& entry : group.entries)
-            EXPECT_EQ(NodePicturePath(group.world, entry.position, entry.heading, group.flags),
-                      QString::fromLatin1(entry.name) + ".CRJ")
+            EXPECT_EQ(NodePicturePath(group.world, entry.position, entry.heading, group.flags).toStdString(),
+                      std::string(entry.name) + ".CRJ")
                 << "group " << group.group << " at (" << entry.position << "," << entry.heading << ")";
 
     // Each group holds only under its condition: the same nodes fall back to the area's own pictures.
@@ -254,7 +256,8 @@ TEST(NodePictures, EveryOverrideGroupNamesItsPictures)
         {"K with ice", 9, 1, 1, Holo(true, 0), "blueof\\blueof1a.CRJ"},
     };
     for (const Outside& c : outside)
-        EXPECT_EQ(NodePicturePath(c.world, c.position, c.heading, c.flags), QString::fromLatin1(c.path)) << c.what;
+        EXPECT_EQ(NodePicturePath(c.world, c.position, c.heading, c.flags).toStdString(), std::string(c.path))
+            << c.what;
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 // Xlib's macros clash with the headers above: it comes last.
 #include <X11/Xlib.h>
@@ -164,18 +165,25 @@ class StartupWindows : public GameFixture {};
 // The windows' own words, as the player reads them.
 TEST_F(StartupWindows, CaptionsAndTextsAreTheGamesOwn)
 {
-    EXPECT_EQ(frmBlack->windowTitle(), QStringLiteral("Tessarine"));
-    EXPECT_EQ(frmMain->windowTitle(), QStringLiteral("Tessarine v1.0"));
-    EXPECT_EQ(frmResolution->windowTitle(), QStringLiteral("Error: Screen Resolution Too Small"));
-    EXPECT_EQ(frmResolution->lblText->Caption(),
-              QStringLiteral("Warning: Tessarine requires a screen resolution of at least 1024 x 768 and your screen "
-                             "resolution is smaller than this. Would you like the game to adjust your resolution "
-                             "automatically?"));
-    EXPECT_EQ(frmResolution->cmdYes->text(),
-              QStringLiteral("&Yes, please adjust my resolution. My current screen resolution will be restored when "
-                             "I close the game."));
-    EXPECT_EQ(frmResolution->cmdNo->text(),
-              QStringLiteral("&No, do not adjust my screen resolution - I will do it myself. The game will close."));
+    struct Text {
+        const char* what;
+        QString shown;
+        const char* expected;
+    };
+    const Text texts[] = {
+        {"frmBlack", frmBlack->windowTitle(), "Tessarine"},
+        {"frmMain", frmMain->windowTitle(), "Tessarine v1.0"},
+        {"frmResolution", frmResolution->windowTitle(), "Error: Screen Resolution Too Small"},
+        {"frmResolution.lblText", frmResolution->lblText->Caption(),
+         "Warning: Tessarine requires a screen resolution of at least 1024 x 768 and your screen resolution is "
+         "smaller than this. Would you like the game to adjust your resolution automatically?"},
+        {"frmResolution.cmdYes", frmResolution->cmdYes->text(),
+         "&Yes, please adjust my resolution. My current screen resolution will be restored when I close the game."},
+        {"frmResolution.cmdNo", frmResolution->cmdNo->text(),
+         "&No, do not adjust my screen resolution - I will do it myself. The game will close."},
+    };
+    for (const Text& text : texts)
+        EXPECT_EQ(text.shown.toStdString(), std::string(text.expected)) << text.what;
 }
 
 TEST_F(StartupWindows, ResolutionDialogShowsTheStarFieldAndDamagesItAgain)
