@@ -1,4 +1,5 @@
-// Start-up: the main window's load handler brings the program up, and the start-up movie leads to the main menu.
+// Start-up: the main window brings the program up (its load handler, run by the start-up window), and the start-up
+// movie leads to the main menu.
 #include "engine/FrmResolution.h"
 #include "engine/FrmSequence.h"
 #include "engine/ModGlobal.h"

@@ -173,6 +173,16 @@ TEST_F(WalkingGraph, ExitsLeadToTheirTargetsReadTheirAreasFileAndGatesHoldThemSh
     setGate(Gate::None, false);
 }
 
+TEST_F(WalkingGraph, EachAreaHasItsOwnLocationFile)
+{
+    const char* files[] = {"crater", "canyon", "hall",  "lunch", "power", "books",
+                           "lab",    "tunnel", "blue",  "heater", "worm", "transport"};
+    for (int16_t area = 1; area <= 12; ++area)
+        EXPECT_EQ(modGlobal.LocationFilePath(area).toStdString(),
+                  (modGlobal.strAppPath + QStringLiteral("location\\%1.txt").arg(QLatin1String(files[area - 1])))
+                      .toStdString());
+}
+
 TEST_F(WalkingGraph, NoExitWhereNoRowApplies)
 {
     Place(3, 5, 1);
