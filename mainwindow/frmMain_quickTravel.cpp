@@ -45,9 +45,10 @@ void FrmMain::lblZip_Click(int16_t index)
 
 void FrmMain::lblZip_MouseMove(int16_t index)
 {
-    for (int32_t entry = lblZip.LBound(); entry <= lblZip.UBound(); ++entry)
-        lblZip(entry)->SetForeColor(entry == index ? palette::kPlaceUnderTheMouse
-                                                   : mainwindow::RestColour(kZipEntries.at(static_cast<size_t>(entry))));
+    for (int32_t entry = lblZip.LBound(); entry <= lblZip.UBound(); ++entry) {
+        const uint32_t rest = mainwindow::RestColour(kZipEntries.at(static_cast<size_t>(entry)));
+        lblZip(entry)->SetForeColor(entry == index ? palette::kPlaceUnderTheMouse : rest);
+    }
 }
 
 void FrmMain::PopUpZipMenu(const QPoint& cursor)
