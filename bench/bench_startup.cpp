@@ -131,8 +131,8 @@ const bool kRatios = [] {
 }  // namespace
 
 // Each start and each game is a whole run of its own: a few iterations, repeated for the median.
-BENCHMARK(BM_StartUp_ToTheMenu)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly();
-BENCHMARK(BM_StartUp_MinimalWindow)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_StartUp_ToTheMenu)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(7)->ReportAggregatesOnly();
+BENCHMARK(BM_StartUp_MinimalWindow)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(7)->ReportAggregatesOnly();
 BENCHMARK(BM_Memory_MinimalWindow)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly();
 BENCHMARK(BM_Memory_NewGameAndThirtyMoves)
     ->Unit(benchmark::kMillisecond)
