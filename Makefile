@@ -8,7 +8,7 @@ define setup
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 endef
 
-.PHONY: run test
+.PHONY: run test bench
 
 # Builds the game, generates its demo game folder beside the executable and starts it.
 run:
@@ -19,3 +19,9 @@ run:
 test:
 	$(setup)
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# Builds the game and its benchmarks and runs them: each prints its ratio to its yardstick.
+bench:
+	$(setup)
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target tessarine_bench
+	$(BUILD_DIR)/bench/tessarine_bench

@@ -1,6 +1,7 @@
 #include "engine/FrmBlack.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/Clock.h"
+#include "platform/Cursor.h"
 #include "platform/DisplayModes.h"
 #include "platform/Fonts.h"
 #include "platform/GamePaths.h"
@@ -25,12 +26,14 @@ int main(int argc, char** argv)
     vb::RealProcess process;
     vb::LinearRandom random;
     vb::SystemClock clock;
+    vb::QtCursor cursor;
     vb::QtMedia media;
     vb::MessageBoxes::Install(&messageBoxes);
     vb::ModalShows::Install(&modalShow);
     vb::Process::Install(&process);
     vb::RandomNumbers::Install(&random);
     vb::Clocks::Install(&clock);
+    vb::Cursors::Install(&cursor);
     vb::Media::Install(&media);
     // Before any window: the layer chooses how the display is switched on this machine.
     const std::unique_ptr<vb::DisplayModeService> display = vb::OpenDisplayModes(1024, 768);
@@ -40,8 +43,7 @@ int main(int argc, char** argv)
     vb::InstallGameFonts(QDir(vb::GameFolder()).filePath(QStringLiteral("fonts")));
     vb::SubstituteFreeFonts();
 
-    // The black start-up window opens the main window, whose load brings the game up to its main menu.
-    FrmMain::startUpOnLoad = true;
+    // The black start-up window opens the main window, whose start-up brings the game up to its main menu.
     frmBlack->show();
     return QApplication::exec();
 }

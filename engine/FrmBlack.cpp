@@ -1,7 +1,9 @@
 #include "engine/FrmBlack.h"
 
 #include "engine/ModScreen.h"
+#include "engine/Palette.h"
 #include "mainwindow/FrmMain.h"
+#include "platform/Controls.h"
 #include "platform/ErrorModes.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalShow.h"
@@ -26,10 +28,7 @@ FrmBlack::FrmBlack()
     setObjectName(QStringLiteral("frmBlack"));
     setWindowTitle(QString::fromLatin1(vb::kAppTitle));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, Qt::black);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    vb::SetBackColor(*this, palette::kBlack);
     setWindowState(Qt::WindowMaximized);
     CoverScreen();
     // A switch of the display mode resizes the screen: the window follows it, and the main window with it.
@@ -42,8 +41,9 @@ void FrmBlack::Form_Activate()
     if (intActivated != 0)
         return;
     intActivated = 1;
-    // The first touch loads the main window, whose load handler settles the screen mode.
+    // The main window brings the game up before it shows, settling the screen mode on the way.
     FrmMain& main = *frmMain;
+    main.StartUp();
     CentreMainWindow();
     vb::ShowModal(main);
     modScreen.RestoreResolution();

@@ -11,7 +11,8 @@ class FrmBlack : public vb::VbForm {
 public:
     FrmBlack();
 
-    // The first activation shows the main window modally, centred on this window; later ones do nothing.
+    // The first activation has the main window bring the game up (FrmMain::StartUp) and shows it modally,
+    // centred on this window; later ones do nothing.
     // Should the main window close by any other way than the game's own exits, the screen mode goes back
     // and the program ends, rather than leaving the player before an empty black screen.
     void Form_Activate();

@@ -3,6 +3,7 @@
 #include "engine/ModGlobal.h"
 #include "engine/ModScreen.h"
 #include "engine/ModTransition.h"
+#include "engine/Palette.h"
 #include "platform/CheckedInt.h"
 #include "platform/DisplayModes.h"
 #include "platform/ErrorModes.h"
@@ -19,8 +20,6 @@ namespace {
 // The inner size of the window: 7650 x 3315 twips.
 constexpr int kFormWidth = 7650;
 constexpr int kFormHeight = 3315;
-
-constexpr uint32_t kWhite = 0xFFFFFF;
 
 // 11.25 and 9.75 points on the 96-dpi screen the window is laid out for.
 constexpr int kTextPixels = 15;
@@ -83,10 +82,7 @@ FrmResolution::FrmResolution()
     setWindowTitle(QStringLiteral("Error: Screen Resolution Too Small"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(vb::TwipsToPixels(kFormWidth), vb::TwipsToPixels(kFormHeight));
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, Qt::black);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    vb::SetBackColor(*this, palette::kBlack);
 
     lblText = new vb::VbLabel(
         this, QStringLiteral("Warning: Tessarine requires a screen resolution of at least 1024 x 768 and your screen "
@@ -94,7 +90,7 @@ FrmResolution::FrmResolution()
                              "automatically?"));
     lblText->setObjectName(QStringLiteral("lblText"));
     lblText->setFont(CenturyGothic(kTextPixels));
-    lblText->SetForeColor(kWhite);
+    lblText->SetForeColor(palette::kWhite);
     lblText->setWordWrap(true);
     lblText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     vb::SetTwipsGeometry(*lblText, 308, 360, 7035, 915);

@@ -1,8 +1,10 @@
 #include "engine/FrmSequence.h"
 
 #include "engine/ModMovies.h"
+#include "engine/Palette.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/CheckedInt.h"
+#include "platform/Controls.h"
 #include "platform/ErrorModes.h"
 #include "platform/KeyCodes.h"
 
@@ -11,14 +13,6 @@
 #include <QScreen>
 
 namespace {
-
-void Blacken(QWidget& widget)
-{
-    QPalette colours = widget.palette();
-    colours.setColor(QPalette::Window, Qt::black);
-    widget.setPalette(colours);
-    widget.setAutoFillBackground(true);
-}
 
 // A click is a left press and a left release inside the widget.
 bool Clicked(const QWidget& widget, const QMouseEvent& release, bool& pressed)
@@ -39,9 +33,9 @@ FrmSequence::FrmSequence()
     setObjectName(QStringLiteral("frmSequence"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowState(Qt::WindowMaximized);
-    Blacken(*this);
+    vb::SetBackColor(*this, palette::kBlack);
     pctTheater->setObjectName(QStringLiteral("pctTheater"));
-    Blacken(*pctTheater);
+    vb::SetBackColor(*pctTheater, palette::kBlack);
     pctTheater->resize(640, 480);
     pctTheater->installEventFilter(this);
     tmrPlay->SetHandler([this] { tmrPlay_Timer(); });

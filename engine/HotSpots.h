@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Controls.h"
+
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -13,14 +15,7 @@ namespace engine {
 enum class HotSpotControl { Panel, Red, Blue, Green };  // imgPanel, imgRed, imgBlue, imgGreen
 
 // Left, top, width and height in twips of frmMain.
-struct TwipsRect {
-    int32_t left = 0;
-    int32_t top = 0;
-    int32_t width = 0;
-    int32_t height = 0;
-
-    bool operator==(const TwipsRect&) const = default;
-};
+using TwipsRect = vb::TwipsRect;
 
 struct HotSpotPlacement {
     HotSpotControl control;

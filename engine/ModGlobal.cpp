@@ -4,6 +4,7 @@
 
 void ModGlobal::ApplyStartValues()
 {
+    // The keyboard's chord flags start False with the main window itself.
     blnGameFinished = false;
     blnBadEndings = false;
     blnVendingPowered = false;

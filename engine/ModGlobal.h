@@ -96,8 +96,9 @@ public:
     // 9 ice melting, 10 water draining, 11 holographic door, 12 credits, 13 logo.
     vb::VbArray<bool> blnAnimationSeen{0, 13};
 
-    // What the main window's load handler sets once the settings are read: call it after reading
-    // settings.ini and before the screen mode is settled, which may set blnResolutionChanged again.
+    // The start values of a run of the program, set by the main window's start-up once settings.ini is read and
+    // before the screen mode is settled (which may set blnResolutionChanged again); the tests' fixtures start
+    // from them too.
     void ApplyStartValues();
 
     // Settings file: settings.ini in the program folder, one line "1" or "0" for each of the twelve settings.

@@ -30,8 +30,7 @@ void ModGlobal::SpecialRequests()
         for (const engine::HotSpotPlacement& placement :
              engine::HotSpotsAt(intWorld, intPosition, intFacing, engine::CurrentHotSpotFlags())) {
             vb::VbImage& control = ControlOf(placement.control);
-            vb::SetTwipsGeometry(control, placement.rect.left, placement.rect.top, placement.rect.width,
-                                 placement.rect.height);
+            vb::SetTwipsGeometry(control, placement.rect);
             vb::SetVisible(control, true);
         }
     });

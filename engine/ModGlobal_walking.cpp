@@ -79,14 +79,6 @@ constexpr std::array<const char*, 12> kLocationFiles = {
 constexpr int16_t kPositions = 16;
 constexpr int16_t kHeadings = 8;
 
-// The ahead hot spot's two shapes, in twips: a tall band in the middle of the picture, and the wide band
-// across it at the two nodes where a step hops between the hall and the books.
-struct Band {
-    int left, top, width, height;
-};
-constexpr Band kTallBand = {5798, 1643, 3735, 8235};
-constexpr Band kWideBand = {3765, 3270, 7815, 2235};
-
 }  // namespace
 
 Node ModGlobal::CurrentNode() const
@@ -195,8 +187,7 @@ void ModGlobal::SetAheadArrow()
     vb::VbImage& imgAhead = *frmMain->imgAhead;
     vb::SetVisible(imgAhead, show);
     const bool hopToBooks = (node == Node{3, 4, 4} || node == Node{6, 1, 2}) && blnEmergencyLights;
-    const Band band = hopToBooks ? kWideBand : kTallBand;
-    vb::SetTwipsGeometry(imgAhead, band.left, band.top, band.width, band.height);
+    vb::SetTwipsGeometry(imgAhead, hopToBooks ? FrmMain::kAheadArrowHop : FrmMain::kAheadArrow);
     if (hopToBooks)
         vb::SetVisible(imgAhead, true);
 }

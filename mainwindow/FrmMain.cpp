@@ -1,5 +1,8 @@
 #include "mainwindow/FrmMain.h"
 
+#include "engine/Palette.h"
+#include "mainwindow/ZipEntries.h"
+
 #include <QFont>
 #include <QStringList>
 
@@ -10,14 +13,11 @@
 
 namespace {
 
-// Colours, &HBBGGRR.
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kBlack = 0x000000;
-constexpr uint32_t kPageButton = 0xC0FFC0;
-constexpr uint32_t kFirstFloor = 0x80C0FF;
-constexpr uint32_t kBasement = 0xFFC0C0;
-constexpr uint32_t kCompassDot = 0x0080FF;
-constexpr uint32_t kCompassCross = 0x808080;
+using palette::kBlack;
+using palette::kCompassCross;
+using palette::kCompassDot;
+using palette::kPageButton;
+using palette::kWhite;
 
 // The window: 15360 x 11520 twips.
 constexpr int kFormWidth = 15360;
@@ -28,12 +28,7 @@ const QString kBauhaus = QStringLiteral("Bauhaus");
 const QString kTempus = QStringLiteral("Tempus Sans ITC");
 const QString kCenturyGothic = QStringLiteral("Century Gothic");
 
-struct Twips {
-    int left;
-    int top;
-    int width;
-    int height;
-};
+using Twips = vb::TwipsRect;
 
 // Sizes are in pixels: the window is a fixed 1024 x 768 picture, so text must fit it whatever the screen's dpi.
 struct LabelStyle {
@@ -241,29 +236,6 @@ const std::array<Twips, 10> kGoodEndingPlaces = {{
 
 // ---- Zip-to menu ----
 
-struct ZipEntry {
-    const char* caption;
-    int top;
-    int width;
-    uint32_t colour;
-};
-
-// By index; the tops give the screen order.
-const std::array<ZipEntry, 13> kZipEntries = {{
-    {"FIRST FLOOR: Ca&feteria", 180, 2145, kFirstFloor},
-    {"FIRST FLOOR: Can&yon", 420, 1995, kFirstFloor},
-    {"BASEMENT: &Wormhole Laboratory", 2820, 3165, kBasement},
-    {"BASEMENT: &Transporter Room", 3060, 2745, kBasement},
-    {"BASEMENT: Lower Artilect &Lab", 1860, 2790, kBasement},
-    {"BASEMENT: &Ice Tunnels", 2100, 2070, kBasement},
-    {"BASEMENT: &Energy Storage Room", 2580, 3135, kBasement},
-    {"BASEMENT: &Comm. Room", 2340, 2445, kBasement},
-    {"FIRST FLOOR: Power Plant", 1380, 2400, kFirstFloor},
-    {"FIRST FLOOR: Upper &Artilect Lab", 1140, 2955, kFirstFloor},
-    {"FIRST FLOOR: &Secured Laboratory", 1620, 3105, kFirstFloor},
-    {"FIRST FLOOR: First Floor &Hallway", 900, 2925, kFirstFloor},
-    {"FIRST FLOOR: C&rater", 660, 1845, kFirstFloor},
-}};
 constexpr int kZipEntryLeft = 60;
 constexpr int kZipEntryHeight = 255;
 
@@ -274,10 +246,7 @@ FrmMain::FrmMain()
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tessarine v1.0"));
     setFixedSize(vb::TwipsToPixels(kFormWidth), vb::TwipsToPixels(kFormHeight));
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, vb::ColorFromBgr(kBlack));
-    setPalette(colours);
-    setAutoFillBackground(true);
+    vb::SetBackColor(*this, kBlack);
 
     // Creation order is stacking order: pictures under the texts laid over them, hot spots over both, and the
     // picture boxes and frames on top, as the original's windowed controls stand above its drawn ones.
@@ -351,9 +320,9 @@ void FrmMain::CreateStoryPages()
 void FrmMain::CreateHotSpots()
 {
     // The arrows at the rectangles a new game gives them; the ahead arrow is moved per node.
-    imgLeft = NewImage(this, QStringLiteral("imgLeft"), {0, 1643, 3735, 8235});
-    imgRight = NewImage(this, QStringLiteral("imgRight"), {11640, 1643, 3735, 8235});
-    imgAhead = NewImage(this, QStringLiteral("imgAhead"), {5798, 1643, 3735, 8235});
+    imgLeft = NewImage(this, QStringLiteral("imgLeft"), kLeftArrow);
+    imgRight = NewImage(this, QStringLiteral("imgRight"), kRightArrow);
+    imgAhead = NewImage(this, QStringLiteral("imgAhead"), kAheadArrow);
     // Placed per node before it is ever shown; over the arrows, since it marks the more particular thing.
     imgPanel = NewImage(this, QStringLiteral("imgPanel"), {0, 0, 975, 975});
     imgRed = NewImage(this, QStringLiteral("imgRed"), {780, 7260, 1035, 1035});
@@ -433,10 +402,10 @@ void FrmMain::CreateZipMenu()
     Place(*frmZip, QStringLiteral("frmZip"), {11820, 9780, 3495, 1695}, false);
 
     for (int i = lblZip.LBound(); i <= lblZip.UBound(); ++i) {
-        const ZipEntry& entry = kZipEntries[i];
+        const mainwindow::ZipEntry& entry = mainwindow::kZipEntries.at(static_cast<size_t>(i));
         lblZip[i] = NewLabel(frmZip, Indexed("lblZip", i), QString::fromLatin1(entry.caption),
                              {kZipEntryLeft, entry.top, entry.width, kZipEntryHeight},
-                             {kCenturyGothic, 11, entry.colour}, true);
+                             {kCenturyGothic, 11, mainwindow::RestColour(entry)}, true);
     }
 }
 

@@ -31,6 +31,14 @@ public:
     vb::VbImage* imgBlue = nullptr;
     vb::VbImage* imgGreen = nullptr;
 
+    // The arrows' rectangles in twips, where the window and a new game put them. The ahead arrow stands at its
+    // tall band at every node but the two where a step hops between the hall and the books, where it is the
+    // wide band across the picture (modGlobal.SetAheadArrow).
+    static constexpr vb::TwipsRect kLeftArrow{0, 1643, 3735, 8235};
+    static constexpr vb::TwipsRect kAheadArrow{5798, 1643, 3735, 8235};
+    static constexpr vb::TwipsRect kRightArrow{11640, 1643, 3735, 8235};
+    static constexpr vb::TwipsRect kAheadArrowHop{3765, 3270, 7815, 2235};
+
     // Main menu: title labels (2 is a font probe that is never shown) and the eleven items.
     vb::VbArray<vb::VbLabel*> lblText{0, 2};
     vb::VbArray<vb::VbLabel*> lblMenu{0, 10};
@@ -69,9 +77,18 @@ public:
     vb::VbTimer* tmrMusicLoop = nullptr;
     vb::VbTimer* tmrVideo = nullptr;
 
+    // The window's own music player, made with the window and kept for its whole life.
+    ClsDShowControl objMusicPlayer;
+
     // ---- Handlers ----
     // Each is declared here by the file of the concern that defines it; frmMain_handlers.cpp connects the
     // controls' events and the timers' ticks to them.
+
+    // Start-up (frmMain_startup.cpp): the program's start brings the game up here, once, when the black start-up
+    // window first shows this window: random numbers, players, the font check, settings, the screen mode, the
+    // program folder, then the start-up movie and the main menu with its music. Touching the window alone (as
+    // the tests of its other concerns do) leaves it bare.
+    void StartUp();
 
     // Slide (frmMain_slide.cpp)
     void tmrSlide_Timer();
@@ -89,23 +106,11 @@ public:
     // Story pages and endings (frmMain_story.cpp)
     void tmrVideo_Timer();
 
-    // Panel hot spot and camera buttons (frmMain_hotSpots.cpp)
-
     // Music (frmMain_music.cpp)
-    // The window's own music player, made with the window and kept for its whole life.
-    ClsDShowControl objMusicPlayer;
     void StartMenuMusic();
     void StartHallMusic();
     void StopMenuMusic();
     void tmrMusicLoop_Timer();
-
-    // Start-up (frmMain_startup.cpp)
-    // The load handler brings the program up: random numbers, players, the font check, settings, the screen
-    // mode, the program folder, then the start-up movie and the main menu with its music. It runs only once
-    // the program's start has set startUpOnLoad; elsewhere (the tests of the window's other concerns) the
-    // window loads bare.
-    void Form_Load() override;
-    static inline bool startUpOnLoad = false;
 
     // Main menu (frmMain_menu.cpp); modGlobal.ShowMainMenu brings the menu up.
     void HideMainMenu();
@@ -115,42 +120,37 @@ public:
     void lblText_MouseMove(int16_t index);
     void Form_MouseMove();
 
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
-    // The window's own close button leaves the game the way the menu's Exit item does.
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void ShowStartupAnimation();
-    void NewGame();
-    void ExitGame();
-
-public:
     // Quick travel (frmMain_quickTravel.cpp)
     void lblZip_Click(int16_t index);
     void lblZip_MouseMove(int16_t index);
     void Form_Click();
     // Shows the zip-to frame at a cursor position given in screen pixels, moved just far enough to lie wholly
-    // inside the window; ManageZipMenu(9) passes the real cursor.
+    // inside the window; ManageZipMenu(9) passes the mouse pointer's.
     void PopUpZipMenu(const QPoint& cursor);
 
-protected:
+private:
+    // Qt's events, turned into the handlers above.
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    bool formPressed_ = false;  // a left press on the bare window, waiting for its release
-
-protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The window's own close button leaves the game the way the menu's Exit item does.
+    void closeEvent(QCloseEvent* event) override;
 
-private:
+    // Start-up
+    void ShowStartupAnimation();
+
+    // Main menu
+    void NewGame();
+    void ExitGame();
+
     // Navigation
     bool ArrowClickIgnored();
     void Turn(int16_t direction);
     void StepAhead();
     void LeaveThroughTheTransporter();
 
+    // The window's controls, made once by the constructor.
     void CreateMainMenu();
     void CreateStoryPages();
     void CreateHotSpots();
@@ -159,6 +159,8 @@ private:
     void CreateZipMenu();
     void CreateTimers();
     void ConnectHandlers();
+
+    bool formPressed_ = false;  // a left press on the bare window, waiting for its release
 };
 
 inline vb::DefaultInstance<FrmMain> frmMain;

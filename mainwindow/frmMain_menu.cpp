@@ -7,6 +7,7 @@
 #include "engine/ModScreen.h"
 #include "engine/ModSounds.h"
 #include "engine/ModTransition.h"
+#include "engine/Palette.h"
 #include "frontend/FrmAbout.h"
 #include "frontend/FrmInstructions.h"
 #include "frontend/FrmLoadGame.h"
@@ -29,10 +30,9 @@
 
 namespace {
 
-// Colours, &HBBGGRR.
-constexpr uint32_t kItem = 0xFFFFFF;
-constexpr uint32_t kItemUnderTheMouse = 0xFF8080;
-constexpr uint32_t kPageButton = 0xC0FFC0;
+constexpr uint32_t kItem = palette::kWhite;
+constexpr uint32_t kItemUnderTheMouse = palette::kMenuItemUnderTheMouse;
+using palette::kPageButton;
 
 enum MenuItem : int16_t {
     kNewGame = 0,
@@ -269,9 +269,9 @@ void FrmMain::NewGame()
     ResetForNewGame();
 
     // Hidden until the first node shows them.
-    vb::SetTwipsGeometry(*imgLeft, 0, 1643, 3735, 8235);
-    vb::SetTwipsGeometry(*imgAhead, 5798, 1643, 3735, 8235);
-    vb::SetTwipsGeometry(*imgRight, 11640, 1643, 3735, 8235);
+    vb::SetTwipsGeometry(*imgLeft, kLeftArrow);
+    vb::SetTwipsGeometry(*imgAhead, kAheadArrow);
+    vb::SetTwipsGeometry(*imgRight, kRightArrow);
     for (vb::VbImage* arrow : {imgLeft, imgRight, imgAhead})
         vb::SetVisible(*arrow, false);
 

@@ -2,58 +2,36 @@
 // window that closes it.
 #include "engine/ModGlobal.h"
 #include "engine/ModTransition.h"
+#include "engine/Palette.h"
 #include "mainwindow/FrmMain.h"
+#include "mainwindow/ZipEntries.h"
 #include "platform/Controls.h"
 #include "platform/ErrorModes.h"
 
 #include <QMouseEvent>
 
-#include <array>
-
 namespace {
 
 using engine::Node;
+using mainwindow::kZipEntries;
 
-// By entry; the wormhole laboratory's entry has a second target of its own.
-constexpr std::array<Node, 13> kTargets = {{
-    {3, 7, 2},
-    {2, 5, 1},
-    {11, 12, 1},
-    {12, 1, 4},
-    {8, 13, 1},
-    {8, 3, 2},
-    {10, 5, 4},
-    {9, 4, 4},
-    {5, 5, 2},
-    {7, 5, 2},
-    {6, 1, 4},
-    {2, 11, 1},
-    {1, 2, 3},
-}};
-constexpr int16_t kWormholeLaboratory = 2;
-// While the wormhole room stands under water its usual spot is out of reach.
-constexpr Node kWormholeLaboratoryFlooded = {11, 2, 4};
 constexpr int16_t kWater = 1;
 
-// Colours, &HBBGGRR.
-constexpr uint32_t kFirstFloor = 0x80C0FF;
-constexpr uint32_t kBasement = 0xFFC0C0;
-constexpr uint32_t kUnderTheMouse = 0x80FFFF;
-
-uint32_t RestColour(int32_t entry)
-{
-    return entry >= 2 && entry <= 7 ? kBasement : kFirstFloor;
-}
-
 }  // namespace
+
+uint32_t mainwindow::RestColour(const ZipEntry& entry)
+{
+    return entry.floor == Floor::Basement ? palette::kBasement : palette::kFirstFloor;
+}
 
 void FrmMain::lblZip_Click(int16_t index)
 {
     vb::Trap(QStringLiteral("frmMain.lblZip_Click"), [&] {
-        if (index >= 0 && index < static_cast<int16_t>(kTargets.size())) {
-            const Node target = index == kWormholeLaboratory && modGlobal.intWaterState == kWater
-                                    ? kWormholeLaboratoryFlooded
-                                    : kTargets[static_cast<size_t>(index)];
+        if (index >= 0 && index < static_cast<int16_t>(kZipEntries.size())) {
+            // While the wormhole room stands under water its usual spot is out of reach.
+            const Node target = index == mainwindow::kWormholeLaboratoryEntry && modGlobal.intWaterState == kWater
+                                    ? mainwindow::kWormholeLaboratoryFlooded
+                                    : kZipEntries[static_cast<size_t>(index)].target;
             modGlobal.MoveTo(target);
             modGlobal.LoadLocationFile(modGlobal.LocationFilePath(target.world));
             // A place without a picture still moves the player; the old picture stays.
@@ -67,8 +45,10 @@ void FrmMain::lblZip_Click(int16_t index)
 
 void FrmMain::lblZip_MouseMove(int16_t index)
 {
-    for (int32_t entry = lblZip.LBound(); entry <= lblZip.UBound(); ++entry)
-        lblZip(entry)->SetForeColor(entry == index ? kUnderTheMouse : RestColour(entry));
+    for (int32_t entry = lblZip.LBound(); entry <= lblZip.UBound(); ++entry) {
+        const uint32_t rest = mainwindow::RestColour(kZipEntries.at(static_cast<size_t>(entry)));
+        lblZip(entry)->SetForeColor(entry == index ? palette::kPlaceUnderTheMouse : rest);
+    }
 }
 
 void FrmMain::PopUpZipMenu(const QPoint& cursor)

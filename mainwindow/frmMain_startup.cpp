@@ -1,4 +1,5 @@
-// Start-up: the main window's load handler brings the program up, and the start-up movie leads to the main menu.
+// Start-up: the main window brings the program up (its load handler, run by the start-up window), and the start-up
+// movie leads to the main menu.
 #include "engine/FrmResolution.h"
 #include "engine/FrmSequence.h"
 #include "engine/ModGlobal.h"
@@ -80,25 +81,13 @@ void SettleScreenMode(FrmMain& form)
 
 }  // namespace
 
-void FrmMain::Form_Load()
+void FrmMain::StartUp()
 {
-    if (!startUpOnLoad)
-        return;
     vb::Trap(QStringLiteral("frmMain.Form_Load"), [&] {
         vb::Randomize();
-        // The keyboard's chord flags start False with the window itself.
-        modGlobal.blnGameFinished = false;
-        modGlobal.blnBadEndings = false;
-        modGlobal.blnVendingPowered = false;
-        modGlobal.blnOldGoodEnding = false;
-        modGlobal.blnOldIntro = false;
-        modGlobal.blnCommanderMode = false;
-        modGlobal.blnDeepCheatMode = false;
         tmrMusicLoop->SetInterval(10);
-        modGlobal.blnDirectShowFailed = false;
         // The music player is made with the window; the shared sound player now.
         modSounds.objSoundPlayer();
-        modGlobal.intMusicState = 0;
 
         if (!RequiredFontsInstalled(*this)) {
             vb::MsgBox(FontsMissingMessage(), vb::MsgStyle::Critical);
@@ -113,18 +102,10 @@ void FrmMain::Form_Load()
             modGlobal.WriteINIFile();
         }
 
-        modGlobal.blnAutoTurn = true;
-        modGlobal.blnLoadPreview = false;
-        modGlobal.blnGameInProgress = false;
-        // Every start has sound effects on, whatever the file says; the settings dialog still shows and stores
-        // the flag for the rest of the run.
-        modGlobal.blnPlaySounds = true;
-        modGlobal.blnResolutionChanged = false;
+        // The start values of the run, sound effects on among them whatever the file says. Nothing before this
+        // reads them: the program folder and the flags only matter from here on.
+        modGlobal.ApplyStartValues();
         SettleScreenMode(*this);
-
-        modGlobal.blnCheatMode = false;
-        modGlobal.strAppPath = vb::AppPath();
-        modGlobal.blnDisplayMoves = true;
         ShowStartupAnimation();
     });
 }

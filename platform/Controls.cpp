@@ -24,6 +24,11 @@ void SetTwipsGeometry(QWidget& control, int left, int top, int width, int height
     control.setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
 }
 
+void SetTwipsGeometry(QWidget& control, const TwipsRect& rect)
+{
+    SetTwipsGeometry(control, rect.left, rect.top, rect.width, rect.height);
+}
+
 QColor ColorFromBgr(uint32_t bbggrr)
 {
     return QColor(static_cast<int>(bbggrr & 0xFF), static_cast<int>((bbggrr >> 8) & 0xFF),
@@ -34,6 +39,14 @@ uint32_t BgrFromColor(const QColor& color)
 {
     return static_cast<uint32_t>(color.red()) | static_cast<uint32_t>(color.green()) << 8 |
            static_cast<uint32_t>(color.blue()) << 16;
+}
+
+void SetBackColor(QWidget& control, uint32_t bbggrr)
+{
+    QPalette colours = control.palette();
+    colours.setColor(QPalette::Window, ColorFromBgr(bbggrr));
+    control.setPalette(colours);
+    control.setAutoFillBackground(true);
 }
 
 bool IsVisible(const QWidget& control)
@@ -87,8 +100,7 @@ void VbLabel::SetForeColor(uint32_t bbggrr)
 
 void VbLabel::SetBackColor(uint32_t bbggrr)
 {
-    setAutoFillBackground(true);
-    SetPaletteColor(QPalette::Window, bbggrr);
+    vb::SetBackColor(*this, bbggrr);
 }
 
 void VbLabel::SetPaletteColor(QPalette::ColorRole role, uint32_t bbggrr)

@@ -17,9 +17,22 @@ int PixelsToTwips(int pixels);
 // Places a control by its left, top, width and height in twips.
 void SetTwipsGeometry(QWidget& control, int left, int top, int width, int height);
 
+// A control's rectangle in twips: left, top, width and height.
+struct TwipsRect {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+
+    bool operator==(const TwipsRect&) const = default;
+};
+void SetTwipsGeometry(QWidget& control, const TwipsRect& rect);
+
 // Colours are written &HBBGGRR: blue in the high byte, red in the low one.
 QColor ColorFromBgr(uint32_t bbggrr);
 uint32_t BgrFromColor(const QColor& color);
+// Fills a window or control with its own background colour.
+void SetBackColor(QWidget& control, uint32_t bbggrr);
 
 // A control's own Visible flag: true for a shown control on a hidden form. Saved games store it.
 bool IsVisible(const QWidget& control);

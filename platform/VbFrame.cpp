@@ -27,10 +27,7 @@ void VbFrame::SetForeColor(uint32_t bbggrr)
 
 void VbFrame::SetBackColor(uint32_t bbggrr)
 {
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, ColorFromBgr(bbggrr));
-    setPalette(colours);
+    vb::SetBackColor(*this, bbggrr);
 }
 
 void VbFrame::paintEvent(QPaintEvent*)

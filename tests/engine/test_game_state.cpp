@@ -91,11 +91,11 @@ Variable Becomes(const char* name, Module& module, T Module::*member, T played, 
     return MakeVariable(name, module, member, played, Show(newGame), true);
 }
 
-// Progress that a new game takes back to where a fresh process has it.
+// Progress that a new game takes back to where a fresh process has it: 0, False, "".
 template <class Module, class T>
-Variable Restarts(const char* name, Module& module, T Module::*member, T played)
+Variable Restarts(const char* name, Module& module, T Module::*member, T played, T fresh)
 {
-    return MakeVariable(name, module, member, played, Show(Module{}.*member), true);
+    return MakeVariable(name, module, member, played, Show(fresh), true);
 }
 
 // Belongs to the player or to the run of the program, not to a game.
@@ -200,50 +200,50 @@ std::vector<Variable> NewGameValues()
 std::vector<Variable> PreviousGamesProgress()
 {
     return {
-        Restarts("intPowerState", modGlobal, &ModGlobal::intPowerState, int16_t{2}),
-        Restarts("blnHoloDoorVisible", modGlobal, &ModGlobal::blnHoloDoorVisible, true),
-        Restarts("blnVendingPowered", modGlobal, &ModGlobal::blnVendingPowered, true),
+        Restarts("intPowerState", modGlobal, &ModGlobal::intPowerState, int16_t{2}, int16_t{0}),
+        Restarts("blnHoloDoorVisible", modGlobal, &ModGlobal::blnHoloDoorVisible, true, false),
+        Restarts("blnVendingPowered", modGlobal, &ModGlobal::blnVendingPowered, true, false),
         Restarts("intConfineFrequency", modGlobal, &ModGlobal::intConfineFrequency,
-                 Array<int16_t>(1, {1, 2, 3, 1, 2, 3, 1})),
-        Restarts("intReactorStep", modGlobal, &ModGlobal::intReactorStep, int16_t{48}),
-        Restarts("intElevatorPanel", modGlobal, &ModGlobal::intElevatorPanel, int16_t{2}),
-        Restarts("intElevatorTrip", modGlobal, &ModGlobal::intElevatorTrip, int16_t{1}),
-        Restarts("intPlantMenuMode", modGlobal, &ModGlobal::intPlantMenuMode, int16_t{1}),
-        Restarts("intPlantMenu", modGlobal, &ModGlobal::intPlantMenu, int16_t{6}),
-        Restarts("intTurnPending", modGlobal, &ModGlobal::intTurnPending, int16_t{2}),
-        Restarts("intPanel", modText, &ModText::intPanel, int16_t{14}),
-        Restarts("intEnding", modText, &ModText::intEnding, int16_t{4}),
-        Restarts("blnFoundZavazFile", modText, &ModText::blnFoundZavazFile, true),
-        Restarts("blnFoundDezadiFile", modText, &ModText::blnFoundDezadiFile, true),
-        Restarts("blnFoundDiraduNote", modText, &ModText::blnFoundDiraduNote, true),
-        Restarts("blnFoundWormholeUpdate", modText, &ModText::blnFoundWormholeUpdate, true),
-        Restarts("blnFoundWormholeFailure", modText, &ModText::blnFoundWormholeFailure, true),
-        Restarts("blnFoundBaseEvacuation", modText, &ModText::blnFoundBaseEvacuation, true),
-        Restarts("intPanelItem", modText, &ModText::intPanelItem, int16_t{6}),
-        Restarts("intPanelStep", modText, &ModText::intPanelStep, int16_t{142}),
-        Restarts("intFileLocation", modText, &ModText::intFileLocation, int16_t{11}),
-        Restarts("intFileItem", modText, &ModText::intFileItem, int16_t{3}),
-        Restarts("intCharlieComment", modCharlie, &ModCharlie::intCharlieComment, int16_t{11}),
-        Restarts("intCharlieSetting8000", modCharlie, &ModCharlie::intCharlieSetting8000, int16_t{8000}),
-        Restarts("intCharlieSetting100", modCharlie, &ModCharlie::intCharlieSetting100, int16_t{100}),
-        Restarts("intCharlieSetting20", modCharlie, &ModCharlie::intCharlieSetting20, int16_t{20}),
-        Restarts("intDoorUnlockStep", modCharlie, &ModCharlie::intDoorUnlockStep, int16_t{17}),
+                 Array<int16_t>(1, {1, 2, 3, 1, 2, 3, 1}), Filled(1, 7, int16_t{0})),
+        Restarts("intReactorStep", modGlobal, &ModGlobal::intReactorStep, int16_t{48}, int16_t{0}),
+        Restarts("intElevatorPanel", modGlobal, &ModGlobal::intElevatorPanel, int16_t{2}, int16_t{0}),
+        Restarts("intElevatorTrip", modGlobal, &ModGlobal::intElevatorTrip, int16_t{1}, int16_t{0}),
+        Restarts("intPlantMenuMode", modGlobal, &ModGlobal::intPlantMenuMode, int16_t{1}, int16_t{0}),
+        Restarts("intPlantMenu", modGlobal, &ModGlobal::intPlantMenu, int16_t{6}, int16_t{0}),
+        Restarts("intTurnPending", modGlobal, &ModGlobal::intTurnPending, int16_t{2}, int16_t{0}),
+        Restarts("intPanel", modText, &ModText::intPanel, int16_t{14}, int16_t{0}),
+        Restarts("intEnding", modText, &ModText::intEnding, int16_t{4}, int16_t{0}),
+        Restarts("blnFoundZavazFile", modText, &ModText::blnFoundZavazFile, true, false),
+        Restarts("blnFoundDezadiFile", modText, &ModText::blnFoundDezadiFile, true, false),
+        Restarts("blnFoundDiraduNote", modText, &ModText::blnFoundDiraduNote, true, false),
+        Restarts("blnFoundWormholeUpdate", modText, &ModText::blnFoundWormholeUpdate, true, false),
+        Restarts("blnFoundWormholeFailure", modText, &ModText::blnFoundWormholeFailure, true, false),
+        Restarts("blnFoundBaseEvacuation", modText, &ModText::blnFoundBaseEvacuation, true, false),
+        Restarts("intPanelItem", modText, &ModText::intPanelItem, int16_t{6}, int16_t{0}),
+        Restarts("intPanelStep", modText, &ModText::intPanelStep, int16_t{142}, int16_t{0}),
+        Restarts("intFileLocation", modText, &ModText::intFileLocation, int16_t{11}, int16_t{0}),
+        Restarts("intFileItem", modText, &ModText::intFileItem, int16_t{3}, int16_t{0}),
+        Restarts("intCharlieComment", modCharlie, &ModCharlie::intCharlieComment, int16_t{11}, int16_t{0}),
+        Restarts("intCharlieSetting8000", modCharlie, &ModCharlie::intCharlieSetting8000, int16_t{8000}, int16_t{0}),
+        Restarts("intCharlieSetting100", modCharlie, &ModCharlie::intCharlieSetting100, int16_t{100}, int16_t{0}),
+        Restarts("intCharlieSetting20", modCharlie, &ModCharlie::intCharlieSetting20, int16_t{20}, int16_t{0}),
+        Restarts("intDoorUnlockStep", modCharlie, &ModCharlie::intDoorUnlockStep, int16_t{17}, int16_t{0}),
         Restarts("strCoolPipe", modHeater, &ModHeater::strCoolPipe,
                  Array(0, {QStringLiteral("[END]"), QStringLiteral("[END]"), QStringLiteral("(87)"),
-                           QStringLiteral("(34)"), QStringLiteral("[OUT]")})),
+                           QStringLiteral("(34)"), QStringLiteral("[OUT]")}), Filled(0, 4, QString())),
         Restarts("strAirPipe", modHeater, &ModHeater::strAirPipe,
                  Array(0, {QStringLiteral("[END]"), QStringLiteral("(46)"), QStringLiteral("(72)"),
-                           QStringLiteral("(17)"), QStringLiteral("[OUT]")})),
-        Restarts("blnDrainSelected", modHeater, &ModHeater::blnDrainSelected, true),
-        Restarts("blnSurgeSelected", modHeater, &ModHeater::blnSurgeSelected, true),
-        Restarts("blnVarianceSelected", modHeater, &ModHeater::blnVarianceSelected, true),
-        Restarts("intPipeIndex", modHeater, &ModHeater::intPipeIndex, int16_t{5}),
-        Restarts("intPipeCode", modHeater, &ModHeater::intPipeCode, int16_t{93}),
-        Restarts("intSecureCursor", modWormhole, &ModWormhole::intSecureCursor, int16_t{8}),
-        Restarts("intWormBootStep", modWormhole, &ModWormhole::intWormBootStep, int16_t{155}),
-        Restarts("lngTargetTicks", modCamera, &ModCamera::lngTargetTicks, int32_t{70000}),
-        Restarts("intGridDevice", modCamera, &ModCamera::intGridDevice, int16_t{7}),
-        Restarts("blnGridMode", modCamera, &ModCamera::blnGridMode, true),
+                           QStringLiteral("(17)"), QStringLiteral("[OUT]")}), Filled(0, 4, QString())),
+        Restarts("blnDrainSelected", modHeater, &ModHeater::blnDrainSelected, true, false),
+        Restarts("blnSurgeSelected", modHeater, &ModHeater::blnSurgeSelected, true, false),
+        Restarts("blnVarianceSelected", modHeater, &ModHeater::blnVarianceSelected, true, false),
+        Restarts("intPipeIndex", modHeater, &ModHeater::intPipeIndex, int16_t{5}, int16_t{0}),
+        Restarts("intPipeCode", modHeater, &ModHeater::intPipeCode, int16_t{93}, int16_t{0}),
+        Restarts("intSecureCursor", modWormhole, &ModWormhole::intSecureCursor, int16_t{8}, int16_t{0}),
+        Restarts("intWormBootStep", modWormhole, &ModWormhole::intWormBootStep, int16_t{155}, int16_t{0}),
+        Restarts("lngTargetTicks", modCamera, &ModCamera::lngTargetTicks, int32_t{70000}, int32_t{0}),
+        Restarts("intGridDevice", modCamera, &ModCamera::intGridDevice, int16_t{7}, int16_t{0}),
+        Restarts("blnGridMode", modCamera, &ModCamera::blnGridMode, true, false),
     };
 }
 
@@ -412,22 +412,6 @@ TEST_F(GameStateHeater, ALevelFromADamagedSaveOverflowsInsteadOfWrapping)
     } catch (const vb::VbError& error) {
         EXPECT_EQ(error.number(), vb::kOverflow);
     }
-}
-
-using GameStateStart = FreshProcess;
-
-TEST_F(GameStateStart, SoundEffectsAreOnAtEveryStartWhateverTheSettingsSay)
-{
-    modGlobal.blnPlaySounds = false;
-    modGlobal.blnPlayMusic = false;
-    modGlobal.blnPlayTeaser = true;
-    modGlobal.ApplyStartValues();
-    EXPECT_TRUE(modGlobal.blnPlaySounds);
-    EXPECT_FALSE(modGlobal.blnPlayMusic) << "the other settings stay as read";
-    EXPECT_TRUE(modGlobal.blnPlayTeaser);
-    EXPECT_TRUE(modGlobal.blnAutoTurn);
-    EXPECT_TRUE(modGlobal.blnDisplayMoves);
-    EXPECT_EQ(modGlobal.strAppPath, vb::AppPath());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMediaFormat>
 #include <QMediaPlayer>
 #include <QProcess>
@@ -150,6 +151,74 @@ TEST_F(Movies, ThePictureTakesTheMoviesSizeForTheFullScreenSetting)
             EXPECT_EQ(frmSequence->pctTheater->size(), expected);
         }
     }
+}
+
+// Every movie number plays its own file in its own picture size, as the movie table gives them.
+TEST_F(Movies, EachNumberPlaysItsOwnFileInItsOwnSize)
+{
+    struct MovieRow {
+        int16_t number;
+        const char* file;  // stem and extension after the program folder
+        bool wide;
+    };
+    const MovieRow rows[] = {
+        {1, "movies\\elevOffDown.CRA", false},
+        {2, "movies\\elevOffUp.CRA", false},
+        {3, "movies\\elevOnDown.CRA", false},
+        {4, "movies\\elevOnUp.CRA", false},
+        {5, "movies\\ending.CRM", false},
+        {6, "movies\\intro.CRA", false},
+        {7, "movies\\liftoff.CRA", false},
+        {8, "movies\\finale.CRM", true},
+        {9, "movies\\recap1.CRM", true},
+        {10, "movies\\recap2.CRM", true},
+        {11, "movies\\recap3.CRM", true},
+        {12, "movies\\recap4.CRM", true},
+        {13, "movies\\recap5.CRM", true},
+        {15, "movies\\revintro.CRM", false},
+        {16, "movies\\doormelt.CRM", false},
+        {17, "movies\\icewater.CRM", false},
+        {18, "movies\\credits.CRM", true},
+        {19, "movies\\waterdrain.CRM", false},
+        {20, "movies\\holo_normal.CRM", false},
+        {21, "movies\\holo_normal_rever.CRM", false},
+        {22, "movies\\holo_lights_off.CRM", false},
+        {23, "movies\\holo_lights_off_rever.CRM", false},
+        {24, "movies\\logo.CRM", true},
+        {25, "movies\\radivu.CRM", true},
+    };
+    modGlobal.blnPlayMusic = false;
+    for (const bool fullScreen : {true, false}) {
+        modGlobal.blnFullScreen = fullScreen;
+        for (const MovieRow& row : rows) {
+            SCOPED_TRACE(testing::Message() << "movie " << row.number << (fullScreen ? ", full screen" : ""));
+            QString shownFile;
+            QSize shownSize;
+            tst::Seams().modal.Expect(QStringLiteral("frmSequence"), [&](QDialog& window) {
+                shownFile = modMovies.strMovieFile;
+                shownSize = frmSequence->pctTheater->size();
+                EXPECT_TRUE(frmSequence->tmrPlay->Enabled());
+                window.hide();
+            });
+            modMovies.ShowMovie(row.number);
+            EXPECT_EQ(shownFile.toStdString(),
+                      (modGlobal.strAppPath + QString::fromLatin1(row.file)).toStdString());
+            const QSize expected = row.wide ? (fullScreen ? QSize(1024, 683) : QSize(720, 480))
+                                            : (fullScreen ? QSize(1024, 768) : QSize(640, 480));
+            EXPECT_EQ(shownSize, expected);
+            EXPECT_TRUE(QFileInfo::exists(vb::ResolveGamePath(shownFile))) << "the demo folder has the movie";
+            frmSequence->tmrPlay->SetEnabled(false);
+        }
+    }
+}
+
+// The movie window starts the movie on its first tick and polls for its end, both every 50 ms.
+TEST_F(Movies, TheMovieWindowsTimersTickEveryFiftyMilliseconds)
+{
+    EXPECT_EQ(frmSequence->tmrPlay->Interval(), 50);
+    EXPECT_EQ(frmSequence->tmrStop->Interval(), 50);
+    EXPECT_FALSE(frmSequence->tmrPlay->Enabled());
+    EXPECT_FALSE(frmSequence->tmrStop->Enabled());
 }
 
 TEST_F(Movies, AMovieIsRepairedStartsOnTheFirstTickWithTheMusicStoppedAndEndsWithinAPollOfItsEnd)

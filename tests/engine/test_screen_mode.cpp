@@ -28,6 +28,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 // Xlib's macros clash with the headers above: it comes last.
 #include <X11/Xlib.h>
@@ -161,6 +162,30 @@ TEST_F(ScreenMode, WithoutAModeSwitchTheVirtualLayerTakesEverySwitch)
 // The dialog and the start-up window, in the demo game folder.
 class StartupWindows : public GameFixture {};
 
+// The windows' own words, as the player reads them.
+TEST_F(StartupWindows, CaptionsAndTextsAreTheGamesOwn)
+{
+    struct Text {
+        const char* what;
+        QString shown;
+        const char* expected;
+    };
+    const Text texts[] = {
+        {"frmBlack", frmBlack->windowTitle(), "Tessarine"},
+        {"frmMain", frmMain->windowTitle(), "Tessarine v1.0"},
+        {"frmResolution", frmResolution->windowTitle(), "Error: Screen Resolution Too Small"},
+        {"frmResolution.lblText", frmResolution->lblText->Caption(),
+         "Warning: Tessarine requires a screen resolution of at least 1024 x 768 and your screen resolution is "
+         "smaller than this. Would you like the game to adjust your resolution automatically?"},
+        {"frmResolution.cmdYes", frmResolution->cmdYes->text(),
+         "&Yes, please adjust my resolution. My current screen resolution will be restored when I close the game."},
+        {"frmResolution.cmdNo", frmResolution->cmdNo->text(),
+         "&No, do not adjust my screen resolution - I will do it myself. The game will close."},
+    };
+    for (const Text& text : texts)
+        EXPECT_EQ(text.shown.toStdString(), std::string(text.expected)) << text.what;
+}
+
 TEST_F(StartupWindows, ResolutionDialogShowsTheStarFieldAndDamagesItAgain)
 {
     EXPECT_FALSE(frmResolution->Picture().isNull());
@@ -215,11 +240,7 @@ TEST_F(StartupWindows, BlackWindowOpensTheMainWindowOnceCentredOnItself)
     // before the window shows.
     QFile::remove(Folder().file(QStringLiteral("settings.ini")));
     vb::InstallGameFonts(Folder().file(QStringLiteral("fonts")));
-    FrmMain::startUpOnLoad = true;
-    const auto restore = qScopeGuard([] {
-        FrmMain::startUpOnLoad = false;
-        vb::RemoveGameFonts();
-    });
+    const auto restore = qScopeGuard([] { vb::RemoveGameFonts(); });
     tst::Seams().modal.Expect(QStringLiteral("frmSequence"), [](QDialog& logo) { logo.hide(); });
     int shows = 0;
     tst::Seams().modal.Expect(QStringLiteral("frmMain"), [&](QDialog& main) {
@@ -262,8 +283,7 @@ TEST_F(StartupWindows, TheOldModeComesBackAtTheWayOut)
                  EXPECT_EQ(tst::Seams().process.EndedWith(), 0);
                  main.hide();  // the process would be gone
              });
-             frmBlack->show();
-             QCoreApplication::processEvents();
+             vb::ShowModal(*frmMain);
          }},
     };
     for (const WayOut& c : cases) {

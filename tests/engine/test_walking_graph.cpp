@@ -99,50 +99,88 @@ TEST_F(WalkingGraph, MissingLocationFileEndsTheGame)
     EXPECT_FALSE(QFileInfo::exists(Folder().file(QStringLiteral("location\\nowhere.txt"))));
 }
 
-TEST_F(WalkingGraph, ExitsLeadToTheirTargetsAndGatesHoldThemShut)
+// The area exits, every source node of the table with its gate; each exit must also read the target area's
+// location file, so the ahead table starts from a mark that no location file holds.
+TEST_F(WalkingGraph, ExitsLeadToTheirTargetsReadTheirAreasFileAndGatesHoldThemShut)
 {
+    enum class Gate { None, HoloDoor, EmergencyLights, TransportDoor };
     struct ExitCase {
         int16_t from[3];
+        Gate gate;
         int16_t to[3];
-        bool* gate;
+        const char* areaFile;
     };
     const ExitCase cases[] = {
-        {{1, 7, 1}, {2, 10, 1}, nullptr},
-        {{2, 10, 3}, {1, 7, 3}, nullptr},
-        {{2, 12, 4}, {3, 1, 4}, nullptr},
-        {{3, 1, 3}, {2, 12, 3}, nullptr},
-        {{3, 2, 3}, {2, 12, 3}, nullptr},
-        {{3, 3, 3}, {2, 12, 3}, nullptr},
-        {{4, 1, 4}, {3, 7, 4}, nullptr},
-        {{4, 3, 4}, {3, 7, 4}, nullptr},
-        {{4, 6, 4}, {3, 7, 4}, nullptr},
-        {{3, 11, 4}, {7, 1, 1}, nullptr},
-        {{9, 5, 2}, {8, 2, 2}, nullptr},
-        {{9, 6, 1}, {10, 1, 1}, &modGlobal.blnHoloDoorVisible},
-        {{10, 8, 1}, {11, 1, 4}, &modGlobal.blnEmergencyLights},
-        {{11, 10, 1}, {12, 4, 1}, &modGlobal.blnTransportDoorOpen},
-        {{12, 4, 3}, {11, 10, 3}, nullptr},
+        {{1, 7, 1}, Gate::None, {2, 10, 1}, "location\\canyon.txt"},
+        {{2, 10, 3}, Gate::None, {1, 7, 3}, "location\\crater.txt"},
+        {{2, 12, 1}, Gate::None, {3, 2, 1}, "location\\hall.txt"},
+        {{2, 12, 2}, Gate::None, {3, 3, 2}, "location\\hall.txt"},
+        {{2, 12, 4}, Gate::None, {3, 1, 4}, "location\\hall.txt"},
+        {{3, 1, 3}, Gate::None, {2, 12, 3}, "location\\canyon.txt"},
+        {{3, 2, 3}, Gate::None, {2, 12, 3}, "location\\canyon.txt"},
+        {{3, 3, 3}, Gate::None, {2, 12, 3}, "location\\canyon.txt"},
+        {{3, 7, 2}, Gate::None, {4, 1, 2}, "location\\lunch.txt"},
+        {{3, 13, 2}, Gate::None, {5, 1, 2}, "location\\power.txt"},
+        {{3, 11, 4}, Gate::None, {7, 1, 1}, "location\\lab.txt"},
+        {{4, 1, 4}, Gate::None, {3, 7, 4}, "location\\hall.txt"},
+        {{4, 3, 4}, Gate::None, {3, 7, 4}, "location\\hall.txt"},
+        {{4, 6, 4}, Gate::None, {3, 7, 4}, "location\\hall.txt"},
+        {{5, 1, 4}, Gate::None, {3, 13, 4}, "location\\hall.txt"},
+        {{7, 1, 3}, Gate::None, {3, 11, 2}, "location\\hall.txt"},
+        {{8, 2, 4}, Gate::None, {9, 5, 4}, "location\\blue.txt"},
+        {{9, 5, 2}, Gate::None, {8, 2, 2}, "location\\tunnel.txt"},
+        {{9, 6, 1}, Gate::HoloDoor, {10, 1, 1}, "location\\heater.txt"},
+        {{10, 1, 3}, Gate::None, {9, 6, 3}, "location\\blue.txt"},
+        {{10, 8, 1}, Gate::EmergencyLights, {11, 1, 4}, "location\\worm.txt"},
+        {{11, 1, 2}, Gate::None, {10, 8, 3}, "location\\heater.txt"},
+        {{11, 10, 1}, Gate::TransportDoor, {12, 4, 1}, "location\\transport.txt"},
+        {{12, 4, 3}, Gate::None, {11, 10, 3}, "location\\worm.txt"},
     };
+    const auto setGate = [](Gate gate, bool open) {
+        modGlobal.blnHoloDoorVisible = open && gate == Gate::HoloDoor;
+        modGlobal.blnEmergencyLights = open && gate == Gate::EmergencyLights;
+        modGlobal.blnTransportDoorOpen = open && gate == Gate::TransportDoor;
+    };
+    constexpr int16_t kNoFileRead = -7;
     for (const ExitCase& c : cases) {
         const auto where = testing::Message() << "from (" << c.from[0] << "," << c.from[1] << "," << c.from[2] << ")";
-        if (c.gate) {
-            *c.gate = false;
+        if (c.gate != Gate::None) {
+            setGate(c.gate, false);
             Place(c.from[0], c.from[1], c.from[2]);
             EXPECT_FALSE(modGlobal.IsAreaExit(c.from[0], c.from[1], c.from[2])) << where;
             modGlobal.CheckNewLocation();
             EXPECT_EQ(modGlobal.intWorld, c.from[0]) << where << " with the gate shut";
-            *c.gate = true;
+            EXPECT_EQ(modGlobal.intPosition, c.from[1]) << where << " with the gate shut";
         }
+        setGate(c.gate, true);
         Place(c.from[0], c.from[1], c.from[2]);
         EXPECT_TRUE(modGlobal.IsAreaExit(c.from[0], c.from[1], c.from[2])) << where;
+        modTransition.strCurrentImage.clear();
+        modGlobal.intAhead.Fill(kNoFileRead);
         modGlobal.CheckNewLocation();
         EXPECT_EQ(modGlobal.intWorld, c.to[0]) << where;
         EXPECT_EQ(modGlobal.intPosition, c.to[1]) << where;
         EXPECT_EQ(modGlobal.intFacing, c.to[2]) << where;
-        EXPECT_TRUE(modTransition.strCurrentImage.startsWith(modGlobal.strAppPath)) << where;
-        if (c.gate)
-            *c.gate = false;
+        EXPECT_FALSE(modTransition.strCurrentImage.isEmpty()) << where << ": the target is shown";
+
+        const auto read = modGlobal.intAhead;
+        modGlobal.LoadLocationFile(modGlobal.strAppPath + QString::fromLatin1(c.areaFile));
+        for (int16_t position = 1; position <= 16; ++position)
+            for (int16_t heading = 1; heading <= 8; ++heading)
+                ASSERT_EQ(read(position, heading), modGlobal.intAhead(position, heading))
+                    << where << ": the ahead table of " << c.areaFile << " at " << position << "," << heading;
     }
+    setGate(Gate::None, false);
+}
+
+TEST_F(WalkingGraph, EachAreaHasItsOwnLocationFile)
+{
+    const char* files[] = {"crater", "canyon", "hall",  "lunch", "power", "books",
+                           "lab",    "tunnel", "blue",  "heater", "worm", "transport"};
+    for (int16_t area = 1; area <= 12; ++area)
+        EXPECT_EQ(modGlobal.LocationFilePath(area).toStdString(),
+                  (modGlobal.strAppPath + QStringLiteral("location\\%1.txt").arg(QLatin1String(files[area - 1])))
+                      .toStdString());
 }
 
 TEST_F(WalkingGraph, NoExitWhereNoRowApplies)

@@ -60,6 +60,60 @@ TEST(FrmMainControls, ControlsStandAtTheirRectanglesWithTheirCaptions)
     EXPECT_EQ(form.lblZip[2]->parentWidget(), form.frmZip);
 }
 
+TEST(FrmMainControls, MenuItemsAndZipToPlacesStandInTheirSlotsWithTheirCaptions)
+{
+    struct Item {
+        int index;
+        const char* caption;
+        int left, top;
+    };
+    const Item items[] = {
+        {0, "Start a New Game", 2340, 2700},  {1, "Return to Game", 2340, 4500},
+        {2, "Load a Saved Game", 2340, 3300}, {3, "Settings", 2280, 5580},
+        {4, "Walkthrough", 2340, 8760},       {5, "Exit", 2340, 10440},
+        {6, "Instructions and Controls", 2280, 6180}, {7, "About the Game", 2340, 8040},
+        {8, "Save Game", 2340, 3900},         {9, "Bonus Material", 2340, 9360},
+        {10, "View Animations", 2280, 6840},
+    };
+    struct Place {
+        int index;
+        const char* caption;
+        int top, width;
+        uint32_t colour;
+    };
+    constexpr uint32_t kFirstFloor = 0x80C0FF;
+    constexpr uint32_t kBasement = 0xFFC0C0;
+    const Place places[] = {
+        {0, "FIRST FLOOR: Ca&feteria", 180, 2145, kFirstFloor},
+        {1, "FIRST FLOOR: Can&yon", 420, 1995, kFirstFloor},
+        {12, "FIRST FLOOR: C&rater", 660, 1845, kFirstFloor},
+        {11, "FIRST FLOOR: First Floor &Hallway", 900, 2925, kFirstFloor},
+        {9, "FIRST FLOOR: Upper &Artilect Lab", 1140, 2955, kFirstFloor},
+        {8, "FIRST FLOOR: Power Plant", 1380, 2400, kFirstFloor},
+        {10, "FIRST FLOOR: &Secured Laboratory", 1620, 3105, kFirstFloor},
+        {4, "BASEMENT: Lower Artilect &Lab", 1860, 2790, kBasement},
+        {5, "BASEMENT: &Ice Tunnels", 2100, 2070, kBasement},
+        {7, "BASEMENT: &Comm. Room", 2340, 2445, kBasement},
+        {6, "BASEMENT: &Energy Storage Room", 2580, 3135, kBasement},
+        {2, "BASEMENT: &Wormhole Laboratory", 2820, 3165, kBasement},
+        {3, "BASEMENT: &Transporter Room", 3060, 2745, kBasement},
+    };
+    FrmMain form;
+    for (const Item& item : items) {
+        SCOPED_TRACE(testing::Message() << "lblMenu(" << item.index << ")");
+        EXPECT_EQ(form.lblMenu[item.index]->Caption(), QString::fromLatin1(item.caption));
+        EXPECT_EQ(form.lblMenu[item.index]->geometry(), PixelsOf(item.left, item.top, 6645, 570));
+    }
+    for (const Place& place : places) {
+        SCOPED_TRACE(testing::Message() << "lblZip(" << place.index << ")");
+        const vb::VbLabel& label = *form.lblZip[place.index];
+        EXPECT_EQ(label.Caption(), QString::fromLatin1(place.caption));
+        EXPECT_EQ(label.geometry(), PixelsOf(60, place.top, place.width, 255));
+        EXPECT_EQ(vb::BgrFromColor(label.palette().color(QPalette::WindowText)), place.colour);
+    }
+    EXPECT_EQ(form.frmZip->Caption(), QStringLiteral("Zip-To Menu"));
+}
+
 TEST(FrmMainControls, CompassDotsStandAtTheirHeadingsInHeadingOrder)
 {
     FrmMain form;

@@ -294,9 +294,14 @@ TEST_F(MainMenu, ANewGameAsksForDifficultyAndIntroductionAndStartsAtTheCrater)
         modGlobal.blnStartWithIntro = true;
         modGlobal.blnPowerPlantOn = true;
         modGlobal.ShowMainMenu();
+        Main().StartMenuMusic();
+        tst::FakeMediaPlayer& menuMusic = tst::Seams().media.LastOpened();
+        ASSERT_TRUE(menuMusic.file.endsWith(QStringLiteral("mainmenu.mp3")));
         vb::SetTwipsGeometry(*Main().imgRight, 0, 0, 15, 15);
         if (c.button)
             tst::Seams().modal.Expect(QStringLiteral("frmNewGame"), [&](QDialog&) {
+                EXPECT_EQ(menuMusic.state, tst::FakeMediaPlayer::State::Stopped) << "the menu music stops first";
+                EXPECT_FALSE(Main().tmrMusicLoop->Enabled());
                 EXPECT_FALSE(modGlobal.blnStartWithIntro);
                 EXPECT_FALSE(modGlobal.blnPowerPlantOn) << "the game is reset before the dialog";
                 EXPECT_FALSE(vb::IsVisible(*Main().imgLeft));
@@ -363,9 +368,13 @@ TEST_F(MainMenu, ReturnToGameBringsBackTheNodeWithItsControls)
     InGame();
     modGlobal.blnShowCompass = true;
     modGlobal.blnGameSaved = true;
+    modGlobal.blnPinZipMenu = true;
     modGlobal.ShowMainMenu();
-    const QString node = modTransition.strCurrentImage;
     Main().StartMenuMusic();
+    // Progress made while the menu was up (a load, say) must show in the node's picture and the zip-to menu.
+    modGlobal.blnPowerPlantOn = true;
+    modGlobal.intPowerState = 2;
+    const QString node = modGlobal.strAppPath + QStringLiteral("hallm\\firstm5a.CRJ");
 
     Main().lblMenu_Click(1);
 
@@ -375,6 +384,10 @@ TEST_F(MainMenu, ReturnToGameBringsBackTheNodeWithItsControls)
     EXPECT_TRUE(vb::IsVisible(*Main().imgLeft));
     EXPECT_TRUE(vb::IsVisible(*Main().imgRight));
     EXPECT_TRUE(vb::IsVisible(*Main().fCompass));
+    EXPECT_TRUE(vb::IsVisible(*Main().frmZip)) << "the pinned zip-to menu comes back";
+    EXPECT_TRUE(vb::IsVisible(*Main().lblZip(4))) << "with the place the plant opened";
+    EXPECT_EQ(Main().frmZip->geometry(), QRect(vb::TwipsToPixels(11820), vb::TwipsToPixels(9360),
+                                               vb::TwipsToPixels(3495), vb::TwipsToPixels(2115)));
     EXPECT_EQ(modTransition.strCurrentImage, node);
     EXPECT_EQ(tst::Seams().media.Opened().back(),
               vb::ResolveGamePath(modGlobal.strAppPath + QStringLiteral("music\\mainhall.mp3")));

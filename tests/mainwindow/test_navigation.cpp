@@ -96,6 +96,42 @@ TEST_F(Navigation, ADiagonalIsAHalfStepOutsideTheLab)
     EXPECT_FALSE(frmMain->tmrTurn->Enabled());
 }
 
+TEST_F(Navigation, ATurnPlacesTheHotSpotsOfTheNewHeading)
+{
+    // The canyon's data panel faces east at (2, 11); a turn towards it shows it, a turn away hides it.
+    Place({2, 11, 6});
+    vb::SetVisible(*frmMain->imgPanel, false);
+    frmMain->imgLeft_Click();
+    ExpectAt({2, 11, 2});
+    EXPECT_TRUE(vb::IsVisible(*frmMain->imgPanel));
+    EXPECT_EQ(frmMain->imgPanel->geometry(), QRect(vb::TwipsToPixels(5280), vb::TwipsToPixels(4860),
+                                                   vb::TwipsToPixels(855), vb::TwipsToPixels(975)));
+
+    // North-east has no picture there: the turn goes on to the north, where nothing is to be used.
+    frmMain->imgLeft_Click();
+    ExpectAt({2, 11, 1});
+    EXPECT_FALSE(vb::IsVisible(*frmMain->imgPanel));
+}
+
+// The half-step's timer fires while the first half of the turn still slides: its click is ignored like any
+// other, the view stays on the diagonal and the arrows come back.
+TEST_F(Navigation, TheHalfStepDuringASlideStaysOnTheDiagonal)
+{
+    modGlobal.blnUseTransitions = true;
+    Place({1, 1, 1});
+    frmMain->imgRight_Click();
+    ExpectAt({1, 1, 5}, "the diagonal shows first");
+    ASSERT_TRUE(frmMain->tmrSlide->Enabled()) << "the turn slides";
+    ASSERT_TRUE(frmMain->tmrTurn->Enabled());
+
+    frmMain->tmrTurn_Timer();
+    ExpectAt({1, 1, 5}, "the timer's turn is ignored");
+    EXPECT_TRUE(ArrowsShown());
+    EXPECT_EQ(modGlobal.intTurnPending, 0);
+    EXPECT_FALSE(frmMain->tmrTurn->Enabled());
+    EXPECT_TRUE(frmMain->tmrSlide->Enabled()) << "the slide goes on to its end";
+}
+
 TEST_F(Navigation, AnArrowClickDuringASlideOnlyClosesTheZipMenu)
 {
     Place({1, 1, 1});

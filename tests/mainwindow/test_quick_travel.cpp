@@ -6,9 +6,9 @@
 #include "platform/GamePaths.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TempGameFolder.h"
+#include "tests/support/TestSeams.h"
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QFile>
 #include <QMouseEvent>
 #include <QTest>
@@ -175,15 +175,27 @@ TEST_F(QuickTravel, ThePopUpStaysWhollyInsideTheWindow)
 
 TEST_F(QuickTravel, ModeNinePopsTheFrameUpAtTheMouseWithItsNewSize)
 {
-    QCursor::setPos(frmMain->mapToGlobal(QPoint(1000, 760)));
-    if (frmMain->mapFromGlobal(QCursor::pos()) != QPoint(1000, 760))
-        GTEST_SKIP() << "this platform cannot place the mouse";
-
-    Apply(kEverything);
-    modGlobal.ManageZipMenu(9);
-    EXPECT_EQ(FrameTwips(), QRect(15360 - 3495, 11520 - 3315, 3495, 3315));
-    EXPECT_TRUE(FrameShown()) << "popped up without being pinned";
-    EXPECT_EQ(ShownEntries().size(), 13u);
+    struct PointerCase {
+        const char* what;
+        Progress progress;
+        QPoint pointer;  // pixels in the window
+        QRect frame;     // twips
+    };
+    const PointerCase cases[] = {
+        {"everything open, in the far corner", kEverything, {1000, 760}, {15360 - 3495, 11520 - 3315, 3495, 3315}},
+        {"a new game, at the mouse", {}, {100, 200}, {1500, 3000, 3495, 1695}},
+        {"the plant on, off the top left", {true, 2}, {-5, -30}, {0, 0, 3495, 2115}},
+    };
+    for (const PointerCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Apply(c.progress);
+        vb::SetVisible(*frmMain->frmZip, false);
+        tst::Seams().cursor.position = frmMain->mapToGlobal(c.pointer);
+        modGlobal.ManageZipMenu(9);
+        EXPECT_EQ(FrameTwips(), c.frame);
+        EXPECT_TRUE(FrameShown()) << "popped up without being pinned";
+    }
+    EXPECT_EQ(ShownEntries().size(), 7u);
 }
 
 TEST_F(QuickTravel, EachPlaceTakesThePlayerThere)

@@ -5,6 +5,7 @@
 #include "engine/ModMovies.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/Controls.h"
+#include "platform/ErrorModes.h"
 #include "platform/Fonts.h"
 #include "platform/GamePaths.h"
 #include "platform/MessageBoxes.h"
@@ -73,7 +74,7 @@ tst::MediaDouble& Media()
 }
 
 // The program's start in the demo game folder: the fonts installed, no settings file yet, and the main window's
-// load bringing the game up on the first touch.
+// start-up bringing the game up.
 class StartUp : public GameFixture {
 protected:
     void SetUp() override
@@ -83,17 +84,19 @@ protected:
         modGlobal = ModGlobal{};
         QFile::remove(SettingsFile());
         vb::InstallGameFonts(Folder().file(QStringLiteral("fonts")));
-        FrmMain::startUpOnLoad = true;
     }
 
     void TearDown() override
     {
-        FrmMain::startUpOnLoad = false;
         vb::RemoveGameFonts();
         GameFixture::TearDown();
     }
 
-    static void Start() { frmMain.Get(); }
+    // As the start-up window starts it: behind the handler barrier, where an end of the process stops it.
+    static void Start()
+    {
+        vb::RunHandler(QStringLiteral("frmBlack.Form_Activate"), [] { frmMain->StartUp(); });
+    }
 
     // Another start of the program in the same folder.
     static void Restart()
@@ -260,8 +263,9 @@ TEST_F(StartUp, AnErrorEndsTheLoadWithTheStandardReport)
     tst::Seams().display.SetScreen(40000, 768);
     tst::Seams().boxes.ExpectStartingWith(QStringLiteral("frmMain.Form_Load: Error 6: Overflow"), MsgStyle::Critical);
     Start();
-    EXPECT_TRUE(modGlobal.strAppPath.isEmpty()) << "the load ended at the error";
-    EXPECT_TRUE(Media().Opened().empty());
+    EXPECT_FALSE(modGlobal.blnResolutionChanged) << "the load ended at the error";
+    EXPECT_TRUE(tst::Seams().modal.Shown().empty()) << "no start-up movie";
+    EXPECT_TRUE(Media().Opened().empty()) << "no menu music";
 }
 
 }  // namespace

@@ -3,27 +3,25 @@
 #include "tools/gamefolder/GameFolder.h"
 
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 namespace {
 
-// Copies the build's pre-generated test game folder; false when there is none to copy.
+// Copies the build's pre-generated test game folder; false when there is none to copy. A plain copy: a scratch
+// folder that lives for one test needs none of the flushing to disk that QFile::copy does for every file.
 bool CopyTemplate(const QString& target)
 {
-    const QDir source(QStringLiteral(TESSARINE_TEST_GAMEFOLDER));
-    if (!source.exists(QStringLiteral("location")))
+    const std::filesystem::path source(TESSARINE_TEST_GAMEFOLDER);
+    if (!std::filesystem::exists(source / "location"))
         return false;
-    QDirIterator entries(source.path(), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (entries.hasNext()) {
-        const QString from = entries.next();
-        const QString to = QDir(target).filePath(source.relativeFilePath(from));
-        const bool copied = entries.fileInfo().isDir() ? QDir().mkpath(to) : QFile::copy(from, to);
-        if (!copied)
-            throw std::runtime_error("cannot copy the test game folder to " + to.toStdString());
-    }
+    std::error_code error;
+    std::filesystem::copy(source, target.toStdString(), std::filesystem::copy_options::recursive, error);
+    if (error)
+        throw std::runtime_error("cannot copy the test game folder to " + target.toStdString() + ": " +
+                                 error.message());
     return true;
 }
 

@@ -140,6 +140,7 @@ class SeamsListener final : public ::testing::EmptyTestEventListener {
         seams.process.Reset();
         seams.random.Reset();
         seams.clock.Reset();
+        seams.cursor.Reset();
         seams.display.Reset();
         seams.media.Reset();
     }
@@ -154,16 +155,23 @@ class SeamsListener final : public ::testing::EmptyTestEventListener {
 };
 }  // namespace
 
-void InstallTestSeams()
+void InstallDoubles()
 {
     TestSeams& seams = Seams();
+    seams.display.Reset();
     vb::MessageBoxes::Install(&seams.boxes);
     vb::ModalShows::Install(&seams.modal);
     vb::Process::Install(&seams.process);
     vb::RandomNumbers::Install(&seams.random);
     vb::Clocks::Install(&seams.clock);
+    vb::Cursors::Install(&seams.cursor);
     vb::DisplayModes::Install(&seams.display);
     vb::Media::Install(&seams.media);
+}
+
+void InstallTestSeams()
+{
+    InstallDoubles();
     ::testing::UnitTest::GetInstance()->listeners().Append(new SeamsListener);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Clock.h"
+#include "platform/Cursor.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalShow.h"
 #include "platform/ProcessEnd.h"
@@ -111,12 +112,22 @@ private:
     static constexpr double kDefaultSeconds = 43200.25;
 };
 
+// The mouse pointer stands where the test puts it (screen pixels).
+class PlacedCursor final : public vb::CursorService {
+public:
+    QPoint position;
+
+    QPoint Position() override { return position; }
+    void Reset() { position = QPoint(); }
+};
+
 struct TestSeams {
     ScriptedMessageBoxes boxes;
     ScriptedModalShow modal;
     RecordingProcess process;
     ScriptedRandom random;
     FixedClock clock;
+    PlacedCursor cursor;
     ScriptedDisplay display;
     MediaDouble media;
 };
@@ -126,5 +137,7 @@ TestSeams& Seams();
 
 // Installs the doubles and registers the per-test reset and verification with GoogleTest.
 void InstallTestSeams();
+// Installs the doubles alone, for a program that is not a GoogleTest run (the benchmarks).
+void InstallDoubles();
 
 }  // namespace tst
