@@ -444,8 +444,11 @@ TEST_F(ReactorScript, AnUnguardedMeltdownWritesItsWholeLog)
 
     // The status follows the error codes as the run goes.
     power::StartReactorRun();
-    for (int16_t step = 0; step <= 17; ++step)
+    for (int16_t step = 0; step <= 15; ++step)
         power::AdvanceReactor();
+    EXPECT_EQ(modGlobal.strReactorStatus, "Error code 319: invalid function call.");
+    power::AdvanceReactor();
+    power::AdvanceReactor();
     EXPECT_EQ(modGlobal.strReactorStatus, "Error code 518: pure virtual function call.");
     EXPECT_EQ(modGlobal.intPowerState, 2) << "an unguarded run never cuts the power";
     ResetProcessState();
