@@ -325,8 +325,9 @@ ReactorTick PowerUpload(const ReactorSettings& s)
                                 "Please see a technician for more details."),
                       ReactorEnd::Success);
     }
-    return Ending(LateBlock("ERROR UPLOADING POWER TO GRID: The grid layout has changed and triggered errors during the "
-                            "upload process. No power will be uploaded to the grid. Some devices may not be powered."),
+    return Ending(LateBlock("ERROR UPLOADING POWER TO GRID: The grid layout has changed and triggered errors during "
+                            "the upload process. No power will be uploaded to the grid. Some devices may not be "
+                            "powered."),
                   ReactorEnd::HaltGuarded);
 }
 
