@@ -1,5 +1,5 @@
-#include "tools/gamefolder/DemoWorld.h"
 #include "tests/support/TempGameFolder.h"
+#include "tools/gamefolder/DemoWorld.h"
 #include "tools/gamefolder/GameFolder.h"
 
 #include <QDir>
