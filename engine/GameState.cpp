@@ -23,6 +23,8 @@
 #include "frontend/FrmSettings.h"
 #include "frontend/FrmViewAnimations.h"
 #include "mainwindow/FrmMain.h"
+#include "panels/FrmCodePanel.h"
+#include "panels/FrmElevatorPanel.h"
 #include "puzzles/artilect/FrmCommunications.h"
 #include "puzzles/power/FrmHeater.h"
 
@@ -211,6 +213,8 @@ void ResetProcessState()
     frmHeater.Unload();
     frmCommunications.Unload();
     frmViewAnimations.Unload();
+    frmElevatorPanel.Unload();
+    frmCodePanel.Unload();
     frmResolution.Unload();
     frmSequence.Unload();
     frmBlack.Unload();

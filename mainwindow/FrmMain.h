@@ -50,7 +50,6 @@ public:
     vb::VbLabel* lblStart = nullptr;
     vb::VbArray<vb::VbLabel*> lblTheEnd{0, 13};
     vb::VbLabel* lblEnding = nullptr;
-    vb::VbArray<vb::VbLabel*> lblFinalQuote{0, 1};
 
     // Compass: one dot per heading, index = heading - 1 (N, E, S, W, NE, SE, SW, NW).
     vb::VbFrame* fCompass = nullptr;
@@ -104,7 +103,20 @@ public:
     void Form_KeyDown(int16_t keyCode, int16_t shift);
 
     // Story pages and endings (frmMain_story.cpp)
+    // What follows a movie on the continuation timer: the text introduction's next page, the text of a departure
+    // by ship, the end of the game through the transporter, or the arrival of an elevator ride.
+    enum class Continuation { None, Intro, ShipDeparture, TransportEnding, ElevatorArrival };
+    // Starts tmrVideo for the continuation `what`: its next tick runs that one, whatever the player's node.
+    void ContinueAfterMovie(Continuation what);
     void tmrVideo_Timer();
+    void lblNext_Click();
+    void lblStart_Click();
+    void lblTheEnd_Click(int16_t index);
+    void lblNext_MouseMove();
+    void lblStart_MouseMove();
+    void lblTheEnd_MouseMove(int16_t index);
+    void imgIntro_MouseMove();
+    void lblIntro_MouseMove(int16_t index);
 
     // Music (frmMain_music.cpp)
     void StartMenuMusic();
@@ -139,6 +151,17 @@ private:
 
     // Start-up
     void ShowStartupAnimation();
+    // The chord keys' held flags that the start-up clears.
+    bool blnHoldKeyDown = false;
+    bool blnCheatTriggerDown = false;
+
+    // Story pages and endings
+    Continuation pendingContinuation_ = Continuation::None;  // recorded by ContinueAfterMovie for the next tick
+    Continuation ContinuationByNode() const;
+    void ShowTransportEnding();
+    void ShowShipEnding();
+    void ShowIntroAfterMovie();
+    void ArriveByElevator();
 
     // Main menu
     void NewGame();

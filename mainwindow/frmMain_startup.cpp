@@ -85,6 +85,8 @@ void FrmMain::StartUp()
 {
     vb::Trap(QStringLiteral("frmMain.Form_Load"), [&] {
         vb::Randomize();
+        blnHoldKeyDown = false;
+        blnCheatTriggerDown = false;
         tmrMusicLoop->SetInterval(10);
         // The music player is made with the window; the shared sound player now.
         modSounds.objSoundPlayer();
