@@ -8,6 +8,7 @@
 #include <QSaveFile>
 
 #include <limits>
+#include <utility>
 
 namespace vb {
 
@@ -61,6 +62,13 @@ TextFileReader::TextFileReader(const QString& nativePath)
     data_ = file.readAll();
     if (file.error() != QFileDevice::NoError)
         Raise(kPathFileAccessError);
+}
+
+TextFileReader TextFileReader::FromBytes(QByteArray bytes)
+{
+    TextFileReader reader;
+    reader.data_ = std::move(bytes);
+    return reader;
 }
 
 bool TextFileReader::Eof() const
@@ -142,10 +150,15 @@ void TextFileWriter::PrintFlag(bool value)
 
 void TextFileWriter::Commit(const QString& nativePath) const
 {
+    ReplaceFile(nativePath, data_);
+}
+
+void ReplaceFile(const QString& nativePath, const QByteArray& bytes)
+{
     QSaveFile file(nativePath);
     // Writing straight into the target when no temporary file can be made would put the old file at risk.
     file.setDirectWriteFallback(false);
-    if (file.open(QIODevice::WriteOnly) && file.write(data_) == data_.size() && file.commit())
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return;
     // The temporary file goes with `file` as the error leaves; what is left is to name the failure.
 
