@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <sys/stat.h>
+
 #include <limits>
 #include <utility>
 
@@ -47,6 +49,14 @@ qint64 ParseWhole(const QString& text)
             magnitude = magnitude * 10 + (c - u'0');
     }
     return negative ? -magnitude : magnitude;
+}
+
+// Whether the open file holds all `size` bytes. A write cut short by a limit on file sizes is not always reported
+// as a failure by the layers above the system call; the file's own size tells.
+bool WhollyOnDisk(const QFileDevice& file, qint64 size)
+{
+    struct stat status {};
+    return fstat(file.handle(), &status) == 0 && status.st_size == size;
 }
 
 }  // namespace
@@ -158,8 +168,10 @@ void ReplaceFile(const QString& nativePath, const QByteArray& bytes)
     QSaveFile file(nativePath);
     // Writing straight into the target when no temporary file can be made would put the old file at risk.
     file.setDirectWriteFallback(false);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
+        WhollyOnDisk(file, bytes.size()) && file.commit())
         return;
+    file.cancelWriting();
     // The temporary file goes with `file` as the error leaves; what is left is to name the failure.
 
     const QFileInfo target(nativePath);
