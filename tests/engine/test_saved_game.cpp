@@ -13,6 +13,7 @@
 #include "platform/Tvx.h"
 #include "puzzles/artilect/FrmCommunications.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/SavedGameFiles.h"
 #include "tests/support/TestSeams.h"
 
 #include <QDir>
@@ -270,19 +271,6 @@ void ChangeEveryValue(const std::vector<DocumentedLine>& lines)
     }
 }
 
-QByteArray Read(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void Write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
 double Fix(const QString& path)
 {
     return tvx::blnFixSGame(path.toLocal8Bit().constData());
@@ -329,12 +317,7 @@ protected:
     void SetUp() override
     {
         GameFixture::SetUp();
-        QDir folder(Folder().path());
-        for (const QString& name : folder.entryList({QStringLiteral("*.tq"), QStringLiteral("*.tmp")},
-                                                    QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot)) {
-            QFileInfo(folder.filePath(name)).isDir() ? QDir(folder.filePath(name)).removeRecursively()
-                                                     : QFile::remove(folder.filePath(name));
-        }
+        tst::RemoveSavedGames(Folder().path());
     }
 
     static QString Save(const char* name) { return modGlobal.strAppPath + QString::fromLatin1(name); }
@@ -406,11 +389,11 @@ TEST_F(SavedGame, EveryValueIsWrittenInItsDocumentedFormAndComesBack)
         const QByteArray expected = ExpectedFile(c.description, values);
 
         ASSERT_TRUE(modGlobal.WriteSavedGame(Save("save1.tq"), c.description));
-        const QByteArray stored = Read(Native("save1.tq"));
+        const QByteArray stored = tst::ReadBytes(Native("save1.tq"));
         EXPECT_NE(stored, expected) << "the file lies damaged between uses";
         EXPECT_FALSE(stored.contains("\r\n 1 \r\n")) << "no plain line shows";
         ASSERT_EQ(Fix(Save("save1.tq")), 0);
-        EXPECT_EQ(Read(Native("save1.tq")), expected);
+        EXPECT_EQ(tst::ReadBytes(Native("save1.tq")), expected);
         ASSERT_EQ(Corrupt(Save("save1.tq")), 0);
 
         ChangeEveryValue(lines);
@@ -419,7 +402,7 @@ TEST_F(SavedGame, EveryValueIsWrittenInItsDocumentedFormAndComesBack)
         const QStringList loaded = FileLines(lines);
         for (const DocumentedLine& line : lines)
             EXPECT_EQ(loaded.at(line.number - 2), values.at(line.number - 2)) << line.name.toStdString();
-        EXPECT_EQ(Read(Native("save1.tq")), expected) << "the reader leaves the file repaired";
+        EXPECT_EQ(tst::ReadBytes(Native("save1.tq")), expected) << "the reader leaves the file repaired";
         EXPECT_FALSE(frmMain->tmrVideo->Enabled()) << "a load stops the sequences of the game it replaces";
     }
 }
@@ -451,7 +434,7 @@ TEST_F(SavedGame, TheDescriptionLineKeepsToOneLineInTheFilesCharacterSet)
     for (const Case& c : cases) {
         ASSERT_TRUE(modGlobal.WriteSavedGame(Save("save1.tq"), c.given));
         ASSERT_EQ(Fix(Save("save1.tq")), 0);
-        const QList<QByteArray> lines = Read(Native("save1.tq")).split('\n');
+        const QList<QByteArray> lines = tst::ReadBytes(Native("save1.tq")).split('\n');
         EXPECT_EQ(lines.size(), 228) << "227 lines, each ended by CR LF";
         EXPECT_EQ(lines.at(0), c.stored + '\r');
         EXPECT_EQ(lines.at(53), QByteArrayLiteral("statuswith a break\r"));
@@ -465,9 +448,9 @@ TEST_F(SavedGame, AFailedLoadLeavesTheRunningGameAndTheFileAsTheyWere)
     modGlobal.StartTheGame();
     ASSERT_TRUE(modGlobal.WriteSavedGame(Save("save1.tq"), QStringLiteral("@#old")));
     ASSERT_EQ(Fix(Save("save1.tq")), 0);
-    const QByteArray plain = Read(Native("save1.tq"));
+    const QByteArray plain = tst::ReadBytes(Native("save1.tq"));
     ASSERT_EQ(Corrupt(Save("save1.tq")), 0);
-    const QByteArray stored = Read(Native("save1.tq"));
+    const QByteArray stored = tst::ReadBytes(Native("save1.tq"));
 
     // The running game: another one altogether.
     AssignDistinctValues(lines, 0);
@@ -506,7 +489,7 @@ TEST_F(SavedGame, AFailedLoadLeavesTheRunningGameAndTheFileAsTheyWere)
         SCOPED_TRACE(c.what);
         QFile::remove(Native("save2.tq"));
         if (!c.file.isEmpty())
-            Write(Native("save2.tq"), c.file);
+            tst::WriteBytes(Native("save2.tq"), c.file);
         const QString before = RunningGame();
         if (!c.report.isEmpty())
             tst::Seams().boxes.ExpectStartingWith(c.report, c.report == kNotFound ? MsgStyle::Critical : MsgStyle::Plain);
@@ -518,18 +501,18 @@ TEST_F(SavedGame, AFailedLoadLeavesTheRunningGameAndTheFileAsTheyWere)
         EXPECT_EQ(RunningGame(), before);
         EXPECT_TRUE(frmMain->tmrVideo->Enabled()) << "the running game's sequences go on";
         if (!c.file.isEmpty())
-            EXPECT_EQ(Read(Native("save2.tq")), c.file);
+            EXPECT_EQ(tst::ReadBytes(Native("save2.tq")), c.file);
         else
             EXPECT_FALSE(QFileInfo::exists(Native("save2.tq"))) << "nothing is created";
     }
-    EXPECT_EQ(Read(Native("save1.tq")), stored);
+    EXPECT_EQ(tst::ReadBytes(Native("save1.tq")), stored);
 }
 
 TEST_F(SavedGame, NothingButARegularFileIsReadOrWritten)
 {
     ResetForNewGame();
     ASSERT_TRUE(modGlobal.WriteSavedGame(Save("save1.tq"), QStringLiteral("@#kept")));
-    const QByteArray kept = Read(Native("save1.tq"));
+    const QByteArray kept = tst::ReadBytes(Native("save1.tq"));
     ASSERT_TRUE(QFile::link(Native("save1.tq"), Native("link.tq")));
     ASSERT_TRUE(QDir(Folder().path()).mkdir(QStringLiteral("folder.tq")));
 
@@ -542,7 +525,7 @@ TEST_F(SavedGame, NothingButARegularFileIsReadOrWritten)
         EXPECT_NE(Fix(Save(name)), 0);
         EXPECT_NE(Corrupt(Save(name)), 0);
     }
-    EXPECT_EQ(Read(Native("save1.tq")), kept);
+    EXPECT_EQ(tst::ReadBytes(Native("save1.tq")), kept);
     EXPECT_TRUE(QFileInfo(Native("link.tq")).isSymLink());
 }
 
@@ -550,7 +533,7 @@ TEST_F(SavedGame, AWriteThatFailsPartWayKeepsTheOldSave)
 {
     ResetForNewGame();
     ASSERT_TRUE(modGlobal.WriteSavedGame(Save("save1.tq"), QStringLiteral("@#old")));
-    const QByteArray old = Read(Native("save1.tq"));
+    const QByteArray old = tst::ReadBytes(Native("save1.tq"));
     modGlobal.strReactorStatus = QString(5000, QLatin1Char('n'));
 
     tst::Seams().boxes.ExpectStartingWith(QStringLiteral("modGlobal.WriteSavedGame: Error "), MsgStyle::Critical);
@@ -558,7 +541,7 @@ TEST_F(SavedGame, AWriteThatFailsPartWayKeepsTheOldSave)
         const FileSizeLimit limit(2048);
         EXPECT_FALSE(modGlobal.WriteSavedGame(Save("save1.tq"), QStringLiteral("@#new")));
     }
-    EXPECT_EQ(Read(Native("save1.tq")), old);
+    EXPECT_EQ(tst::ReadBytes(Native("save1.tq")), old);
     EXPECT_EQ(QDir(Folder().path()).entryList({QStringLiteral("save1.tq*")}, QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("save1.tq")})
         << "no temporary file is left";
@@ -578,7 +561,7 @@ TEST_F(SavedGame, AFailedDamageAfterWritingIsReportedAndTheSaveStillCounts)
         const FileSizeLimit limit(static_cast<rlim_t>(plain.size() + 8));
         EXPECT_TRUE(modGlobal.WriteSavedGame(Save("save1.tq"), QStringLiteral("@#new")));
     }
-    EXPECT_EQ(Read(Native("save1.tq")), plain);
+    EXPECT_EQ(tst::ReadBytes(Native("save1.tq")), plain);
     ChangeEveryValue(DocumentedLines());
     modGlobal.intWorld = 1;
     modGlobal.intPosition = 1;
@@ -623,8 +606,8 @@ TEST_F(SavedGame, AWriterKilledAtRandomMomentsLeavesAWholeGame)
     }
     ASSERT_EQ(Fix(Save("save1.tq")), 0);
     ASSERT_EQ(Fix(Save("save2.tq")), 0);
-    const QByteArray gameA = Read(Native("save1.tq"));
-    const QByteArray gameB = Read(Native("save2.tq"));
+    const QByteArray gameA = tst::ReadBytes(Native("save1.tq"));
+    const QByteArray gameB = tst::ReadBytes(Native("save2.tq"));
     ASSERT_TRUE(gameA.startsWith("@#Game A\r\n"));
     ASSERT_TRUE(gameB.startsWith("@#Game B\r\n"));
     ASSERT_TRUE(QFile::remove(Native("save2.tq")));
@@ -642,7 +625,7 @@ TEST_F(SavedGame, AWriterKilledAtRandomMomentsLeavesAWholeGame)
         ASSERT_TRUE(writer->waitForFinished(30000));
 
         ASSERT_EQ(Fix(Save("save1.tq")), 0);
-        const QByteArray left = Read(Native("save1.tq"));
+        const QByteArray left = tst::ReadBytes(Native("save1.tq"));
         ASSERT_TRUE(left == gameA || left == gameB) << "a save of " << left.size() << " bytes";
         (left == gameA ? sawA : sawB) += 1;
     }

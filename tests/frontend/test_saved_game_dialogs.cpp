@@ -9,6 +9,7 @@
 #include "platform/Controls.h"
 #include "platform/Tvx.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/SavedGameFiles.h"
 #include "tests/support/TestSeams.h"
 
 #include <QDir>
@@ -25,19 +26,6 @@ namespace {
 using vb::MsgResult;
 using vb::MsgStyle;
 
-QByteArray Read(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void Write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
 QStringList Rows(const QListWidget& list)
 {
     QStringList rows;
@@ -51,12 +39,7 @@ protected:
     void SetUp() override
     {
         GameFixture::SetUp();
-        QDir folder(Folder().path());
-        for (const QString& name : folder.entryList({QStringLiteral("*.tq"), QStringLiteral("*.tmp")},
-                                                    QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot)) {
-            QFileInfo(folder.filePath(name)).isDir() ? QDir(folder.filePath(name)).removeRecursively()
-                                                     : QFile::remove(folder.filePath(name));
-        }
+        tst::RemoveSavedGames(Folder().path());
     }
 
     static QString Native(const QString& name) { return QDir(Folder().path()).filePath(name); }
@@ -64,7 +47,7 @@ protected:
     // A file as the game keeps a saved game: its first line, then the rest, damaged on disk.
     static void StoredFile(const QString& name, const QByteArray& text)
     {
-        Write(Native(name), text);
+        tst::WriteBytes(Native(name), text);
         ASSERT_EQ(tvx::blnCorruptSGame(Native(name).toLocal8Bit().constData()), 0);
     }
 
@@ -98,11 +81,11 @@ TEST_F(SavedGameDialogs, TheListsShowTheValidSavedGamesInNameOrder)
     StoredFile(QStringLiteral("save11.tq"), "@" + body);
     StoredFile(QStringLiteral("save12.tq"), body);
     StoredFile(QStringLiteral("mine.tq"), "@#Mine" + body);
-    Write(Native(QStringLiteral("empty.tq")), QByteArray());
+    tst::WriteBytes(Native(QStringLiteral("empty.tq")), QByteArray());
     StoredFile(QStringLiteral("load.tmp"), "@#the snapshot" + body);
     ASSERT_TRUE(QFile::link(Native(QStringLiteral("save1.tq")), Native(QStringLiteral("save20.tq"))));
     ASSERT_TRUE(QDir(Folder().path()).mkdir(QStringLiteral("save30.tq")));
-    const QByteArray firstStored = Read(Native(QStringLiteral("save1.tq")));
+    const QByteArray firstStored = tst::ReadBytes(Native(QStringLiteral("save1.tq")));
 
     frmLoadGame->PopulateGameList();
     const QStringList listed = {QStringLiteral("Mine"), QStringLiteral("First"), QStringLiteral("(no description)"),
@@ -121,7 +104,7 @@ TEST_F(SavedGameDialogs, TheListsShowTheValidSavedGamesInNameOrder)
     EXPECT_EQ(frmSaveGame->lstGames->currentRow(), 0);
     EXPECT_EQ(frmSaveGame->txtGameDescription->text(), QStringLiteral("(new saved game)"));
 
-    EXPECT_EQ(Read(Native(QStringLiteral("save1.tq"))), firstStored) << "every file lies damaged again";
+    EXPECT_EQ(tst::ReadBytes(Native(QStringLiteral("save1.tq"))), firstStored) << "every file lies damaged again";
 }
 
 TEST_F(SavedGameDialogs, AnEmptyFolderListsOnlyTheNewSaveAsSave1)
@@ -147,14 +130,14 @@ TEST_F(SavedGameDialogs, EnterAtOnceSavesANewGameFromTheMenu)
     EXPECT_TRUE(modGlobal.blnGameSaved);
     EXPECT_TRUE(frmSaveGame->isHidden());
     ASSERT_EQ(tvx::blnFixSGame(Native(QStringLiteral("save1.tq")).toLocal8Bit().constData()), 0);
-    EXPECT_TRUE(Read(Native(QStringLiteral("save1.tq"))).startsWith("@#(new saved game)\r\n"));
+    EXPECT_TRUE(tst::ReadBytes(Native(QStringLiteral("save1.tq"))).startsWith("@#(new saved game)\r\n"));
     EXPECT_EQ(frmSaveGame->txtGameDescription->maxLength(), 40);
 }
 
 TEST_F(SavedGameDialogs, OverwritingAsksFirstAndStoresTheTrimmedDescription)
 {
     SavedGameAt(QStringLiteral("save1.tq"), QStringLiteral("@#"), 1, 1, 1);
-    const QByteArray old = Read(Native(QStringLiteral("save1.tq")));
+    const QByteArray old = tst::ReadBytes(Native(QStringLiteral("save1.tq")));
     RunningGame();
     frmSaveGame->InitializeScreen();
     frmSaveGame->show();
@@ -164,7 +147,7 @@ TEST_F(SavedGameDialogs, OverwritingAsksFirstAndStoresTheTrimmedDescription)
     const QString question = QStringLiteral("Are you sure you want to overwrite this saved game?");
     tst::Seams().boxes.Expect(question, MsgStyle::YesNo, MsgResult::No);
     QTest::mouseClick(frmSaveGame->cmdSaveGame, Qt::LeftButton);
-    EXPECT_EQ(Read(Native(QStringLiteral("save1.tq"))), old);
+    EXPECT_EQ(tst::ReadBytes(Native(QStringLiteral("save1.tq"))), old);
     EXPECT_FALSE(frmSaveGame->isHidden());
     EXPECT_EQ(frmSaveGame->lstGames->currentRow(), 1);
 
@@ -174,7 +157,7 @@ TEST_F(SavedGameDialogs, OverwritingAsksFirstAndStoresTheTrimmedDescription)
     QTest::mouseClick(frmSaveGame->cmdSaveGame, Qt::LeftButton);
     EXPECT_TRUE(frmSaveGame->isHidden());
     ASSERT_EQ(tvx::blnFixSGame(Native(QStringLiteral("save1.tq")).toLocal8Bit().constData()), 0);
-    EXPECT_TRUE(Read(Native(QStringLiteral("save1.tq"))).startsWith("@#the hall\r\n"));
+    EXPECT_TRUE(tst::ReadBytes(Native(QStringLiteral("save1.tq"))).startsWith("@#the hall\r\n"));
 }
 
 TEST_F(SavedGameDialogs, AFailedSaveIsReportedAndTheDialogStays)
@@ -240,7 +223,7 @@ TEST_F(SavedGameDialogs, PreviewsThenAnyCloseGiveBackTheRunningGame)
         EXPECT_EQ(frmMain->Picture().cacheKey(), mainPicture) << "the main window keeps its picture";
 
         // Neither a damaged nor a missing snapshot file keeps the running game from coming back.
-        Write(Native(QStringLiteral("load.tmp")), QByteArrayLiteral("spoilt"));
+        tst::WriteBytes(Native(QStringLiteral("load.tmp")), QByteArrayLiteral("spoilt"));
         close();
 
         EXPECT_TRUE(frmLoadGame->isHidden());
@@ -343,9 +326,9 @@ TEST_F(SavedGameDialogs, AFailedPreviewCannotBeLoadedButCanBeErased)
 {
     SavedGameAt(QStringLiteral("save1.tq"), QStringLiteral("@#short"), 2, 1, 1);
     ASSERT_EQ(tvx::blnFixSGame(Native(QStringLiteral("save1.tq")).toLocal8Bit().constData()), 0);
-    QByteArray text = Read(Native(QStringLiteral("save1.tq")));
+    QByteArray text = tst::ReadBytes(Native(QStringLiteral("save1.tq")));
     text.chop(3);  // the last line and its line end
-    Write(Native(QStringLiteral("save1.tq")), text.left(text.lastIndexOf('\n') + 1));
+    tst::WriteBytes(Native(QStringLiteral("save1.tq")), text.left(text.lastIndexOf('\n') + 1));
     RunningGame();
     const QByteArray running = GameText();
     frmLoadGame->InitializeScreen();
