@@ -66,8 +66,23 @@ void ForgetThePreviousGame()
 
 }  // namespace
 
+void StopRunningSequences()
+{
+    if (frmMain.IsLoaded()) {
+        frmMain->tmrVideo->SetEnabled(false);
+        frmMain->tmrTurn->SetEnabled(false);
+        frmMain->tmrSlide->SetEnabled(false);
+        modTransition.intTransition = 0;
+    }
+    if (frmSequence.IsLoaded()) {
+        frmSequence->tmrPlay->SetEnabled(false);
+        frmSequence->tmrStop->SetEnabled(false);
+    }
+}
+
 void ResetForNewGame()
 {
+    StopRunningSequences();
     ForgetThePreviousGame();
 
     modGlobal.blnGameFinished = false;

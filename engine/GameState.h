@@ -12,3 +12,8 @@ void ResetForNewGame();
 // Every module back to the values of a process that has just started, and the forms that hold game
 // state unloaded, so that each test starts from a fresh process.
 void ResetProcessState();
+
+// Stops every sequence that unfolds on a timer for the game it started in (the movie window and what follows a
+// movie, a pending turn, a slide), so that none of them acts on a game that has replaced it. The new-game reset
+// and every load of a saved game call it; each panel with a sequence of its own adds itself here.
+void StopRunningSequences();

@@ -109,6 +109,17 @@ public:
     // Read the file into the settings; only a line that is exactly "1" is True. False after a reported error.
     bool LoadINIFIle();
 
+    // Saved games (ModGlobal_savedGame.cpp): the whole game state as the lines of one text file, kept damaged on
+    // disk between uses. Writing replaces the file only once the new text is complete; False after the reported
+    // error, with the old file kept.
+    bool WriteSavedGame(const QString& file, const QString& descriptionLine);
+    // Reads every value before any is used: a complete, valid file replaces the running game and shows its node;
+    // any failure is reported and leaves the running game as it was (False).
+    bool LoadSavedGame(const QString& file);
+    // The same for the running game's own text held in memory (the load dialog's copy of the game it opened
+    // over): its values come back as they were, without the check of the saved indices.
+    bool LoadSavedGameText(const QByteArray& plainText);
+
     // Walking graph
     void StartTheGame();
     void LoadLocationFile(const QString& path);

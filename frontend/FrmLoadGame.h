@@ -4,26 +4,61 @@
 #include "platform/VbForm.h"
 #include "platform/VbImage.h"
 
+#include <QByteArray>
 #include <QListWidget>
 #include <QPushButton>
 
-// The load dialog: the saved games of the program folder, a preview of the one chosen, and the way back into
-// the game once one is loaded. Node pictures go to its preview image while a saved game is previewed.
+#include <cstdint>
+#include <optional>
+
+// The load dialog. A click on a saved game loads it into the running game at once as a preview, its node picture
+// shown here (modGlobal.blnLoadPreview); the game that was running when the dialog opened is kept in load.tmp and
+// in memory, and comes back whenever the dialog closes without a load. Created on first use, afterwards hidden.
 class FrmLoadGame : public vb::VbForm {
     Q_OBJECT
 public:
     FrmLoadGame();
 
-    // Called right before the dialog is shown: nothing chosen, no preview, load and erase off, the list of
-    // saved games filled.
+    // Called right before the dialog is shown: nothing chosen, no preview, load and erase off, the list filled,
+    // and the snapshot of the running game written.
     void InitializeScreen();
+    // Rebuilds both lists with every saved game of the program folder; selects nothing.
+    void PopulateGameList();
 
-    vb::VbImage* imgGame;
-    vb::VbLabel* lblGame;  // the chosen save's description
-    QListWidget* lstGames;
-    QPushButton* cmdLoad;
-    QPushButton* cmdErase;
-    QPushButton* cmdCancel;
+    void Form_Load() override;
+    void lstGames_Click();
+    void lstGames_DblClick();
+    void cmdLoadGame_Click();
+    // Puts the running game back from the snapshot and closes the dialog.
+    void cmdCancel_Click();
+    void cmdEraseGame_Click();
+    // Esc cancels; true for a key dealt with here.
+    bool Form_KeyDown(int16_t keyCode);
+
+    vb::VbImage* imgGame = nullptr;
+    vb::VbLabel* lblText = nullptr;
+    QListWidget* lstGames = nullptr;
+    QListWidget* lstNames = nullptr;  // never shown: the file path of each row of lstGames
+    vb::VbLabel* lblGameDescription = nullptr;
+    QPushButton* cmdEraseGame = nullptr;
+    QPushButton* cmdLoadGame = nullptr;
+    QPushButton* cmdCancel = nullptr;
+
+public slots:
+    // Every way of closing the dialog without a load puts the running game back.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QString SnapshotPath() const;
+    // The snapshot back into the running game (its picture in imgGame), and load.tmp deleted.
+    void RestoreSnapshot();
+
+    // The running game's text as the snapshot holds it; empty when the snapshot could not be written, and then
+    // no preview is offered.
+    std::optional<QByteArray> snapshot_;
 };
 
 inline vb::DefaultInstance<FrmLoadGame> frmLoadGame;

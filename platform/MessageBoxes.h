@@ -13,6 +13,7 @@ enum class MsgStyle {
     Plain,        // OK, no icon
     Critical,     // OK, critical icon: error reports and fatal conditions
     Information,  // OK, information icon
+    Exclamation,  // OK, exclamation icon
     YesNo,        // Yes and No, Yes the default
 };
 

@@ -7,7 +7,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <sys/stat.h>
+
 #include <limits>
+#include <utility>
 
 namespace vb {
 
@@ -48,6 +51,14 @@ qint64 ParseWhole(const QString& text)
     return negative ? -magnitude : magnitude;
 }
 
+// Whether the open file holds all `size` bytes. A write cut short by a limit on file sizes is not always reported
+// as a failure by the layers above the system call; the file's own size tells.
+bool WhollyOnDisk(const QFileDevice& file, qint64 size)
+{
+    struct stat status {};
+    return fstat(file.handle(), &status) == 0 && status.st_size == size;
+}
+
 }  // namespace
 
 TextFileReader::TextFileReader(const QString& nativePath)
@@ -61,6 +72,13 @@ TextFileReader::TextFileReader(const QString& nativePath)
     data_ = file.readAll();
     if (file.error() != QFileDevice::NoError)
         Raise(kPathFileAccessError);
+}
+
+TextFileReader TextFileReader::FromBytes(QByteArray bytes)
+{
+    TextFileReader reader;
+    reader.data_ = std::move(bytes);
+    return reader;
 }
 
 bool TextFileReader::Eof() const
@@ -142,11 +160,18 @@ void TextFileWriter::PrintFlag(bool value)
 
 void TextFileWriter::Commit(const QString& nativePath) const
 {
+    ReplaceFile(nativePath, data_);
+}
+
+void ReplaceFile(const QString& nativePath, const QByteArray& bytes)
+{
     QSaveFile file(nativePath);
     // Writing straight into the target when no temporary file can be made would put the old file at risk.
     file.setDirectWriteFallback(false);
-    if (file.open(QIODevice::WriteOnly) && file.write(data_) == data_.size() && file.commit())
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
+        WhollyOnDisk(file, bytes.size()) && file.commit())
         return;
+    file.cancelWriting();
     // The temporary file goes with `file` as the error leaves; what is left is to name the failure.
 
     const QFileInfo target(nativePath);

@@ -16,6 +16,8 @@ class TextFileReader {
 public:
     // Raises 53 File not found for a missing file, 70 Permission denied for an unreadable one, 75 otherwise.
     explicit TextFileReader(const QString& nativePath);
+    // A file's bytes already in memory.
+    static TextFileReader FromBytes(QByteArray bytes);
 
     // True once every line has been read. A trailing empty line ("a\r\n\r\n") is still a line to read.
     bool Eof() const;
@@ -28,6 +30,8 @@ public:
     bool ReadFlag();
 
 private:
+    TextFileReader() = default;
+
     QByteArray data_;
     qsizetype position_ = 0;
 };
@@ -63,5 +67,8 @@ public:
 private:
     QByteArray data_;
 };
+
+// Replaces the file with `bytes` as TextFileWriter::Commit does, with its errors.
+void ReplaceFile(const QString& nativePath, const QByteArray& bytes);
 
 }  // namespace vb

@@ -1,8 +1,11 @@
 #include "platform/Tvx.h"
 
 #include "platform/GamePaths.h"
+#include "platform/TextFiles.h"
+#include "platform/VbError.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
@@ -116,7 +119,116 @@ Result Transform(const char* companionPath, const char* moviePath, Make make)
     return movie.error() == QFileDevice::NoError ? kOk : kWriteFailed;
 }
 
+// A stored saved game: mark, plain length (32-bit), SHA-256 of the plain text, then the plain text scrambled.
+constexpr char kSaveMark[8] = {'\x89', 'T', 'V', 'X', 'S', '\r', '\n', '\x1A'};
+constexpr qsizetype kSaveHeaderLength = 8 + 4 + kChecksumLength;
+
+// The same keystream scrambles and unscrambles.
+QByteArray Scrambled(QByteArray bytes)
+{
+    quint32 state = 0x2F6B1D93u;
+    for (char& byte : bytes) {
+        state = state * 1664525u + 1013904223u;
+        byte = static_cast<char>(static_cast<unsigned char>(byte) ^ static_cast<unsigned char>(state >> 24));
+    }
+    return bytes;
+}
+
+bool IsStoredSave(const QByteArray& bytes)
+{
+    return bytes.startsWith(QByteArray(kSaveMark, sizeof kSaveMark));
+}
+
+QByteArray StoredSave(const QByteArray& plain)
+{
+    QByteArray stored(kSaveMark, sizeof kSaveMark);
+    stored.append(4, '\0');
+    qToLittleEndian<quint32>(static_cast<quint32>(plain.size()), reinterpret_cast<uchar*>(stored.data()) + 8);
+    stored += QCryptographicHash::hash(plain, kChecksum);
+    return stored + Scrambled(plain);
+}
+
+std::optional<QByteArray> PlainSave(const QByteArray& stored)
+{
+    if (stored.size() < kSaveHeaderLength)
+        return std::nullopt;
+    const quint32 length = qFromLittleEndian<quint32>(reinterpret_cast<const uchar*>(stored.constData()) + 8);
+    if (static_cast<qint64>(length) != stored.size() - kSaveHeaderLength)
+        return std::nullopt;
+    QByteArray plain = Scrambled(stored.mid(kSaveHeaderLength));
+    if (QCryptographicHash::hash(plain, kChecksum) != stored.mid(12, kChecksumLength))
+        return std::nullopt;
+    return plain;
+}
+
+// The native path of a saved game the transforms may touch: an existing regular file, not a link, directly in
+// the game folder.
+std::optional<QString> SaveFile(const char* path)
+{
+    const std::optional<QString> native = NativePath(path);
+    if (!native)
+        return std::nullopt;
+    const QFileInfo info(*native);
+    if (info.isSymLink() || !info.isFile())
+        return std::nullopt;
+    const QString folder = QDir(info.absolutePath()).canonicalPath();
+    if (folder.isEmpty() || folder != QDir(vb::GameFolder()).canonicalPath())
+        return std::nullopt;
+    return native;
+}
+
+// Replaces the file's content in one step: until the new content is wholly written the old file stays.
+Result Replace(const QString& nativePath, const QByteArray& bytes)
+{
+    try {
+        vb::ReplaceFile(nativePath, bytes);
+        return kOk;
+    } catch (const vb::VbError&) {
+        return kWriteFailed;
+    }
+}
+
+enum class Direction { Fix, Corrupt };
+
+Result TransformSave(const char* path, Direction direction)
+{
+    const std::optional<QString> native = SaveFile(path);
+    if (!native)
+        return kNoSave;
+    QFile in(*native);
+    if (!in.open(QIODevice::ReadOnly))
+        return kNoSave;
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        return kNoSave;
+    in.close();
+
+    if (direction == Direction::Corrupt)
+        return IsStoredSave(bytes) ? kOk : Replace(*native, StoredSave(bytes));
+    if (!IsStoredSave(bytes))
+        return kOk;
+    const std::optional<QByteArray> plain = PlainSave(bytes);
+    return plain ? Replace(*native, *plain) : kNotItsSave;
+}
+
 }  // namespace
+
+QByteArray LibraryPath(const QString& gamePath)
+{
+    QString path = gamePath;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return path.toLocal8Bit();
+}
+
+double blnFixSGame(const char* path)
+{
+    return TransformSave(path, Direction::Fix);
+}
+
+double blnCorruptSGame(const char* path)
+{
+    return TransformSave(path, Direction::Corrupt);
+}
 
 double blnFixMovie(const char* companion, const char* movie)
 {

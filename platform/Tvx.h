@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 // The maker's library that keeps the game's movies unusable outside the game. A movie lies on disk with its
 // opening overwritten by a mark; its companion file holds the opening that belongs there, with the opening's
@@ -9,9 +10,13 @@
 // never writes into a movie, and each is a no-op on a file already in the state it makes. Neither ever
 // creates a file.
 //
+// Saved games lie on disk scrambled whole behind a mark that carries the plain text's length and checksum:
+// repairing gives back the exact plain bytes, and each direction is a no-op on a file already in the state
+// it makes. They touch only existing regular files directly in the game folder (never a link, a folder or a
+// file elsewhere), and replace the file in one step, so an interrupted call leaves the old form intact.
+//
 // The entry points take paths as single-byte strings in the system's encoding with "/" for separators and
-// answer 0 for success, any other number for failure, as the game calls them. The saved-game pair
-// blnFixSGame/blnCorruptSGame belongs here too once saved games are kept damaged.
+// answer 0 for success, any other number for failure, as the game calls them.
 namespace tvx {
 
 // Why a call failed; 0 is success.
@@ -22,7 +27,9 @@ enum Result : int {
     kBadCompanion = 3,    // the companion file is not one of ours
     kNoMovie = 4,         // the movie is missing or cannot be read
     kNotItsMovie = 5,     // the movie does not belong to the companion (or is damaged some other way)
-    kWriteFailed = 6,     // the movie could not be written
+    kWriteFailed = 6,     // the movie or saved game could not be written
+    kNoSave = 7,          // no regular file of the game folder by that name (missing, a link, a folder, elsewhere)
+    kNotItsSave = 8,      // the saved game carries the mark, but its content does not check out
 };
 
 // How many bytes at the start of a movie the damage covers (fewer for a shorter file).
@@ -32,6 +39,14 @@ inline constexpr int kMovieOpeningLength = 64;
 double blnFixMovie(const char* companion, const char* movie);
 // Damages the movie in place with its companion; the game never calls it.
 double blnCorruptMovie(const char* companion, const char* movie);
+
+// Repairs a saved game in place: its plain text comes back byte for byte. A plain file is left as it is.
+double blnFixSGame(const char* path);
+// Damages a saved game in place. A file that is damaged already is left as it is.
+double blnCorruptSGame(const char* path);
+
+// A game path as the entry points take it: "/" for every backslash, in the system's single-byte encoding.
+QByteArray LibraryPath(const QString& gamePath);
 
 // For the maker's tools: the companion of a movie as it is whole; empty for an empty movie or one whose
 // opening already reads as damaged.

@@ -439,14 +439,14 @@ TEST_F(MainMenu, TheOtherItemsPrepareTheirDialogsAndShowThem)
     const Case cases[] = {
         {2, "frmLoadGame",
          [] {
-             EXPECT_EQ(frmLoadGame->lblGame->Caption(), QStringLiteral("(no game selected)"));
-             EXPECT_FALSE(frmLoadGame->cmdLoad->isEnabled());
-             EXPECT_FALSE(frmLoadGame->cmdErase->isEnabled());
+             EXPECT_EQ(frmLoadGame->lblGameDescription->Caption(), QStringLiteral("(no game selected)"));
+             EXPECT_FALSE(frmLoadGame->cmdLoadGame->isEnabled());
+             EXPECT_FALSE(frmLoadGame->cmdEraseGame->isEnabled());
          }},
         {6, "frmInstructions", [] {}},
         {7, "frmAbout", [] {}},
         {8, "frmSaveGame",
-         [] { EXPECT_EQ(frmSaveGame->txtDescription->text(), QStringLiteral("(no description)")); }},
+         [] { EXPECT_EQ(frmSaveGame->txtGameDescription->text(), QStringLiteral("(new saved game)")); }},
         {9, "frmOrrindel",
          [] {
              EXPECT_FALSE(vb::IsVisible(*frmOrrindel->txtBox));

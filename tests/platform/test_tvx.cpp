@@ -1,5 +1,7 @@
 #include "platform/Tvx.h"
 
+#include "platform/GamePaths.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -165,6 +167,83 @@ TEST_F(Tvx, AFileShorterThanTheDamageIsDamagedWholeAndRepaired)
     EXPECT_EQ(Read(Movie()).size(), tiny.size());
     ASSERT_EQ(Fix(Companion(), Movie()), 0);
     EXPECT_EQ(Read(Movie()), tiny);
+}
+
+}  // namespace
+
+namespace {
+
+// Saved games: the transforms work only on regular files directly in the game folder.
+class SavedGameTransform : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        previousFolder_ = vb::GameFolder();
+        vb::SetGameFolder(dir_.path());
+        Write(Save(), plain_);
+    }
+    void TearDown() override { vb::SetGameFolder(previousFolder_); }
+
+    QString Save() const { return dir_.filePath(QStringLiteral("save1.tq")); }
+    QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+    static double Fix(const QString& path) { return tvx::blnFixSGame(path.toLocal8Bit().constData()); }
+    static double Corrupt(const QString& path) { return tvx::blnCorruptSGame(path.toLocal8Bit().constData()); }
+
+    QTemporaryDir dir_;
+    QTemporaryDir elsewhere_;
+    QString previousFolder_;
+    const QByteArray plain_ = QByteArrayLiteral("@#A game\r\n1\r\n 5 \r\n-1 \r\nHeat Lab\r\n");
+};
+
+TEST_F(SavedGameTransform, RepairAfterDamageGivesTheTextBackAndRepeatingEitherChangesNothing)
+{
+    ASSERT_EQ(Corrupt(Save()), 0);
+    const QByteArray damaged = Read(Save());
+    EXPECT_FALSE(damaged.contains("Heat Lab"));
+    EXPECT_FALSE(damaged.startsWith("@#"));
+
+    EXPECT_EQ(Corrupt(Save()), 0) << "damaging a damaged file";
+    EXPECT_EQ(Read(Save()), damaged);
+
+    ASSERT_EQ(Fix(Save()), 0);
+    EXPECT_EQ(Read(Save()), plain_);
+    EXPECT_EQ(Fix(Save()), 0) << "repairing a plain file";
+    EXPECT_EQ(Read(Save()), plain_);
+
+    // Through the game's own form of the path.
+    ASSERT_EQ(Corrupt(Save()), 0);
+    EXPECT_EQ(tvx::blnFixSGame(tvx::LibraryPath(vb::AppPath() + QStringLiteral("SAVE1.TQ")).constData()), 0);
+    EXPECT_EQ(Read(Save()), plain_);
+}
+
+TEST_F(SavedGameTransform, ADamagedFileThatDoesNotCheckOutIsLeftAlone)
+{
+    ASSERT_EQ(Corrupt(Save()), 0);
+    QByteArray spoilt = Read(Save());
+    spoilt[spoilt.size() - 3] = static_cast<char>(spoilt.at(spoilt.size() - 3) ^ 0x40);
+    for (const QByteArray& bytes : {spoilt, spoilt.left(spoilt.size() - 1), spoilt.left(10)}) {
+        Write(Save(), bytes);
+        EXPECT_NE(Fix(Save()), 0);
+        EXPECT_EQ(Read(Save()), bytes);
+    }
+}
+
+TEST_F(SavedGameTransform, NothingButARegularFileOfTheGameFolderIsTouched)
+{
+    ASSERT_TRUE(QFile::link(Save(), Path("link.tq")));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder.tq")));
+    const QString outside = QDir(elsewhere_.path()).filePath(QStringLiteral("save1.tq"));
+    Write(outside, plain_);
+    const QString cases[] = {Path("link.tq"), Path("folder.tq"), Path("none.tq"), outside, QString()};
+    for (const QString& path : cases) {
+        EXPECT_NE(Corrupt(path), 0) << path.toStdString();
+        EXPECT_NE(Fix(path), 0) << path.toStdString();
+    }
+    EXPECT_NE(tvx::blnFixSGame(nullptr), 0);
+    EXPECT_EQ(Read(Save()), plain_) << "not through the link";
+    EXPECT_EQ(Read(outside), plain_);
+    EXPECT_FALSE(QFile::exists(Path("none.tq")));
 }
 
 }  // namespace

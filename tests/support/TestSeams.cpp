@@ -13,6 +13,7 @@ const char* StyleName(vb::MsgStyle style)
     case vb::MsgStyle::Plain: return "plain";
     case vb::MsgStyle::Critical: return "critical";
     case vb::MsgStyle::Information: return "information";
+    case vb::MsgStyle::Exclamation: return "exclamation";
     case vb::MsgStyle::YesNo: return "yes/no";
     }
     return "?";

@@ -1,0 +1,77 @@
+// Saved games: the writer and the reader of the saved-game file, both driven by the one field list of
+// engine/SavedGame.h, and the damage the maker's library keeps the file in between uses.
+#include "engine/GameState.h"
+#include "engine/ModGlobal.h"
+#include "engine/ModTransition.h"
+#include "engine/SavedGame.h"
+#include "platform/ErrorModes.h"
+#include "platform/GamePaths.h"
+#include "platform/MessageBoxes.h"
+#include "platform/TextFiles.h"
+#include "platform/Tvx.h"
+#include "platform/VbError.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// Only a regular file is a saved game: a link, a folder or a device by that name is never read or written.
+bool IsRegularFile(const QFileInfo& info)
+{
+    return !info.isSymLink() && info.isFile();
+}
+
+// Replaces the running game with a complete record and brings the view up to date.
+void ApplyAndShow(const engine::SavedGameRecord& record)
+{
+    StopRunningSequences();
+    engine::ApplySavedGame(record);
+    // Only the running game's own text can hold a node outside the areas: the state before any game began.
+    if (modGlobal.intWorld >= 1 && modGlobal.intWorld <= 12)
+        modGlobal.LoadLocationFile(modGlobal.LocationFilePath(modGlobal.intWorld));
+    modTransition.LoadImage();
+}
+
+}  // namespace
+
+bool ModGlobal::WriteSavedGame(const QString& file, const QString& descriptionLine)
+{
+    const bool written = vb::Trap(QStringLiteral("modGlobal.WriteSavedGame"), [&] {
+        const QString nativePath = vb::ResolveGamePath(file);
+        const QFileInfo target(nativePath);
+        if (target.isSymLink() || (target.exists() && !target.isFile()))
+            vb::Raise(vb::kPathFileAccessError);
+        vb::ReplaceFile(nativePath, engine::SavedGameText(descriptionLine));
+    });
+    if (!written)
+        return false;
+    if (tvx::blnCorruptSGame(tvx::LibraryPath(file).constData()) != 0)
+        vb::MsgBox(QStringLiteral("There has been an error writing your saved game.") + engine::SavedGameAdvice());
+    return true;
+}
+
+bool ModGlobal::LoadSavedGame(const QString& file)
+{
+    const QString nativePath = vb::ResolveGamePath(file);
+    if (!IsRegularFile(QFileInfo(nativePath))) {
+        vb::MsgBox(QStringLiteral("There has been an error: the saved game could not be found. The saved game was not "
+                                  "loaded."),
+                   vb::MsgStyle::Critical);
+        return false;
+    }
+    if (tvx::blnFixSGame(tvx::LibraryPath(file).constData()) != 0)
+        vb::MsgBox(QStringLiteral("There has been an error loading your saved game.") + engine::SavedGameAdvice());
+
+    return vb::Trap(QStringLiteral("modGlobal.LoadSavedGame"), [&] {
+        vb::TextFileReader reader(nativePath);
+        ApplyAndShow(engine::ReadSavedGame(reader, engine::IndexCheck::Checked));
+    });
+}
+
+bool ModGlobal::LoadSavedGameText(const QByteArray& plainText)
+{
+    return vb::Trap(QStringLiteral("modGlobal.LoadSavedGame"), [&] {
+        vb::TextFileReader reader = vb::TextFileReader::FromBytes(plainText);
+        ApplyAndShow(engine::ReadSavedGame(reader, engine::IndexCheck::Unchecked));
+    });
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+// The saved games of the program folder as the save and load dialogs list them: every regular file whose name
+// ends in ".tq" (never a link or a folder), each read for its line 1 between the maker's library's repair and
+// damage. A file is valid when line 1 starts with "@#"; only valid files are listed and counted.
+namespace frontend {
+
+struct SavedGameRow {
+    QString description;  // as the list shows it
+    QString path;         // program folder + file name
+};
+
+// Names compared with their runs of digits as numbers, so that save2.tq comes before save10.tq.
+bool ComesBefore(const QString& left, const QString& right);
+
+// The names of the saved-game files of the program folder, in that order.
+QStringList SavedGameFileNames();
+
+// The library's repair and damage of a listed file; a failure shows the saved-game message and nothing stops.
+void FixListedGame(const QString& path);
+void CorruptListedGame(const QString& path);
+
+// Line 1 of a saved game, read between FixListedGame and CorruptListedGame (the damage comes back whatever
+// the read does). An empty file has an empty line 1; a file that cannot be read raises its error.
+QString ReadDescriptionLine(const QString& path);
+
+bool IsValidDescriptionLine(const QString& line);
+// Line 1 without "@#", or "(no description)" when nothing follows it.
+QString ShownDescription(const QString& line);
+
+// Every valid saved game in listing order. A file that cannot be read ends the listing with the standard error
+// report naming `procedure`; the rows found so far are kept, and `complete` (when given) tells which it was.
+std::vector<SavedGameRow> ListSavedGames(const QString& procedure, bool* complete = nullptr);
+
+// The number N of the file "save<N>.tq" for a new saved game: 1 + the largest number in a valid file's name,
+// and past any file, valid or not, that has that name already. A valid file whose name holds no such number (or
+// one that cannot be read) is reported once, with the standard error report naming `procedure`; the listing
+// goes on past it.
+int32_t FreeSaveNumber(const QString& procedure);
+
+}  // namespace frontend

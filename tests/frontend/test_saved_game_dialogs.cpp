@@ -1,0 +1,359 @@
+#include "engine/GameState.h"
+#include "engine/ModGlobal.h"
+#include "engine/ModTransition.h"
+#include "engine/SavedGame.h"
+#include "frontend/FrmLoadGame.h"
+#include "frontend/FrmSaveGame.h"
+#include "frontend/SavedGameList.h"
+#include "mainwindow/FrmMain.h"
+#include "platform/Controls.h"
+#include "platform/Tvx.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/SavedGameFiles.h"
+#include "tests/support/TestSeams.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using vb::MsgResult;
+using vb::MsgStyle;
+
+QStringList Rows(const QListWidget& list)
+{
+    QStringList rows;
+    for (int row = 0; row < list.count(); ++row)
+        rows << list.item(row)->text();
+    return rows;
+}
+
+class SavedGameDialogs : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        tst::RemoveSavedGames(Folder().path());
+    }
+
+    static QString Native(const QString& name) { return QDir(Folder().path()).filePath(name); }
+
+    // A file as the game keeps a saved game: its first line, then the rest, damaged on disk.
+    static void StoredFile(const QString& name, const QByteArray& text)
+    {
+        tst::WriteBytes(Native(name), text);
+        ASSERT_EQ(tvx::blnCorruptSGame(Native(name).toLocal8Bit().constData()), 0);
+    }
+
+    // A game at the node, saved under the name with the description line.
+    static void SavedGameAt(const QString& name, const QString& descriptionLine, int16_t world, int16_t position,
+                            int16_t heading)
+    {
+        ResetForNewGame();
+        PlacePlayer(world, position, heading);
+        ASSERT_TRUE(modGlobal.WriteSavedGame(modGlobal.strAppPath + name, descriptionLine));
+    }
+
+    // The running game: in progress at a node of the hall, its picture on the main window.
+    static void RunningGame()
+    {
+        ResetForNewGame();
+        PlacePlayer(3, 5, 1);
+        modTransition.LoadImage();
+    }
+
+    static QByteArray GameText() { return engine::SavedGameText(QStringLiteral("@#")); }
+};
+
+TEST_F(SavedGameDialogs, TheListsShowTheValidSavedGamesInNameOrder)
+{
+    const QByteArray body = QByteArrayLiteral("\r\n0\r\n");
+    StoredFile(QStringLiteral("save1.tq"), "@#First" + body);
+    StoredFile(QStringLiteral("save2.tq"), "@#" + body);
+    StoredFile(QStringLiteral("save10.tq"), "@#  Ten, with blanks  " + body);
+    StoredFile(QStringLiteral("save9.tq"), "#@not listed" + body);
+    StoredFile(QStringLiteral("save11.tq"), "@" + body);
+    StoredFile(QStringLiteral("save12.tq"), body);
+    StoredFile(QStringLiteral("mine.tq"), "@#Mine" + body);
+    tst::WriteBytes(Native(QStringLiteral("empty.tq")), QByteArray());
+    StoredFile(QStringLiteral("load.tmp"), "@#the snapshot" + body);
+    ASSERT_TRUE(QFile::link(Native(QStringLiteral("save1.tq")), Native(QStringLiteral("save20.tq"))));
+    ASSERT_TRUE(QDir(Folder().path()).mkdir(QStringLiteral("save30.tq")));
+    const QByteArray firstStored = tst::ReadBytes(Native(QStringLiteral("save1.tq")));
+
+    frmLoadGame->PopulateGameList();
+    const QStringList listed = {QStringLiteral("Mine"), QStringLiteral("First"), QStringLiteral("(no description)"),
+                                QStringLiteral("  Ten, with blanks  ")};
+    EXPECT_EQ(Rows(*frmLoadGame->lstGames), listed);
+    const QString app = modGlobal.strAppPath;
+    const QStringList paths = {app + "mine.tq", app + "save1.tq", app + "save2.tq", app + "save10.tq"};
+    EXPECT_EQ(Rows(*frmLoadGame->lstNames), paths);
+    EXPECT_EQ(frmLoadGame->lstGames->currentRow(), -1);
+
+    // The largest number is 10; 11 and 12 are taken by files that are not listed.
+    tst::Seams().boxes.ExpectStartingWith(QStringLiteral("frmSaveGame.GetFreeFileName: Error 13: "), MsgStyle::Critical);
+    frmSaveGame->PopulateGameList();
+    EXPECT_EQ(Rows(*frmSaveGame->lstGames), QStringList{QStringLiteral("(new saved game)")} + listed);
+    EXPECT_EQ(Rows(*frmSaveGame->lstNames), QStringList{app + QStringLiteral("save13.tq")} + paths);
+    EXPECT_EQ(frmSaveGame->lstGames->currentRow(), 0);
+    EXPECT_EQ(frmSaveGame->txtGameDescription->text(), QStringLiteral("(new saved game)"));
+
+    EXPECT_EQ(tst::ReadBytes(Native(QStringLiteral("save1.tq"))), firstStored) << "every file lies damaged again";
+}
+
+TEST_F(SavedGameDialogs, AnEmptyFolderListsOnlyTheNewSaveAsSave1)
+{
+    frmLoadGame->PopulateGameList();
+    EXPECT_EQ(frmLoadGame->lstGames->count(), 0);
+    EXPECT_EQ(frmSaveGame->GetFreeFileName(), 1);
+    EXPECT_TRUE(frontend::ComesBefore(QStringLiteral("save2.tq"), QStringLiteral("save10.tq")));
+    EXPECT_TRUE(frontend::ComesBefore(QStringLiteral("Save9.tq"), QStringLiteral("save09a.tq")));
+    EXPECT_FALSE(frontend::ComesBefore(QStringLiteral("save10.tq"), QStringLiteral("save2.tq")));
+}
+
+TEST_F(SavedGameDialogs, EnterAtOnceSavesANewGameFromTheMenu)
+{
+    RunningGame();
+    modGlobal.ShowMainMenu();
+    tst::Seams().modal.Expect(QStringLiteral("frmSaveGame"), [](QDialog&) {
+        QTest::keyClick(frmSaveGame->txtGameDescription, Qt::Key_Return);
+    });
+    tst::Seams().boxes.Expect(QStringLiteral("Your game has been saved!"), MsgStyle::Information);
+    frmMain->lblMenu_Click(8);
+
+    EXPECT_TRUE(modGlobal.blnGameSaved);
+    EXPECT_TRUE(frmSaveGame->isHidden());
+    ASSERT_EQ(tvx::blnFixSGame(Native(QStringLiteral("save1.tq")).toLocal8Bit().constData()), 0);
+    EXPECT_TRUE(tst::ReadBytes(Native(QStringLiteral("save1.tq"))).startsWith("@#(new saved game)\r\n"));
+    EXPECT_EQ(frmSaveGame->txtGameDescription->maxLength(), 40);
+}
+
+TEST_F(SavedGameDialogs, OverwritingAsksFirstAndStoresTheTrimmedDescription)
+{
+    SavedGameAt(QStringLiteral("save1.tq"), QStringLiteral("@#"), 1, 1, 1);
+    const QByteArray old = tst::ReadBytes(Native(QStringLiteral("save1.tq")));
+    RunningGame();
+    frmSaveGame->InitializeScreen();
+    frmSaveGame->show();
+    frmSaveGame->lstGames->setCurrentRow(1);
+    EXPECT_EQ(frmSaveGame->txtGameDescription->text(), QStringLiteral("(no description)"));
+
+    const QString question = QStringLiteral("Are you sure you want to overwrite this saved game?");
+    tst::Seams().boxes.Expect(question, MsgStyle::YesNo, MsgResult::No);
+    QTest::mouseClick(frmSaveGame->cmdSaveGame, Qt::LeftButton);
+    EXPECT_EQ(tst::ReadBytes(Native(QStringLiteral("save1.tq"))), old);
+    EXPECT_FALSE(frmSaveGame->isHidden());
+    EXPECT_EQ(frmSaveGame->lstGames->currentRow(), 1);
+
+    frmSaveGame->txtGameDescription->setText(QStringLiteral("   the hall   "));
+    tst::Seams().boxes.Expect(question, MsgStyle::YesNo, MsgResult::Yes);
+    tst::Seams().boxes.Expect(QStringLiteral("Your game has been saved!"), MsgStyle::Information);
+    QTest::mouseClick(frmSaveGame->cmdSaveGame, Qt::LeftButton);
+    EXPECT_TRUE(frmSaveGame->isHidden());
+    ASSERT_EQ(tvx::blnFixSGame(Native(QStringLiteral("save1.tq")).toLocal8Bit().constData()), 0);
+    EXPECT_TRUE(tst::ReadBytes(Native(QStringLiteral("save1.tq"))).startsWith("@#the hall\r\n"));
+}
+
+TEST_F(SavedGameDialogs, AFailedSaveIsReportedAndTheDialogStays)
+{
+    RunningGame();
+    frmSaveGame->InitializeScreen();
+    frmSaveGame->show();
+    ASSERT_TRUE(QDir(Folder().path()).mkdir(QStringLiteral("save1.tq")));
+    tst::Seams().boxes.ExpectStartingWith(QStringLiteral("modGlobal.WriteSavedGame: Error "), MsgStyle::Critical);
+    tst::Seams().boxes.Expect(QStringLiteral("There was an error saving your game! The game was not saved."),
+                              MsgStyle::Exclamation);
+    QTest::mouseClick(frmSaveGame->cmdSaveGame, Qt::LeftButton);
+    EXPECT_FALSE(modGlobal.blnGameSaved);
+    EXPECT_FALSE(frmSaveGame->isHidden());
+}
+
+TEST_F(SavedGameDialogs, EscCancelAndTheWindowsCloseButtonSaveNothing)
+{
+    const std::function<void()> ways[] = {
+        [] { QTest::keyClick(frmSaveGame->lstGames, Qt::Key_Escape); },
+        [] { QTest::mouseClick(frmSaveGame->cmdCancel, Qt::LeftButton); },
+        [] { frmSaveGame->close(); },
+    };
+    RunningGame();
+    for (const auto& close : ways) {
+        frmSaveGame->InitializeScreen();
+        frmSaveGame->show();
+        close();
+        EXPECT_TRUE(frmSaveGame->isHidden());
+        EXPECT_TRUE(frmSaveGame.IsLoaded());
+    }
+    EXPECT_FALSE(modGlobal.blnGameSaved);
+    EXPECT_TRUE(QDir(Folder().path()).entryList({QStringLiteral("*.tq")}).isEmpty());
+}
+
+// Previews replace the running game; every way out but Load gives it back exactly.
+TEST_F(SavedGameDialogs, PreviewsThenAnyCloseGiveBackTheRunningGame)
+{
+    SavedGameAt(QStringLiteral("save1.tq"), QStringLiteral("@#crater"), 1, 1, 1);
+    SavedGameAt(QStringLiteral("save2.tq"), QStringLiteral("@#canyon"), 2, 1, 1);
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Cancel", [] { QTest::mouseClick(frmLoadGame->cmdCancel, Qt::LeftButton); }},
+        {"Esc", [] { QTest::keyClick(frmLoadGame->lstGames, Qt::Key_Escape); }},
+        {"the window's close button", [] { frmLoadGame->close(); }},
+    };
+    for (const auto& [what, close] : ways) {
+        SCOPED_TRACE(what);
+        RunningGame();
+        const QByteArray running = GameText();
+        const qint64 mainPicture = frmMain->Picture().cacheKey();
+        frmLoadGame->InitializeScreen();
+        frmLoadGame->show();
+        EXPECT_TRUE(QFileInfo::exists(Native(QStringLiteral("load.tmp"))));
+
+        for (int row : {0, 1}) {
+            frmLoadGame->lstGames->setCurrentRow(row);
+            EXPECT_EQ(modGlobal.intWorld, row + 1) << "the preview is the live game";
+            EXPECT_FALSE(modGlobal.blnLoadPreview);
+            EXPECT_TRUE(frmLoadGame->cmdLoadGame->isEnabled());
+        }
+        EXPECT_EQ(frmLoadGame->lblGameDescription->Caption(), QStringLiteral("canyon"));
+        EXPECT_FALSE(frmLoadGame->imgGame->Picture().isNull());
+        EXPECT_EQ(frmMain->Picture().cacheKey(), mainPicture) << "the main window keeps its picture";
+
+        // Neither a damaged nor a missing snapshot file keeps the running game from coming back.
+        tst::WriteBytes(Native(QStringLiteral("load.tmp")), QByteArrayLiteral("spoilt"));
+        close();
+
+        EXPECT_TRUE(frmLoadGame->isHidden());
+        EXPECT_EQ(GameText(), running);
+        EXPECT_FALSE(QFileInfo::exists(Native(QStringLiteral("load.tmp"))));
+        EXPECT_FALSE(modGlobal.blnLoadPreview);
+    }
+}
+
+TEST_F(SavedGameDialogs, LoadWithoutAGameInProgressAsksNothing)
+{
+    SavedGameAt(QStringLiteral("save1.tq"), QStringLiteral("@#canyon"), 2, 1, 1);
+    ResetProcessState();
+    modGlobal.ApplyStartValues();
+    modGlobal.ShowMainMenu();
+    tst::Seams().modal.Expect(QStringLiteral("frmLoadGame"), [](QDialog&) {
+        EXPECT_EQ(frmLoadGame->lblGameDescription->Caption(), QStringLiteral("(no game selected)"));
+        EXPECT_FALSE(frmLoadGame->cmdLoadGame->isEnabled());
+        EXPECT_FALSE(frmLoadGame->cmdEraseGame->isEnabled());
+        // A double click: its first click has previewed the row already.
+        frmLoadGame->lstGames->setCurrentRow(0);
+        frmLoadGame->lstGames_DblClick();
+    });
+    frmMain->lblMenu_Click(2);
+
+    EXPECT_TRUE(modGlobal.blnGameInProgress);
+    EXPECT_FALSE(modGlobal.blnGameSaved);
+    EXPECT_EQ(modGlobal.intWorld, 2);
+    EXPECT_TRUE(vb::IsVisible(*frmMain->imgLeft)) << "back in the game";
+    EXPECT_TRUE(QFileInfo::exists(Native(QStringLiteral("load.tmp")))) << "kept until the dialog opens again";
+}
+
+TEST_F(SavedGameDialogs, LoadOverAGameInProgressWarnsFirst)
+{
+    SavedGameAt(QStringLiteral("save1.tq"), QStringLiteral("@#canyon"), 2, 1, 1);
+    RunningGame();
+    const QByteArray running = GameText();
+    frmLoadGame->InitializeScreen();
+    frmLoadGame->show();
+    frmLoadGame->lstGames->setCurrentRow(0);
+
+    const QString warning = QStringLiteral(
+        "Warning! Loading this saved game will cause you to lose your current game. Are you sure you want to do this?");
+    tst::Seams().boxes.Expect(warning, MsgStyle::YesNo, MsgResult::No);
+    QTest::mouseClick(frmLoadGame->cmdLoadGame, Qt::LeftButton);
+    EXPECT_FALSE(frmLoadGame->isHidden());
+    EXPECT_EQ(modGlobal.intWorld, 2) << "the preview stays live";
+
+    tst::Seams().boxes.Expect(warning, MsgStyle::YesNo, MsgResult::Yes);
+    QTest::mouseClick(frmLoadGame->cmdLoadGame, Qt::LeftButton);
+    EXPECT_TRUE(frmLoadGame->isHidden());
+    EXPECT_EQ(modGlobal.intWorld, 2);
+    EXPECT_NE(GameText(), running);
+    frmLoadGame->close();
+    EXPECT_EQ(modGlobal.intWorld, 2) << "nothing puts the old game back once loaded";
+}
+
+TEST_F(SavedGameDialogs, EraseRemovesTheSaveAndGivesBackTheRunningGame)
+{
+    SavedGameAt(QStringLiteral("save1.tq"), QStringLiteral("@#crater"), 1, 1, 1);
+    SavedGameAt(QStringLiteral("save2.tq"), QStringLiteral("@#canyon"), 2, 1, 1);
+    RunningGame();
+    const QByteArray running = GameText();
+    frmLoadGame->InitializeScreen();
+    frmLoadGame->show();
+    frmLoadGame->lstGames->setCurrentRow(1);
+
+    const QString question =
+        QStringLiteral("Are you sure you want to erase this saved game? This action cannot be undone.");
+    tst::Seams().boxes.Expect(question, MsgStyle::YesNo, MsgResult::No);
+    QTest::mouseClick(frmLoadGame->cmdEraseGame, Qt::LeftButton);
+    EXPECT_TRUE(QFileInfo::exists(Native(QStringLiteral("save2.tq"))));
+
+    tst::Seams().boxes.Expect(question, MsgStyle::YesNo, MsgResult::Yes);
+    QTest::mouseClick(frmLoadGame->cmdEraseGame, Qt::LeftButton);
+    EXPECT_FALSE(QFileInfo::exists(Native(QStringLiteral("save2.tq"))));
+    EXPECT_EQ(GameText(), running);
+    EXPECT_EQ(Rows(*frmLoadGame->lstGames), QStringList{QStringLiteral("crater")});
+    EXPECT_EQ(frmLoadGame->lstGames->currentRow(), -1);
+    EXPECT_FALSE(frmLoadGame->cmdEraseGame->isEnabled());
+    EXPECT_FALSE(frmLoadGame->cmdLoadGame->isEnabled());
+    EXPECT_TRUE(QFileInfo::exists(Native(QStringLiteral("load.tmp")))) << "a fresh snapshot";
+    EXPECT_FALSE(frmLoadGame->isHidden());
+
+    // A save that went away meanwhile: its preview reports, and so does its erase.
+    QFile::remove(Native(QStringLiteral("save1.tq")));
+    tst::Seams().boxes.Expect(QStringLiteral("There has been an error: the saved game could not be found. The saved game "
+                                             "was not loaded."),
+                              MsgStyle::Critical);
+    frmLoadGame->lstGames->setCurrentRow(0);
+    tst::Seams().boxes.Expect(question, MsgStyle::YesNo, MsgResult::Yes);
+    tst::Seams().boxes.Expect(QStringLiteral("The saved game was not found! It could not be erased."),
+                              MsgStyle::Information);
+    QTest::mouseClick(frmLoadGame->cmdEraseGame, Qt::LeftButton);
+    EXPECT_EQ(GameText(), running);
+    EXPECT_EQ(frmLoadGame->lstGames->count(), 0);
+}
+
+TEST_F(SavedGameDialogs, AFailedPreviewCannotBeLoadedButCanBeErased)
+{
+    SavedGameAt(QStringLiteral("save1.tq"), QStringLiteral("@#short"), 2, 1, 1);
+    ASSERT_EQ(tvx::blnFixSGame(Native(QStringLiteral("save1.tq")).toLocal8Bit().constData()), 0);
+    QByteArray text = tst::ReadBytes(Native(QStringLiteral("save1.tq")));
+    text.chop(3);  // the last line and its line end
+    tst::WriteBytes(Native(QStringLiteral("save1.tq")), text.left(text.lastIndexOf('\n') + 1));
+    RunningGame();
+    const QByteArray running = GameText();
+    frmLoadGame->InitializeScreen();
+    frmLoadGame->show();
+
+    tst::Seams().boxes.ExpectStartingWith(QStringLiteral("modGlobal.LoadSavedGame: Error 62: "), MsgStyle::Critical);
+    frmLoadGame->lstGames->setCurrentRow(0);
+    EXPECT_FALSE(frmLoadGame->cmdLoadGame->isEnabled());
+    EXPECT_TRUE(frmLoadGame->cmdEraseGame->isEnabled());
+    EXPECT_FALSE(modGlobal.blnLoadPreview);
+    EXPECT_EQ(GameText(), running);
+    frmLoadGame->lstGames_DblClick();
+    EXPECT_FALSE(frmLoadGame->isHidden()) << "a double click does not load it either";
+}
+
+TEST_F(SavedGameDialogs, WithoutASnapshotNothingCanBePreviewed)
+{
+    SavedGameAt(QStringLiteral("save1.tq"), QStringLiteral("@#canyon"), 2, 1, 1);
+    RunningGame();
+    ASSERT_TRUE(QDir(Folder().path()).mkdir(QStringLiteral("load.tmp")));
+    tst::Seams().boxes.ExpectStartingWith(QStringLiteral("modGlobal.WriteSavedGame: Error "), MsgStyle::Critical);
+    frmLoadGame->InitializeScreen();
+    EXPECT_FALSE(frmLoadGame->lstGames->isEnabled());
+    frmLoadGame->lstGames->setCurrentRow(0);
+    EXPECT_EQ(modGlobal.intWorld, 3) << "no preview";
+}
+
+}  // namespace
