@@ -9,6 +9,7 @@
 #include "platform/ProcessEnd.h"
 #include "platform/QtMedia.h"
 #include "platform/Random.h"
+#include "platform/UrlOpening.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,12 +27,14 @@ int main(int argc, char** argv)
     vb::LinearRandom random;
     vb::SystemClock clock;
     vb::QtMedia media;
+    vb::DesktopUrlOpening urlOpening;
     vb::MessageBoxes::Install(&messageBoxes);
     vb::ModalShows::Install(&modalShow);
     vb::Process::Install(&process);
     vb::RandomNumbers::Install(&random);
     vb::Clocks::Install(&clock);
     vb::Media::Install(&media);
+    vb::UrlOpenings::Install(&urlOpening);
     // Before any window: the layer chooses how the display is switched on this machine.
     const std::unique_ptr<vb::DisplayModeService> display = vb::OpenDisplayModes(1024, 768);
     vb::DisplayModes::Install(display.get());

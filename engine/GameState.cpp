@@ -21,6 +21,7 @@
 #include "frontend/FrmPuzzles.h"
 #include "frontend/FrmSaveGame.h"
 #include "frontend/FrmSettings.h"
+#include "frontend/FrmSolution.h"
 #include "frontend/FrmViewAnimations.h"
 #include "mainwindow/FrmMain.h"
 #include "puzzles/artilect/FrmCommunications.h"
@@ -205,6 +206,7 @@ void ResetProcessState()
     frmSaveGame.Unload();
     frmSettings.Unload();
     frmPuzzles.Unload();
+    frmSolution.Unload();
     frmInstructions.Unload();
     frmAbout.Unload();
     frmOrrindel.Unload();

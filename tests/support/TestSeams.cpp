@@ -124,6 +124,18 @@ void FixedClock::Reset()
     seconds = kDefaultSeconds;
 }
 
+bool RecordingUrlOpening::OpenUrl(const QUrl& url)
+{
+    opened_.push_back(url);
+    return succeeds;
+}
+
+void RecordingUrlOpening::Reset()
+{
+    succeeds = true;
+    opened_.clear();
+}
+
 TestSeams& Seams()
 {
     static TestSeams seams;
@@ -142,6 +154,7 @@ class SeamsListener final : public ::testing::EmptyTestEventListener {
         seams.clock.Reset();
         seams.display.Reset();
         seams.media.Reset();
+        seams.urls.Reset();
     }
 
     // GoogleTest runs OnTestEnd in reverse order of registration, so this runs before the result printer
@@ -164,6 +177,7 @@ void InstallTestSeams()
     vb::Clocks::Install(&seams.clock);
     vb::DisplayModes::Install(&seams.display);
     vb::Media::Install(&seams.media);
+    vb::UrlOpenings::Install(&seams.urls);
     ::testing::UnitTest::GetInstance()->listeners().Append(new SeamsListener);
 }
 

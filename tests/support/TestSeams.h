@@ -5,6 +5,7 @@
 #include "platform/ModalShow.h"
 #include "platform/ProcessEnd.h"
 #include "platform/Random.h"
+#include "platform/UrlOpening.h"
 #include "tests/support/DisplayDouble.h"
 #include "tests/support/MediaDouble.h"
 
@@ -111,6 +112,19 @@ private:
     static constexpr double kDefaultSeconds = 43200.25;
 };
 
+// Records every address handed to the desktop; answers as `succeeds` says.
+class RecordingUrlOpening final : public vb::UrlOpeningService {
+public:
+    bool succeeds = true;
+
+    bool OpenUrl(const QUrl& url) override;
+    const std::vector<QUrl>& Opened() const { return opened_; }
+    void Reset();
+
+private:
+    std::vector<QUrl> opened_;
+};
+
 struct TestSeams {
     ScriptedMessageBoxes boxes;
     ScriptedModalShow modal;
@@ -119,6 +133,7 @@ struct TestSeams {
     FixedClock clock;
     ScriptedDisplay display;
     MediaDouble media;
+    RecordingUrlOpening urls;
 };
 
 // The installed doubles; fresh for every test.

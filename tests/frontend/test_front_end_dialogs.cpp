@@ -1,0 +1,101 @@
+#include "engine/GameState.h"
+#include "engine/ModGlobal.h"
+#include "frontend/FrmNewGame.h"
+#include "frontend/FrmPuzzles.h"
+#include "frontend/FrmSettings.h"
+#include "frontend/FrmSolution.h"
+#include "frontend/FrmViewAnimations.h"
+#include "platform/Controls.h"
+#include "platform/GamePaths.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/TempGameFolder.h"
+
+#include <QAbstractButton>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+
+namespace {
+
+struct Dialog {
+    const char* name;
+    const char* caption;
+    std::function<frontend::FrontEndDialog&()> form;
+};
+
+const std::array<Dialog, 5> kDialogs = {{
+    {"frmSettings", "Settings", []() -> frontend::FrontEndDialog& { return *frmSettings; }},
+    {"frmNewGame", "New Game", []() -> frontend::FrontEndDialog& { return *frmNewGame; }},
+    {"frmPuzzles", "Walkthrough", []() -> frontend::FrontEndDialog& { return *frmPuzzles; }},
+    {"frmSolution", "Tessarine Walkthrough", []() -> frontend::FrontEndDialog& { return *frmSolution; }},
+    {"frmViewAnimations", "View Animations", []() -> frontend::FrontEndDialog& { return *frmViewAnimations; }},
+}};
+
+class FrontEndDialogs : public GameFixture {};
+
+TEST_F(FrontEndDialogs, AreFixedWindowsWithoutCloseBoxOverTheStarfieldWithEveryTextShown)
+{
+    for (const Dialog& dialog : kDialogs) {
+        SCOPED_TRACE(dialog.name);
+        frontend::FrontEndDialog& form = dialog.form();
+        EXPECT_EQ(form.objectName(), QString::fromLatin1(dialog.name));
+        EXPECT_EQ(form.windowTitle(), QString::fromLatin1(dialog.caption));
+        EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "fixed size";
+        EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(form.Picture().isNull()) << "the starfield behind the controls";
+
+        for (const vb::VbLabel* label : form.findChildren<vb::VbLabel*>()) {
+            SCOPED_TRACE(label->objectName().toStdString());
+            const QRect at = label->geometry();
+            EXPECT_TRUE(form.rect().contains(at));
+            if (label->wordWrap())
+                EXPECT_GE(at.height(), label->heightForWidth(at.width()));
+            else
+                EXPECT_GE(at.width(), label->sizeHint().width());
+        }
+        for (const QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
+            SCOPED_TRACE(button->objectName().toStdString());
+            EXPECT_TRUE(form.rect().contains(button->geometry()));
+            const auto* push = qobject_cast<const QPushButton*>(button);
+            if (push) {
+                EXPECT_FALSE(push->isDefault()) << "no default button";
+                EXPECT_GE(push->width(), push->sizeHint().width()) << "caption fits";
+            }
+        }
+    }
+}
+
+TEST_F(FrontEndDialogs, WithoutTheStarfieldTheyOpenPlainAndSayNothing)
+{
+    const TempGameFolder folder;
+    ASSERT_TRUE(QFile::remove(folder.file(QStringLiteral("starfield.CRJ"))));
+    ResetProcessState();
+    vb::SetGameFolder(folder.path());
+    modGlobal.ApplyStartValues();
+    for (const Dialog& dialog : kDialogs) {
+        SCOPED_TRACE(dialog.name);
+        frontend::FrontEndDialog& form = dialog.form();
+        EXPECT_TRUE(form.Picture().isNull());
+        EXPECT_EQ(form.palette().color(QPalette::Window), QColor(Qt::black));
+    }
+}
+
+TEST_F(FrontEndDialogs, TheWindowsCloseIsTheirCloseAndNeverUnloadsThem)
+{
+    for (const Dialog& dialog : kDialogs) {
+        SCOPED_TRACE(dialog.name);
+        frontend::FrontEndDialog& form = dialog.form();
+        form.show();
+        form.close();
+        // The new-game dialog ends only through its two buttons.
+        EXPECT_EQ(form.isHidden(), QString::fromLatin1(dialog.name) != QStringLiteral("frmNewGame"));
+        form.hide();
+    }
+    EXPECT_TRUE(frmSettings.IsLoaded() && frmNewGame.IsLoaded() && frmPuzzles.IsLoaded() && frmSolution.IsLoaded() &&
+                frmViewAnimations.IsLoaded());
+}
+
+}  // namespace
