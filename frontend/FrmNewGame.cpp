@@ -10,9 +10,10 @@
 namespace {
 
 constexpr int kWidth = 680;
-constexpr int kMargin = 20;
+// Clear of the picture's border.
+constexpr int kMargin = 32;
 constexpr int kOptionIndent = 24;
-constexpr int kButtonWidth = 310;
+constexpr int kButtonWidth = (kWidth - 2 * kMargin - 16) / 2;
 constexpr int kButtonHeight = 32;
 constexpr int32_t kMedium = 1;
 
@@ -41,7 +42,7 @@ const std::array<Option, 3> kOptions = {{
 FrmNewGame::FrmNewGame() : FrontEndDialog(QStringLiteral("frmNewGame"), QStringLiteral("New Game"), QSize(kWidth, 100))
 {
     const QFont body = frontend::CenturyGothic12();
-    frontend::Column column{kMargin, kWidth - 2 * kMargin, 12, 12};
+    frontend::Column column{kMargin, kWidth - 2 * kMargin, kMargin, 12};
     lblHeading = frontend::AddLabel(*this, QStringLiteral("lblText(10)"), QStringLiteral("New Game Settings"),
                                     QRect(column.left, column.top, column.width, 0), frontend::Bauhaus(20),
                                     frontend::kWhite, Qt::AlignHCenter | Qt::AlignTop);

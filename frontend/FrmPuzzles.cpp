@@ -14,7 +14,8 @@
 namespace {
 
 constexpr int kWidth = 640;
-constexpr int kMargin = 20;
+// Clear of the picture's border.
+constexpr int kMargin = 32;
 
 const std::array<const char*, 7> kTitles = {
     "Puzzle #1: Starting the Zero-Point Energy Plant",
@@ -42,7 +43,7 @@ const std::array<std::function<bool()>, 6> kSolved = {
 FrmPuzzles::FrmPuzzles() : FrontEndDialog(QStringLiteral("frmPuzzles"), QStringLiteral("Walkthrough"), QSize(kWidth, 100))
 {
     const QFont body = frontend::CenturyGothic12();
-    frontend::Column column{kMargin, kWidth - 2 * kMargin, 12, 12};
+    frontend::Column column{kMargin, kWidth - 2 * kMargin, kMargin, 12};
     lblText(1) = frontend::AddLabel(*this, QStringLiteral("lblText(1)"), QStringLiteral("The Walkthrough"),
                                     QRect(column.left, column.top, column.width, 0), frontend::Bauhaus(20),
                                     frontend::kLightYellow, Qt::AlignHCenter | Qt::AlignTop);

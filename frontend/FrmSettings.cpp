@@ -59,7 +59,14 @@ FrmSettings::FrmSettings()
         auto* box = new QCheckBox(QString::fromLatin1(entry.caption), this);
         box->setObjectName(QString::fromLatin1(entry.name));
         box->setGeometry(entry.at);
-        // Opaque, white on black, as the boxes stand over the starfield.
+        // Opaque, white on black, as the boxes stand over the starfield. Set on the box itself: the style's own
+        // colours for buttons would win over the form's.
+        QPalette colours = box->palette();
+        for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
+            colours.setColor(role, vb::ColorFromBgr(frontend::kBlack));
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
+            colours.setColor(role, vb::ColorFromBgr(frontend::kWhite));
+        box->setPalette(colours);
         box->setAutoFillBackground(true);
         this->*entry.box = box;
     }

@@ -12,8 +12,10 @@
 
 namespace {
 
-constexpr int kWidth = 761;
-constexpr int kMargin = 16;
+// Clear of the picture's border.
+constexpr int kMargin = 32;
+constexpr int kBoxTop = 72;
+constexpr int kWidth = 729 + 2 * kMargin;
 const QString kNotFound = QStringLiteral("Solution file not found!");
 
 }  // namespace
@@ -22,17 +24,17 @@ FrmSolution::FrmSolution()
     : FrontEndDialog(QStringLiteral("frmSolution"), QStringLiteral("Tessarine Walkthrough"), QSize(kWidth, 630))
 {
     lblPuzzle(0) = frontend::AddLabel(*this, QStringLiteral("lblPuzzle(0)"), QString(),
-                                      QRect(kMargin, 10, kWidth - 2 * kMargin, 30), frontend::Bauhaus(15.75),
+                                      QRect(kMargin, kMargin, kWidth - 2 * kMargin, 30), frontend::Bauhaus(15.75),
                                       frontend::kLightOrange);
     txtBox = new frontend::TextBox(this, QStringLiteral("txtBox"));
-    txtBox->setGeometry(kMargin, 48, 729, 505);
+    txtBox->setGeometry(kMargin, kBoxTop, 729, 505);
     txtBox->setFont(frontend::GameFont(QStringLiteral("Lucida Console"), 12));
     QPalette colours = txtBox->palette();
     colours.setColor(QPalette::Base, vb::ColorFromBgr(frontend::kBlack));
     colours.setColor(QPalette::Text, vb::ColorFromBgr(frontend::kWhite));
     txtBox->setPalette(colours);
 
-    constexpr int kButtonTop = 48 + 505 + 14;
+    constexpr int kButtonTop = kBoxTop + 505 + 14;
     constexpr int kButtonHeight = 30;
     cmdNotepad = frontend::AddButton(*this, QStringLiteral("cmdNotepad"), QStringLiteral("&View with Notepad"),
                                      QRect(kWidth - kMargin - 330, kButtonTop, 200, kButtonHeight),

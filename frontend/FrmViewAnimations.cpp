@@ -43,7 +43,8 @@ constexpr std::array<int32_t, 6> kRightColumn = {9, 10, 4, 5, 6, 7};            
 constexpr int32_t kBelow = 12;
 
 constexpr int kWidth = 760;
-constexpr int kMargin = 20;
+// Clear of the picture's border.
+constexpr int kMargin = 32;
 
 }  // namespace
 
@@ -51,7 +52,7 @@ FrmViewAnimations::FrmViewAnimations()
     : FrontEndDialog(QStringLiteral("frmViewAnimations"), QStringLiteral("View Animations"), QSize(kWidth, 100))
 {
     const QFont body = frontend::CenturyGothic12();
-    frontend::Column column{kMargin, kWidth - 2 * kMargin, 12, 12};
+    frontend::Column column{kMargin, kWidth - 2 * kMargin, kMargin, 12};
     lblText(2) = frontend::AddLabel(*this, QStringLiteral("lblText(2)"), QStringLiteral("View Animations"),
                                     QRect(column.left, column.top, column.width, 0), frontend::Bauhaus(20),
                                     frontend::kWhite, Qt::AlignHCenter | Qt::AlignTop);
@@ -90,7 +91,7 @@ FrmViewAnimations::FrmViewAnimations()
     centre(kOnTop, column.top);
     column.top += rowHeight;
     for (size_t row = 0; row < kLeftColumn.size(); ++row) {
-        lblAnimation(kLeftColumn.at(row))->move(kMargin + 20, column.top);
+        lblAnimation(kLeftColumn.at(row))->move(kMargin + 16, column.top);
         lblAnimation(kRightColumn.at(row))->move(kWidth / 2 + 10, column.top);
         column.top += rowHeight;
     }

@@ -72,7 +72,13 @@ void FrontEndDialog::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    // Enter on a focused button still presses it.
+    // No button is the default: Enter presses the button that has the keyboard, and nothing else.
+    if (keyCode == vb::kKeyReturn) {
+        event->accept();
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+            button->click();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 
@@ -123,6 +129,8 @@ QPushButton* AddButton(QWidget& form, const QString& name, const QString& captio
     auto* button = new QPushButton(caption, &form);
     button->setObjectName(name);
     button->setGeometry(at);
+    // Otherwise the dialog makes the first such button its default when it is shown.
+    button->setAutoDefault(false);
     const QString handler = form.objectName() + QLatin1Char('.') + name + QStringLiteral("_Click");
     QObject::connect(button, &QPushButton::clicked, &form,
                      vb::Guarded(handler, [click = std::move(click)](bool) { click(); }));
@@ -162,6 +170,7 @@ void TextBox::SetText(const QString& text)
 {
     text_ = text;
     setPlainText(text);
+    moveCursor(QTextCursor::Start);
 }
 
 QChar Windows1252Char(uchar byte)

@@ -12,6 +12,8 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +83,29 @@ TEST_F(FrontEndDialogs, WithoutTheStarfieldTheyOpenPlainAndSayNothing)
         EXPECT_TRUE(form.Picture().isNull());
         EXPECT_EQ(form.palette().color(QPalette::Window), QColor(Qt::black));
     }
+}
+
+TEST_F(FrontEndDialogs, NoButtonIsTheDefaultSoEnterPressesOnlyAFocusedButton)
+{
+    for (const Dialog& dialog : kDialogs) {
+        SCOPED_TRACE(dialog.name);
+        frontend::FrontEndDialog& form = dialog.form();
+        form.show();
+        for (const QPushButton* button : form.findChildren<QPushButton*>())
+            EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
+        form.hide();
+    }
+
+    modGlobal.blnPlayMusic = false;
+    frmSettings->InitializeFormSettings();
+    frmSettings->show();
+    frmSettings->chkPlayMusic->setFocus();
+    QTest::keyClick(&*frmSettings, Qt::Key_Return);
+    EXPECT_FALSE(frmSettings->isHidden()) << "Enter on a check box presses no button";
+    frmSettings->cmdCancel->setFocus();
+    QTest::keyClick(&*frmSettings, Qt::Key_Return);
+    EXPECT_TRUE(frmSettings->isHidden());
+    EXPECT_FALSE(modGlobal.blnPlayMusic);
 }
 
 TEST_F(FrontEndDialogs, TheWindowsCloseIsTheirCloseAndNeverUnloadsThem)

@@ -103,6 +103,9 @@ TEST_F(SettingsDialog, EachBoxHasItsCaptionAndPlaceAndEditsItsOwnLineOfTheFile)
         EXPECT_EQ(Box(row).text(), QString::fromLatin1(row.caption));
         EXPECT_EQ(Box(row).geometry(), row.place);
         EXPECT_LE(Box(row).sizeHint().width(), row.place.width()) << "the caption fits its box";
+        EXPECT_EQ(Box(row).palette().color(Box(row).foregroundRole()), QColor(Qt::white));
+        EXPECT_EQ(Box(row).palette().color(Box(row).backgroundRole()), QColor(Qt::black));
+        EXPECT_TRUE(Box(row).autoFillBackground()) << "white on black over the starfield";
     }
 
     // All flags off: every box unticked but the inverted one. Ticking one box (unticking the inverted one) and
