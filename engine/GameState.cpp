@@ -14,6 +14,7 @@
 #include "engine/ModTransition.h"
 #include "engine/ModWormhole.h"
 #include "frontend/FrmAbout.h"
+#include "frontend/FrmBonus.h"
 #include "frontend/FrmInstructions.h"
 #include "frontend/FrmLoadGame.h"
 #include "frontend/FrmNewGame.h"
@@ -210,6 +211,7 @@ void ResetProcessState()
     frmInstructions.Unload();
     frmAbout.Unload();
     frmOrrindel.Unload();
+    frmBonus.Unload();
     frmHeater.Unload();
     frmCommunications.Unload();
     frmViewAnimations.Unload();

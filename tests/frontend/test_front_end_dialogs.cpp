@@ -1,6 +1,8 @@
 #include "engine/GameState.h"
 #include "engine/ModGlobal.h"
+#include "frontend/FrmBonus.h"
 #include "frontend/FrmNewGame.h"
+#include "frontend/FrmOrrindel.h"
 #include "frontend/FrmPuzzles.h"
 #include "frontend/FrmSettings.h"
 #include "frontend/FrmSolution.h"
@@ -28,12 +30,14 @@ struct Dialog {
     std::function<frontend::FrontEndDialog&()> form;
 };
 
-const std::array<Dialog, 5> kDialogs = {{
+const std::array<Dialog, 7> kDialogs = {{
     {"frmSettings", "Settings", []() -> frontend::FrontEndDialog& { return *frmSettings; }},
     {"frmNewGame", "New Game", []() -> frontend::FrontEndDialog& { return *frmNewGame; }},
     {"frmPuzzles", "Walkthrough", []() -> frontend::FrontEndDialog& { return *frmPuzzles; }},
     {"frmSolution", "Tessarine Walkthrough", []() -> frontend::FrontEndDialog& { return *frmSolution; }},
     {"frmViewAnimations", "View Animations", []() -> frontend::FrontEndDialog& { return *frmViewAnimations; }},
+    {"frmOrrindel", "Orrindel #2: Halvern", []() -> frontend::FrontEndDialog& { return *frmOrrindel; }},
+    {"frmBonus", "Bonus Material", []() -> frontend::FrontEndDialog& { return *frmBonus; }},
 }};
 
 class FrontEndDialogs : public GameFixture {};
@@ -120,7 +124,7 @@ TEST_F(FrontEndDialogs, TheWindowsCloseIsTheirCloseAndNeverUnloadsThem)
         form.hide();
     }
     EXPECT_TRUE(frmSettings.IsLoaded() && frmNewGame.IsLoaded() && frmPuzzles.IsLoaded() && frmSolution.IsLoaded() &&
-                frmViewAnimations.IsLoaded());
+                frmViewAnimations.IsLoaded() && frmOrrindel.IsLoaded() && frmBonus.IsLoaded());
 }
 
 }  // namespace
