@@ -10,6 +10,7 @@
 #include "platform/ProcessEnd.h"
 #include "platform/QtMedia.h"
 #include "platform/Random.h"
+#include "platform/UrlOpening.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,6 +29,7 @@ int main(int argc, char** argv)
     vb::SystemClock clock;
     vb::QtCursor cursor;
     vb::QtMedia media;
+    vb::DesktopUrlOpening urlOpening;
     vb::MessageBoxes::Install(&messageBoxes);
     vb::ModalShows::Install(&modalShow);
     vb::Process::Install(&process);
@@ -35,6 +37,7 @@ int main(int argc, char** argv)
     vb::Clocks::Install(&clock);
     vb::Cursors::Install(&cursor);
     vb::Media::Install(&media);
+    vb::UrlOpenings::Install(&urlOpening);
     // Before any window: the layer chooses how the display is switched on this machine.
     const std::unique_ptr<vb::DisplayModeService> display = vb::OpenDisplayModes(1024, 768);
     vb::DisplayModes::Install(display.get());

@@ -14,6 +14,7 @@
 #include "engine/ModTransition.h"
 #include "engine/ModWormhole.h"
 #include "frontend/FrmAbout.h"
+#include "frontend/FrmBonus.h"
 #include "frontend/FrmInstructions.h"
 #include "frontend/FrmLoadGame.h"
 #include "frontend/FrmNewGame.h"
@@ -21,6 +22,7 @@
 #include "frontend/FrmPuzzles.h"
 #include "frontend/FrmSaveGame.h"
 #include "frontend/FrmSettings.h"
+#include "frontend/FrmSolution.h"
 #include "frontend/FrmViewAnimations.h"
 #include "mainwindow/FrmMain.h"
 #include "panels/FrmCodePanel.h"
@@ -222,9 +224,11 @@ void ResetProcessState()
     frmSaveGame.Unload();
     frmSettings.Unload();
     frmPuzzles.Unload();
+    frmSolution.Unload();
     frmInstructions.Unload();
     frmAbout.Unload();
     frmOrrindel.Unload();
+    frmBonus.Unload();
     frmHeater.Unload();
     frmCommunications.Unload();
     frmViewAnimations.Unload();

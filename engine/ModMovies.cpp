@@ -140,6 +140,15 @@ void ModMovies::ShowMovie(int16_t number, const QString& relativePath)
     vb::ShowModal(*frmSequence);
 }
 
+void ModMovies::ShowMovie(int16_t number, const QString& relativePath, QSize theaterSize)
+{
+    strMovieFile = modGlobal.strAppPath + relativePath;
+    RestoreMovie(number, strMovieFile);
+    frmSequence->pctTheater->resize(theaterSize);
+    frmSequence->tmrPlay->SetEnabled(true);
+    vb::ShowModal(*frmSequence);
+}
+
 void ModMovies::ShowUndamagedMovie(const QString& relativePath, QSize size)
 {
     strMovieFile = modGlobal.strAppPath + relativePath;

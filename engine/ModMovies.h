@@ -76,6 +76,8 @@ public:
     // The same with the movie's path given ("movies\\intro.CRA" after the program folder) where the caller
     // names the file itself.
     void ShowMovie(int16_t number, const QString& relativePath);
+    // The same at a picture size of the caller's choosing, set after the repair has sized the picture.
+    void ShowMovie(int16_t number, const QString& relativePath, QSize theaterSize);
     // A movie that lies undamaged (an elevator ride's ".CRM"): no repair, the caller's picture size.
     void ShowUndamagedMovie(const QString& relativePath, QSize size);
 

@@ -1,30 +1,39 @@
 #pragma once
 
-#include "platform/Controls.h"
+#include "frontend/FrontEndDialog.h"
 #include "platform/VbArray.h"
-#include "platform/VbForm.h"
 
 #include <QComboBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
-// The bonus book reader: a title page, and the chapter reader its Open button leads to.
-class FrmOrrindel : public vb::VbForm {
+// The bonus book reader: an introduction page, then the reading page with a chapter list and one chapter at a
+// time from chapters\chapter<N>.txt.
+class FrmOrrindel : public frontend::FrontEndDialog {
     Q_OBJECT
 public:
     FrmOrrindel();
 
-    // From the title page to the chapter reader.
-    void cmdOpen_Click();
+    void Form_Load() override;
+    void Form_KeyDown(int16_t keyCode, int16_t shift) override;
 
-    // The chapter reader.
+    // From the introduction page to the reading page, with chapter 1 shown.
+    void cmdOpen_Click();
+    // Loads the chosen chapter; a missing file leaves the box empty.
+    void cboChapter_Click();
+    // The series' link (index 5) opens the series' address; the other titles do nothing.
+    void lblTitle_Click(int16_t index);
+    void cmdClose_Click();
+
+    vb::VbArray<vb::VbLabel*> lblTitle{0, 5};  // 0 title, 4 author, 5 the series' link; 1 to 3 none
+    vb::VbArray<vb::VbLabel*> lblText{0, 3};   // the introduction page
+    QPushButton* cmdOpen = nullptr;
     vb::VbLabel* lblChapter = nullptr;
     QComboBox* cboChapter = nullptr;
-    QPlainTextEdit* txtBox = nullptr;
-    // The title page.
-    vb::VbArray<vb::VbLabel*> lblText{0, 1};
-    QPushButton* cmdOpen = nullptr;
+    frontend::TextBox* txtBox = nullptr;
     QPushButton* cmdClose = nullptr;
 };
 
 inline vb::DefaultInstance<FrmOrrindel> frmOrrindel;
+
+// The full address the series' link opens; the label shows a short form of it.
+inline constexpr const char* kOrrindelSeriesAddress = "https://orrindel.example/series";

@@ -415,7 +415,7 @@ TEST_F(MainMenu, TheSettingsDialogStartsOrStopsTheMenuMusicOnlyWhenItChanges)
             frmSettings->chkPlayMusic->setChecked(c.after);
             QTest::mouseClick(frmSettings->cmdSave, Qt::LeftButton);
         });
-        tst::Seams().boxes.Expect(QStringLiteral("Your settings have been saved!"), MsgStyle::Plain);
+        tst::Seams().boxes.Expect(QStringLiteral("Your settings have been saved!"), MsgStyle::Information);
 
         Main().lblMenu_Click(3);
 

@@ -125,6 +125,18 @@ void FixedClock::Reset()
     seconds = kDefaultSeconds;
 }
 
+bool RecordingUrlOpening::OpenUrl(const QUrl& url)
+{
+    opened_.push_back(url);
+    return succeeds;
+}
+
+void RecordingUrlOpening::Reset()
+{
+    succeeds = true;
+    opened_.clear();
+}
+
 TestSeams& Seams()
 {
     static TestSeams seams;
@@ -144,6 +156,7 @@ class SeamsListener final : public ::testing::EmptyTestEventListener {
         seams.cursor.Reset();
         seams.display.Reset();
         seams.media.Reset();
+        seams.urls.Reset();
     }
 
     // GoogleTest runs OnTestEnd in reverse order of registration, so this runs before the result printer
@@ -168,6 +181,7 @@ void InstallDoubles()
     vb::Cursors::Install(&seams.cursor);
     vb::DisplayModes::Install(&seams.display);
     vb::Media::Install(&seams.media);
+    vb::UrlOpenings::Install(&seams.urls);
 }
 
 void InstallTestSeams()

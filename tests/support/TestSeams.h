@@ -6,6 +6,7 @@
 #include "platform/ModalShow.h"
 #include "platform/ProcessEnd.h"
 #include "platform/Random.h"
+#include "platform/UrlOpening.h"
 #include "tests/support/DisplayDouble.h"
 #include "tests/support/MediaDouble.h"
 
@@ -121,6 +122,19 @@ public:
     void Reset() { position = QPoint(); }
 };
 
+// Records every address handed to the desktop; answers as `succeeds` says.
+class RecordingUrlOpening final : public vb::UrlOpeningService {
+public:
+    bool succeeds = true;
+
+    bool OpenUrl(const QUrl& url) override;
+    const std::vector<QUrl>& Opened() const { return opened_; }
+    void Reset();
+
+private:
+    std::vector<QUrl> opened_;
+};
+
 struct TestSeams {
     ScriptedMessageBoxes boxes;
     ScriptedModalShow modal;
@@ -130,6 +144,7 @@ struct TestSeams {
     PlacedCursor cursor;
     ScriptedDisplay display;
     MediaDouble media;
+    RecordingUrlOpening urls;
 };
 
 // The installed doubles; fresh for every test.

@@ -1,0 +1,130 @@
+#include "engine/GameState.h"
+#include "engine/ModGlobal.h"
+#include "frontend/FrmBonus.h"
+#include "frontend/FrmNewGame.h"
+#include "frontend/FrmOrrindel.h"
+#include "frontend/FrmPuzzles.h"
+#include "frontend/FrmSettings.h"
+#include "frontend/FrmSolution.h"
+#include "frontend/FrmViewAnimations.h"
+#include "platform/Controls.h"
+#include "platform/GamePaths.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/TempGameFolder.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+
+namespace {
+
+struct Dialog {
+    const char* name;
+    const char* caption;
+    std::function<frontend::FrontEndDialog&()> form;
+};
+
+const std::array<Dialog, 7> kDialogs = {{
+    {"frmSettings", "Settings", []() -> frontend::FrontEndDialog& { return *frmSettings; }},
+    {"frmNewGame", "New Game", []() -> frontend::FrontEndDialog& { return *frmNewGame; }},
+    {"frmPuzzles", "Walkthrough", []() -> frontend::FrontEndDialog& { return *frmPuzzles; }},
+    {"frmSolution", "Tessarine Walkthrough", []() -> frontend::FrontEndDialog& { return *frmSolution; }},
+    {"frmViewAnimations", "View Animations", []() -> frontend::FrontEndDialog& { return *frmViewAnimations; }},
+    {"frmOrrindel", "Orrindel #2: Halvern", []() -> frontend::FrontEndDialog& { return *frmOrrindel; }},
+    {"frmBonus", "Bonus Material", []() -> frontend::FrontEndDialog& { return *frmBonus; }},
+}};
+
+class FrontEndDialogs : public GameFixture {};
+
+TEST_F(FrontEndDialogs, AreFixedWindowsWithoutCloseBoxOverTheStarfieldWithEveryTextShown)
+{
+    for (const Dialog& dialog : kDialogs) {
+        SCOPED_TRACE(dialog.name);
+        frontend::FrontEndDialog& form = dialog.form();
+        EXPECT_EQ(form.objectName(), QString::fromLatin1(dialog.name));
+        EXPECT_EQ(form.windowTitle(), QString::fromLatin1(dialog.caption));
+        EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "fixed size";
+        EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(form.Picture().isNull()) << "the starfield behind the controls";
+
+        for (const vb::VbLabel* label : form.findChildren<vb::VbLabel*>()) {
+            SCOPED_TRACE(label->objectName().toStdString());
+            const QRect at = label->geometry();
+            EXPECT_TRUE(form.rect().contains(at));
+            if (label->wordWrap())
+                EXPECT_GE(at.height(), label->heightForWidth(at.width()));
+            else
+                EXPECT_GE(at.width(), label->sizeHint().width());
+        }
+        for (const QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
+            SCOPED_TRACE(button->objectName().toStdString());
+            EXPECT_TRUE(form.rect().contains(button->geometry()));
+            const auto* push = qobject_cast<const QPushButton*>(button);
+            if (push) {
+                EXPECT_FALSE(push->isDefault()) << "no default button";
+                EXPECT_GE(push->width(), push->sizeHint().width()) << "caption fits";
+            }
+        }
+    }
+}
+
+TEST_F(FrontEndDialogs, WithoutTheStarfieldTheyOpenPlainAndSayNothing)
+{
+    const TempGameFolder folder;
+    ASSERT_TRUE(QFile::remove(folder.file(QStringLiteral("starfield.CRJ"))));
+    ResetProcessState();
+    vb::SetGameFolder(folder.path());
+    modGlobal.ApplyStartValues();
+    for (const Dialog& dialog : kDialogs) {
+        SCOPED_TRACE(dialog.name);
+        frontend::FrontEndDialog& form = dialog.form();
+        EXPECT_TRUE(form.Picture().isNull());
+        EXPECT_EQ(form.palette().color(QPalette::Window), QColor(Qt::black));
+    }
+}
+
+TEST_F(FrontEndDialogs, NoButtonIsTheDefaultSoEnterPressesOnlyAFocusedButton)
+{
+    for (const Dialog& dialog : kDialogs) {
+        SCOPED_TRACE(dialog.name);
+        frontend::FrontEndDialog& form = dialog.form();
+        form.show();
+        for (const QPushButton* button : form.findChildren<QPushButton*>())
+            EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
+        form.hide();
+    }
+
+    modGlobal.blnPlayMusic = false;
+    frmSettings->InitializeFormSettings();
+    frmSettings->show();
+    frmSettings->chkPlayMusic->setFocus();
+    QTest::keyClick(&*frmSettings, Qt::Key_Return);
+    EXPECT_FALSE(frmSettings->isHidden()) << "Enter on a check box presses no button";
+    frmSettings->cmdCancel->setFocus();
+    QTest::keyClick(&*frmSettings, Qt::Key_Return);
+    EXPECT_TRUE(frmSettings->isHidden());
+    EXPECT_FALSE(modGlobal.blnPlayMusic);
+}
+
+TEST_F(FrontEndDialogs, TheWindowsCloseIsTheirCloseAndNeverUnloadsThem)
+{
+    for (const Dialog& dialog : kDialogs) {
+        SCOPED_TRACE(dialog.name);
+        frontend::FrontEndDialog& form = dialog.form();
+        form.show();
+        form.close();
+        // The new-game dialog ends only through its two buttons.
+        EXPECT_EQ(form.isHidden(), QString::fromLatin1(dialog.name) != QStringLiteral("frmNewGame"));
+        form.hide();
+    }
+    EXPECT_TRUE(frmSettings.IsLoaded() && frmNewGame.IsLoaded() && frmPuzzles.IsLoaded() && frmSolution.IsLoaded() &&
+                frmViewAnimations.IsLoaded() && frmOrrindel.IsLoaded() && frmBonus.IsLoaded());
+}
+
+}  // namespace
