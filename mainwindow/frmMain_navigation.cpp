@@ -91,6 +91,11 @@ void FrmMain::tmrTurn_Timer()
         imgLeft_Click();
     else if (modGlobal.intTurnPending == kTurnRight)
         imgRight_Click();
+    CancelPendingHalfStep();
+}
+
+void FrmMain::CancelPendingHalfStep()
+{
     modGlobal.intTurnPending = 0;
     tmrTurn->SetEnabled(false);
     vb::SetVisible(*imgLeft, true);
