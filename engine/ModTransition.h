@@ -20,7 +20,9 @@ public:
     // Shows the current node's picture. False when the node has no picture file: then nothing changes.
     bool LoadImage();
 
-    // Picture files lie damaged on disk; these put back and blank again their opening bytes.
+    // Picture files lie damaged on disk; these put back and blank again their opening bytes. A path with no
+    // file does nothing and says nothing (the load that follows reports it); a file that cannot be written is
+    // reported.
     void RestoreImage(const QString& path);
     void CorruptImage(const QString& path);
 

@@ -19,6 +19,8 @@
 #include "platform/Random.h"
 #include "platform/VbError.h"
 
+#include <QDir>
+
 namespace {
 
 constexpr int16_t kGameWidth = 1024;
@@ -46,6 +48,16 @@ QString FontsMissingMessage()
                "fix the problem. If this does not fix the problem your installation of the game may be corrupted; "
                "please reinstall the game. If this problem persists please visit our website at ") +
            QLatin1String(vb::kSupportAddress) + QStringLiteral(" and contact technical support.");
+}
+
+QString FolderNotWritableMessage()
+{
+    return QStringLiteral(
+               "Tessarine cannot write to its game folder:\n\n%1\n\nThe game keeps its settings and saved games "
+               "there, so the game folder must be your own copy of the game in a place you can write to. Please copy "
+               "the whole game folder to such a place (for example your home folder) and start the game from there. "
+               "The game will now close.")
+        .arg(QDir::toNativeSeparators(vb::GameFolder()));
 }
 
 // Keeps the screen's size for the way out, then switches it to the game's.
@@ -85,6 +97,11 @@ void FrmMain::Form_Load()
     if (!startUpOnLoad)
         return;
     vb::Trap(QStringLiteral("frmMain.Form_Load"), [&] {
+        // Before anything is written: a folder that takes no file would only fail at every write to come.
+        if (!vb::GameFolderIsWritable()) {
+            vb::MsgBox(FolderNotWritableMessage(), vb::MsgStyle::Critical);
+            vb::End();
+        }
         vb::Randomize();
         // The keyboard's chord flags start False with the window itself.
         modGlobal.blnGameFinished = false;

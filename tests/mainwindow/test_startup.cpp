@@ -22,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -262,6 +264,43 @@ TEST_F(StartUp, AnErrorEndsTheLoadWithTheStandardReport)
     Start();
     EXPECT_TRUE(modGlobal.strAppPath.isEmpty()) << "the load ended at the error";
     EXPECT_TRUE(Media().Opened().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartUp, AFolderThatTakesNoFileEndsTheProgramWithOneMessageNamingItBeforeAnythingIsWritten)
+{
+    struct Case {
+        const char* what;
+        QString folder;
+    };
+    QTemporaryDir readOnly;
+    QFile::setPermissions(readOnly.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    std::vector<Case> cases = {{"a folder of the kernel's, closed even to the superuser", QStringLiteral("/sys/kernel")}};
+    if (geteuid() != 0)
+        cases.push_back({"a folder without write permission", readOnly.path()});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        vb::SetGameFolder(c.folder);
+        tst::Seams().process.Reset();
+        tst::Seams().boxes.Expect(QStringLiteral("Tessarine cannot write to its game folder:\n\n") + c.folder +
+                                      QStringLiteral("\n\nThe game keeps its settings and saved games there, so the "
+                                                     "game folder must be your own copy of the game in a place you "
+                                                     "can write to. Please copy the whole game folder to such a "
+                                                     "place (for example your home folder) and start the game from "
+                                                     "there. The game will now close."),
+                                  MsgStyle::Critical);
+
+        Restart();
+
+        EXPECT_EQ(tst::Seams().process.EndedWith(), 0);
+        EXPECT_EQ(QDir(c.folder).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("settings")).size(), 0);
+        EXPECT_TRUE(modGlobal.strAppPath.isEmpty());
+        EXPECT_TRUE(Media().Opened().empty());
+    }
+    QFile::setPermissions(readOnly.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 }  // namespace
