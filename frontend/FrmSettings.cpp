@@ -61,7 +61,7 @@ void FrmSettings::cmdSave_Click()
 {
     for (const Box& entry : kBoxes)
         modGlobal.*entry.flag = (this->*entry.box)->isChecked() != entry.inverted;
-    modGlobal.WriteINIFile();
-    vb::MsgBox(QStringLiteral("Your settings have been saved!"));
+    if (modGlobal.WriteINIFile())
+        vb::MsgBox(QStringLiteral("Your settings have been saved!"));
     Hide();
 }

@@ -122,13 +122,13 @@ void FrmMain::Form_Load()
             vb::End();
         }
 
-        // strAppPath is not set yet: the program's own folder.
-        if (vb::FileExists(vb::AppPath() + QStringLiteral("settings.ini"))) {
+        // The settings start from their defaults, so a line the file lacks keeps its default. strAppPath is not
+        // set yet: the program's own folder.
+        modGlobal.SetDefaultSettings();
+        if (vb::FileExists(vb::AppPath() + QStringLiteral("settings.ini")))
             modGlobal.LoadINIFIle();
-        } else {
-            modGlobal.SetDefaultSettings();
+        else
             modGlobal.WriteINIFile();
-        }
 
         modGlobal.blnAutoTurn = true;
         modGlobal.blnLoadPreview = false;

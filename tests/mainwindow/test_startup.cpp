@@ -303,4 +303,39 @@ TEST_F(StartUp, AFolderThatTakesNoFileEndsTheProgramWithOneMessageNamingItBefore
     QFile::setPermissions(readOnly.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
+TEST_F(StartUp, AnEmptyOrShortSettingsFileIsReportedAndTheLinesItLacksKeepTheirDefaults)
+{
+    struct Case {
+        const char* what;
+        QByteArray lines;
+        bool logo;
+        const char* flags;  // the twelve settings after the start, in the file's order
+    };
+    const Case cases[] = {
+        // Sound effects are on at every start, whatever the file says.
+        {"empty", "", true, "111111101001"},
+        {"five lines", "00011", false, "010111101001"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteSettings(c.lines);
+        tst::Seams().boxes.ExpectStartingWith(QStringLiteral("modGlobal.LoadINIFIle: Error 62: Input past end of file"),
+                                              MsgStyle::Critical);
+        if (c.logo)
+            tst::Seams().modal.Expect(QStringLiteral("frmSequence"), [](QDialog& movie) { movie.hide(); });
+
+        Restart();
+
+        const bool flags[] = {modGlobal.blnPlayTeaser,  modGlobal.blnPlaySounds,   modGlobal.blnPlayMusic,
+                              modGlobal.blnUseTransitions, modGlobal.blnChangeResolution, modGlobal.blnConfirmExit,
+                              modGlobal.blnPlayIntro,   modGlobal.blnShowCompass,  modGlobal.blnShowRecaps,
+                              modGlobal.blnPinZipMenu,  modGlobal.blnNeverAsk,     modGlobal.blnFullScreen};
+        std::string read;
+        for (const bool flag : flags)
+            read += flag ? '1' : '0';
+        EXPECT_EQ(read, c.flags);
+        EXPECT_EQ(VisibleItems(), kFreshMenu) << "the start goes on to the menu";
+    }
+}
+
 }  // namespace
