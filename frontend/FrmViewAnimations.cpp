@@ -1,5 +1,7 @@
 #include "frontend/FrmViewAnimations.h"
 
+#include "frontend/DialogLayout.h"
+
 #include <array>
 
 namespace {
@@ -26,11 +28,13 @@ constexpr std::array<const char*, 14> kAnimationCaptions = {
 
 FrmViewAnimations::FrmViewAnimations()
 {
-    setObjectName(QStringLiteral("frmViewAnimations"));
-    setWindowTitle(QStringLiteral("View Animations"));
+    QVBoxLayout* column =
+        frontend::SetUpDialog(*this, QStringLiteral("frmViewAnimations"), QStringLiteral("View Animations"));
     for (int index = lblAnimation.LBound(); index <= lblAnimation.UBound(); ++index) {
         auto* label = new vb::VbLabel(this, QString::fromUtf8(kAnimationCaptions.at(static_cast<size_t>(index))));
         vb::SetVisible(*label, false);
+        column->addWidget(label);
         lblAnimation(index) = label;
     }
+    frontend::AddCloseButton(*this, *column, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
 }
