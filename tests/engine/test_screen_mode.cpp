@@ -9,6 +9,7 @@
 #include "platform/DisplayModes.h"
 #include "platform/Fonts.h"
 #include "platform/ModalShow.h"
+#include "platform/ProcessEnd.h"
 #include "platform/VirtualDisplay.h"
 #include "platform/XrandrDisplay.h"
 #include "tests/support/GameFixture.h"
@@ -135,7 +136,7 @@ TEST_F(ScreenMode, ARefusedSwitchEndsTheGameWithItsMessage)
     }
 }
 
-TEST_F(ScreenMode, WithoutAModeSwitchTheVirtualLayerTakesEverySwitch)
+TEST_F(ScreenMode, WithoutAModeSwitchTheVirtualLayerStandsForTheScreenAsItIs)
 {
     // The tests run on the offscreen platform, which cannot switch modes.
     const std::unique_ptr<vb::DisplayModeService> layer = vb::OpenDisplayModes(1024, 768);
@@ -153,9 +154,42 @@ TEST_F(ScreenMode, WithoutAModeSwitchTheVirtualLayerTakesEverySwitch)
     EXPECT_EQ(QSize(record.dmPelsWidth, record.dmPelsHeight), screen);
     EXPECT_FALSE(layer->EnumDisplaySettings(1, record));
 
-    modScreen.ChangeResolution(1024, 768);
     modScreen.ChangeResolution(vb::CInt(screen.width()), vb::CInt(screen.height()));
     EXPECT_FALSE(tst::Seams().process.EndedWith().has_value());
+}
+
+TEST_F(ScreenMode, TheVirtualLayerTakesOnlyASwitchTheScreenCanHold)
+{
+    struct Case {
+        const char* what;
+        QSize screen;
+        QSize asked;
+        bool done;
+    };
+    const Case cases[] = {
+        {"the game's size on a screen of that size", {1024, 768}, {1024, 768}, true},
+        {"the game's size on a larger screen", {1280, 1024}, {1024, 768}, true},
+        {"back to the screen's own size", {800, 600}, {800, 600}, true},
+        {"the game's size on a smaller screen", {800, 600}, {1024, 768}, false},
+        {"the game's size on a screen too low", {1280, 700}, {1024, 768}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        vb::VirtualDisplay layer(c.screen);
+        vb::DisplayModeService* previous = vb::DisplayModes::Install(&layer);
+        const auto restore = qScopeGuard([&] { vb::DisplayModes::Install(previous); });
+        tst::Seams().process.Reset();
+        if (!c.done)
+            tst::Seams().boxes.Expect(kSwitchFailed, MsgStyle::Plain);
+
+        const auto change = [&] { modScreen.ChangeResolution(vb::CInt(c.asked.width()), vb::CInt(c.asked.height())); };
+        if (c.done)
+            change();
+        else
+            EXPECT_THROW(change(), vb::ProcessEnded);
+
+        EXPECT_EQ(tst::Seams().process.EndedWith().has_value(), !c.done);
+    }
 }
 
 // The dialog and the start-up window, in the demo game folder.
@@ -395,6 +429,33 @@ TEST_F(XrandrOnOwnServer, PutsTheOldModeBackWhenTheGameLeftItChanged)
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->ScreenPixelWidth(), 1024);
     EXPECT_EQ(again->ScreenPixelHeight(), 768);
+}
+
+TEST_F(StartupWindows, AMainWindowThatFillsTheScreenHasNoTitleBar)
+{
+    struct Case {
+        const char* what;
+        Mode screen;
+        bool frameless;
+    };
+    const Case cases[] = {
+        {"a screen of the game's size", {1024, 768}, true},
+        {"a larger screen", {1280, 1024}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetProcessState();
+        tst::Seams().process.Reset();
+        tst::Seams().display.SetScreen(c.screen.width, c.screen.height);
+        frmMain->setFixedSize(1024, 768);
+        bool frameless = !c.frameless;
+        tst::Seams().modal.Expect(QStringLiteral("frmMain"), [&](QDialog& main) {
+            frameless = main.windowFlags().testFlag(Qt::FramelessWindowHint);
+            main.hide();
+        });
+        EXPECT_THROW(frmBlack->Form_Activate(), vb::ProcessEnded) << "the way out of the main window ends the game";
+        EXPECT_EQ(frameless, c.frameless);
+    }
 }
 
 }  // namespace
