@@ -4,6 +4,7 @@
 #include "engine/Palette.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/Controls.h"
+#include "platform/DisplayModes.h"
 #include "platform/ErrorModes.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalShow.h"
@@ -44,6 +45,11 @@ void FrmBlack::Form_Activate()
     // The main window brings the game up before it shows, settling the screen mode on the way.
     FrmMain& main = *frmMain;
     main.StartUp();
+    // A main window that fills the screen has no room for a title bar: with one, a window manager would push the
+    // bottom of the picture off the screen.
+    const bool fillsScreen = main.width() >= vb::DisplayModes::Get().ScreenPixelWidth() &&
+                             main.height() >= vb::DisplayModes::Get().ScreenPixelHeight();
+    main.setWindowFlag(Qt::FramelessWindowHint, fillsScreen);
     CentreMainWindow();
     vb::ShowModal(main);
     modScreen.RestoreResolution();

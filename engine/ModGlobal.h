@@ -106,7 +106,8 @@ public:
     void SetDefaultSettings();
     // Replace the file with the settings, or report the error and return False with the old file kept.
     bool WriteINIFile();
-    // Read the file into the settings; only a line that is exactly "1" is True. False after a reported error.
+    // Read the file into the settings; only a line that is exactly "1" is True. False after a reported error;
+    // the flags of the lines not read keep their values.
     bool LoadINIFIle();
 
     // Saved games (ModGlobal_savedGame.cpp): the whole game state as the lines of one text file, kept damaged on
@@ -124,6 +125,9 @@ public:
     void StartTheGame();
     void LoadLocationFile(const QString& path);
     void CheckNewLocation();
+    // Where a step leads by a non-zero ahead entry, from `node` in the current area: 1 to 100 a position with
+    // the heading kept, above 100 a code whose first decimal digit is the position and whose last the heading.
+    static engine::Node AheadTarget(const engine::Node& node, int16_t entry);
     bool IsAreaExit(int16_t world, int16_t position, int16_t heading) const;
     static int16_t TurnLeft(int16_t heading);
     static int16_t TurnRight(int16_t heading);

@@ -59,10 +59,9 @@ bool ModGlobal::LoadINIFIle()
 {
     return vb::Trap(QStringLiteral("modGlobal.LoadINIFIle"), [&] {
         vb::TextFileReader file(SettingsFilePath());
-        // A short file leaves the flag of its first missing line False and the later ones as they were.
-        for (const SettingsLine& line : kSettingsLines) {
-            this->*line.flag = false;
+        // A flag changes only when its line is there: a short or empty file leaves the flags of the lines it
+        // lacks as they were (at start-up, the defaults), rather than turning them off.
+        for (const SettingsLine& line : kSettingsLines)
             this->*line.flag = file.ReadFlag();
-        }
     });
 }

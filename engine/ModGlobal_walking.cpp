@@ -117,6 +117,14 @@ void ModGlobal::LoadLocationFile(const QString& path)
         for (int16_t position = 1; !file.Eof(); ++position) {
             for (int16_t heading = 1; heading <= kHeadings; ++heading) {
                 const int16_t entry = file.ReadInteger();
+                // An entry that leads off the graph would strand the player at a node with no picture and no
+                // heading: such a file is as broken as one with a word where a number belongs.
+                if (entry != 0) {
+                    const Node target = AheadTarget({intWorld, position, heading}, entry);
+                    if (target.position < 1 || target.position > intAhead.UBound(1) || target.heading < 1 ||
+                        target.heading > kHeadings)
+                        vb::Raise(vb::kSubscriptOutOfRange);
+                }
                 intAhead(position, heading) = entry;
             }
             if (!file.Eof())
@@ -135,6 +143,15 @@ void ModGlobal::CheckNewLocation()
         LoadLocationFile(LocationFilePath(intWorld));
         modTransition.LoadImage();
     });
+}
+
+Node ModGlobal::AheadTarget(const Node& node, int16_t entry)
+{
+    if (entry <= 100)
+        return {node.world, entry, node.heading};
+    const QString digits = QString::number(entry);
+    return {node.world, static_cast<int16_t>(digits.front().digitValue()),
+            static_cast<int16_t>(digits.back().digitValue())};
 }
 
 bool ModGlobal::IsAreaExit(int16_t world, int16_t position, int16_t heading) const

@@ -181,7 +181,10 @@ bool ModMovies::IsMoviePlaying()
         vb::MediaPlayer& player = Player(objMediaControl);
         const double duration = player.Duration();
         const double position = player.Position();
-        if (position + 0.01 >= duration) {
+        // A movie whose playback broke off stands still short of its end: it is over as soon as the back end
+        // says so, not left on a black window.
+        const bool brokeOff = player.WaitForEnd(0) == vb::MediaEvent::Aborted;
+        if (brokeOff || position + 0.01 >= duration) {
             player.Stop();
             player.SetPosition(0.0);
             return false;

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <exception>
+
 namespace {
 
 engine::PictureFlags CurrentPictureFlags()
@@ -28,31 +30,27 @@ engine::PictureFlags CurrentPictureFlags()
     return flags;
 }
 
-// Writes the picture's opening bytes in place. The file must exist: a picture is never created here.
+// Writes the picture's opening bytes in place. Only an existing file is opened, so a picture is never created
+// here; a file that is not there is left to the load that follows, which reports it once.
 void WriteOpening(const QString& path, const std::array<unsigned char, 13>& opening)
 {
     const QString nativePath = vb::ResolveGamePath(path);
     if (!QFileInfo(nativePath).isFile())
-        vb::Raise(vb::kFileNotFound);
+        return;
     QFile file(nativePath);
-    if (!file.open(QIODevice::ReadWrite))
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
+        if (!file.exists())
+            return;  // gone since the test above
         vb::Raise(QFileInfo(nativePath).isWritable() ? vb::kPathFileAccessError : vb::kPermissionDenied);
+    }
     const auto size = static_cast<qint64>(opening.size());
-    if (file.write(reinterpret_cast<const char*>(opening.data()), size) != size)
+    // A short write or a failing flush would leave the picture half repaired (or half damaged) without a word.
+    if (file.write(reinterpret_cast<const char*>(opening.data()), size) != size || !file.flush())
+        vb::Raise(vb::kPathFileAccessError);
+    file.close();
+    if (file.error() != QFileDevice::NoError)
         vb::Raise(vb::kPathFileAccessError);
 }
-
-// Damages the picture again when the load that follows its repair leaves, normally or by an error.
-class CorruptOnExit {
-public:
-    explicit CorruptOnExit(QString path) : path_(std::move(path)) {}
-    CorruptOnExit(const CorruptOnExit&) = delete;
-    CorruptOnExit& operator=(const CorruptOnExit&) = delete;
-    ~CorruptOnExit() { modTransition.CorruptImage(path_); }
-
-private:
-    QString path_;
-};
 
 }  // namespace
 
@@ -69,8 +67,20 @@ void ModTransition::CorruptImage(const QString& path)
 QPixmap ModTransition::LoadRepairedPicture(const QString& path)
 {
     RestoreImage(path);
-    const CorruptOnExit corruptAgain(path);
-    return vb::LoadPicture(path);
+    // The picture is damaged again whether or not it loads. That happens here, after the load has returned or
+    // failed, and not in a destructor: a damage that fails shows its report, and no message box may come up
+    // while an error is still on its way to its handler.
+    QPixmap picture;
+    std::exception_ptr loadFailure;
+    try {
+        picture = vb::LoadPicture(path);
+    } catch (...) {
+        loadFailure = std::current_exception();
+    }
+    CorruptImage(path);
+    if (loadFailure)
+        std::rethrow_exception(loadFailure);
+    return picture;
 }
 
 QPixmap ModTransition::LoadDecoration(const QString& relativePath)
@@ -79,7 +89,13 @@ QPixmap ModTransition::LoadDecoration(const QString& relativePath)
     const QString path = modGlobal.strAppPath + relativePath;
     if (!vb::FileExists(path))
         return picture;
-    vb::Trap(QStringLiteral("modTransition.LoadDecoration"), [&] { picture = LoadRepairedPicture(path); });
+    try {
+        picture = LoadRepairedPicture(path);
+    } catch (const vb::VbError& error) {
+        // Once a run is enough: a damaged backdrop would otherwise be reported at every return to the menu.
+        if (unloadableDecorations_.insert(relativePath.toLower()).second)
+            vb::ReportError(QStringLiteral("modTransition.LoadDecoration"), error);
+    }
     return picture;
 }
 

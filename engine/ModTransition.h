@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <set>
 
 // Node pictures on the main window: which picture a node shows, the repair of picture files around
 // every load, the compass, and the slide that brings in the picture after a turn.
@@ -20,7 +21,9 @@ public:
     // Shows the current node's picture. False when the node has no picture file: then nothing changes.
     bool LoadImage();
 
-    // Picture files lie damaged on disk; these put back and blank again their opening bytes.
+    // Picture files lie damaged on disk; these put back and blank again their opening bytes. A path with no
+    // file does nothing and says nothing (the load that follows reports it); a file that cannot be written is
+    // reported.
     void RestoreImage(const QString& path);
     void CorruptImage(const QString& path);
 
@@ -29,8 +32,8 @@ public:
 
     // A decoration of the game folder (a backdrop, the starfield, a panel's picture) through the repair idiom.
     // `relativePath` follows the program folder ("starfield.CRJ", "panels\\liftg.CRJ"). A missing file gives an
-    // empty picture without a word; one that fails to load is reported once and gives an empty picture, so no
-    // flow ever stops at a decoration.
+    // empty picture without a word; one that fails to load gives an empty picture and is reported the first time
+    // in a run only, so no flow ever stops at a decoration.
     QPixmap LoadDecoration(const QString& relativePath);
     // Shows the decoration as `target`'s picture when it loads; otherwise `target` keeps what it shows.
     template <class Target>
@@ -56,6 +59,9 @@ public:
     // lngNewImageBitmap (the incoming one). Empty before the first slide and after ReleaseMemory.
     QImage bmpOldImage;
     QImage bmpNewImage;
+
+private:
+    std::set<QString> unloadableDecorations_;  // lower-case paths of decorations already reported as failing
 };
 
 inline ModTransition modTransition;

@@ -8,6 +8,7 @@ QVBoxLayout* SetUpDialog(vb::VbForm& form, const QString& name, const QString& t
 {
     form.setObjectName(name);
     form.setWindowTitle(title);
+    form.SetClosesOnEsc(true);
     return new QVBoxLayout(&form);
 }
 

@@ -11,7 +11,7 @@
 // The plain layout of the front-end dialogs: a titled form whose controls stand in one column.
 namespace frontend {
 
-// Names the form as the game does, gives it the title and a column for its controls.
+// Names the form as the game does, gives it the title and a column for its controls; Esc closes it.
 QVBoxLayout* SetUpDialog(vb::VbForm& form, const QString& name, const QString& title);
 
 // A command button in `column` whose click runs `click` behind the handler barrier, reported as `handler`

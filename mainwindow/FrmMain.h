@@ -97,6 +97,8 @@ public:
     void imgRight_Click();
     void imgAhead_Click();
     void tmrTurn_Timer();
+    // Ends a waiting half-step: no second turn, the timer off, the arrows back.
+    void CancelPendingHalfStep();
     void Form_Unload() override;
 
     // Keyboard (frmMain_keyboard.cpp)

@@ -26,6 +26,13 @@ void FrmMain::Form_KeyDown(int16_t keyCode, int16_t /*shift*/)
             imgAhead_Click();
         break;
     case vb::kKeyEscape:
+        // While a movie's follow-up waits, the game is between two scenes: neither the menu nor the way out.
+        if (tmrVideo->Enabled())
+            break;
+        // The half-step of a diagonal turn hides the arrows for a moment, but the player is still in the game:
+        // drop the pending second turn so the game goes to the menu, not out of the program.
+        if (tmrTurn->Enabled())
+            CancelPendingHalfStep();
         // From the game or the end of an ending to the menu; on the menu or a story page, the way out.
         if (vb::IsVisible(*imgLeft) || vb::IsVisible(*lblTheEnd(1))) {
             modGlobal.ShowMainMenu();

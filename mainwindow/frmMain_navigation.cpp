@@ -91,6 +91,11 @@ void FrmMain::tmrTurn_Timer()
         imgLeft_Click();
     else if (modGlobal.intTurnPending == kTurnRight)
         imgRight_Click();
+    CancelPendingHalfStep();
+}
+
+void FrmMain::CancelPendingHalfStep()
+{
     modGlobal.intTurnPending = 0;
     tmrTurn->SetEnabled(false);
     vb::SetVisible(*imgLeft, true);
@@ -148,13 +153,7 @@ void FrmMain::StepAhead()
         modGlobal.SpecialRequests();
         return;
     } else {
-        modGlobal.intPosition = ahead;
-        if (ahead > 100) {
-            // A code: the first digit is the position, the last the heading.
-            const QString digits = QString::number(ahead);
-            modGlobal.intPosition = static_cast<int16_t>(digits.front().digitValue());
-            modGlobal.intFacing = static_cast<int16_t>(digits.back().digitValue());
-        }
+        modGlobal.MoveTo(ModGlobal::AheadTarget(here, ahead));
         modTransition.LoadImage();
     }
     modGlobal.SpecialRequests();

@@ -20,6 +20,8 @@
 #include "platform/Random.h"
 #include "platform/VbError.h"
 
+#include <QDir>
+
 namespace {
 
 constexpr int16_t kGameWidth = 1024;
@@ -47,6 +49,16 @@ QString FontsMissingMessage()
                "fix the problem. If this does not fix the problem your installation of the game may be corrupted; "
                "please reinstall the game. If this problem persists please visit our website at ") +
            QLatin1String(vb::kSupportAddress) + QStringLiteral(" and contact technical support.");
+}
+
+QString FolderNotWritableMessage()
+{
+    return QStringLiteral(
+               "Tessarine cannot write to its game folder:\n\n%1\n\nThe game keeps its settings and saved games "
+               "there, so the game folder must be your own copy of the game in a place you can write to. Please copy "
+               "the whole game folder to such a place (for example your home folder) and start the game from there. "
+               "The game will now close.")
+        .arg(QDir::toNativeSeparators(vb::GameFolder()));
 }
 
 // Keeps the screen's size for the way out, then switches it to the game's.
@@ -84,6 +96,11 @@ void SettleScreenMode(FrmMain& form)
 void FrmMain::StartUp()
 {
     vb::Trap(QStringLiteral("frmMain.Form_Load"), [&] {
+        // Before anything is written: a folder that takes no file would only fail at every write to come.
+        if (!vb::GameFolderIsWritable()) {
+            vb::MsgBox(FolderNotWritableMessage(), vb::MsgStyle::Critical);
+            vb::End();
+        }
         vb::Randomize();
         blnHoldKeyDown = false;
         blnCheatTriggerDown = false;
@@ -96,13 +113,13 @@ void FrmMain::StartUp()
             vb::End();
         }
 
-        // strAppPath is not set yet: the program's own folder.
-        if (vb::FileExists(vb::AppPath() + QStringLiteral("settings.ini"))) {
+        // The settings start from their defaults, so a line the file lacks keeps its default. strAppPath is not
+        // set yet: the program's own folder.
+        modGlobal.SetDefaultSettings();
+        if (vb::FileExists(vb::AppPath() + QStringLiteral("settings.ini")))
             modGlobal.LoadINIFIle();
-        } else {
-            modGlobal.SetDefaultSettings();
+        else
             modGlobal.WriteINIFile();
-        }
 
         // The start values of the run, sound effects on among them whatever the file says. Nothing before this
         // reads them: the program folder and the flags only matter from here on.

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+#include <QTemporaryFile>
 
 #include <optional>
 
@@ -86,6 +87,12 @@ QString ResolveGamePath(const QString& gamePath)
 bool FileExists(const QString& gamePath)
 {
     return QFileInfo(ResolveGamePath(gamePath)).isFile();
+}
+
+bool GameFolderIsWritable()
+{
+    QTemporaryFile probe(QDir(GameFolder()).filePath(QStringLiteral(".write-test-XXXXXX")));
+    return probe.open();  // removed again when the probe goes
 }
 
 }  // namespace vb

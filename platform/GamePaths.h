@@ -21,6 +21,10 @@ QString AppPath();
 // also names a file that is about to be created. Nothing is ever created here.
 QString ResolveGamePath(const QString& gamePath);
 
+// Whether a new file can be made in the game folder, which the game needs for its settings and saved games.
+// It is tried, not read off the permissions: neither a read-only mount nor the superuser shows in those.
+bool GameFolderIsWritable();
+
 // The original's existence test: true for an existing file, false for a folder or nothing.
 bool FileExists(const QString& gamePath);
 

@@ -1,5 +1,7 @@
 #include "platform/MessageBoxes.h"
 
+#include "platform/ModalShow.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -40,7 +42,7 @@ MsgResult QtMessageBoxes::Show(const QString& text, MsgStyle style)
         box.setDefaultButton(QMessageBox::Yes);
         break;
     }
-    const int answer = box.exec();
+    const int answer = ExecOnTop(box);
     if (style != MsgStyle::YesNo)
         return MsgResult::Ok;
     return answer == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;

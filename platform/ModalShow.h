@@ -18,6 +18,10 @@ using ModalShows = Seam<ModalShowService>;
 
 void ShowModal(QDialog& form);
 
+// Runs `dialog` modally (exec) above every other window of the game and with the keyboard, with or without a
+// window manager; afterwards the keyboard goes back to the window that had it. Returns exec's result.
+int ExecOnTop(QDialog& dialog);
+
 // The real modal show: the form's own event loop, which ends when the form hides.
 class QtModalShow final : public ModalShowService {
 public:

@@ -3,8 +3,10 @@
 #include "platform/CheckedInt.h"
 #include "platform/VbError.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <sys/stat.h>
@@ -158,6 +160,21 @@ void TextFileWriter::PrintFlag(bool value)
     PrintLine(FormatFlag(value));
 }
 
+// A replacing write makes its temporary file beside the target as the target's name, a dot and six random
+// letters; one cut short (the process killed) leaves it there. The next write of the same file clears them.
+static void RemoveStrayTemporaryFiles(const QString& nativePath)
+{
+    const QFileInfo target(nativePath);
+    const QRegularExpression stray(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(target.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    const QDir folder = target.absoluteDir();
+    for (const QString& name : folder.entryList({target.fileName() + QStringLiteral(".??????")},
+                                                QDir::Files | QDir::Hidden | QDir::System)) {
+        if (stray.match(name).hasMatch())
+            QFile::remove(folder.filePath(name));
+    }
+}
+
 void TextFileWriter::Commit(const QString& nativePath) const
 {
     ReplaceFile(nativePath, data_);
@@ -165,6 +182,7 @@ void TextFileWriter::Commit(const QString& nativePath) const
 
 void ReplaceFile(const QString& nativePath, const QByteArray& bytes)
 {
+    RemoveStrayTemporaryFiles(nativePath);
     QSaveFile file(nativePath);
     // Writing straight into the target when no temporary file can be made would put the old file at risk.
     file.setDirectWriteFallback(false);

@@ -26,9 +26,13 @@ void VbForm::paintEvent(QPaintEvent*)
 
 void VbForm::keyPressEvent(QKeyEvent* event)
 {
-    // QDialog would hide the form on Esc; the game's forms decide that in their own key handlers.
+    // QDialog would hide the form on Esc; the game's forms decide that in their own key handlers, or say that
+    // Esc closes them.
     if (event->key() == Qt::Key_Escape) {
-        event->ignore();
+        if (closesOnEsc_)
+            Hide();
+        else
+            event->ignore();
         return;
     }
     QDialog::keyPressEvent(event);

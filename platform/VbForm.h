@@ -10,7 +10,8 @@ namespace vb {
 
 // A form of the game: a dialog whose life cycle follows the original's forms. Form_Load runs when
 // the default instance is first touched; Esc is an ordinary key for the form's own key handler and
-// never hides it by itself; closing the window with its close button unloads the form.
+// hides the form by itself only where the form says so (SetClosesOnEsc); closing the window with its close
+// button unloads the form.
 class VbForm : public QDialog {
     Q_OBJECT
 public:
@@ -21,6 +22,10 @@ public:
 
     // The game's Hide: inside a modal show this ends the show once the running handler returns.
     void Hide() { hide(); }
+
+    // Esc hides the form, as its Close or Cancel button does (no dialog may hold the player, with or without a
+    // window manager to close it).
+    void SetClosesOnEsc(bool closes) { closesOnEsc_ = closes; }
 
     // The form's own picture, drawn at its top-left corner under every control; an empty picture leaves the
     // form's background bare.
@@ -37,6 +42,7 @@ private:
     friend class DefaultInstance;
     std::function<void()> unload_;
     QPixmap picture_;
+    bool closesOnEsc_ = false;
 };
 
 // Run the form's load and unload handlers behind the handler barrier, named after the form.

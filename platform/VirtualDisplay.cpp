@@ -22,12 +22,16 @@ const QScreen* PrimaryScreen()
 
 int32_t VirtualDisplay::ScreenPixelWidth()
 {
+    if (screen_)
+        return screen_->width();
     const QScreen* screen = PrimaryScreen();
     return screen ? screen->size().width() : kFallbackWidth;
 }
 
 int32_t VirtualDisplay::ScreenPixelHeight()
 {
+    if (screen_)
+        return screen_->height();
     const QScreen* screen = PrimaryScreen();
     return screen ? screen->size().height() : kFallbackHeight;
 }
@@ -58,9 +62,10 @@ bool VirtualDisplay::EnumDisplaySettings(int32_t index, DisplayModeRecord& recor
     return true;
 }
 
-bool VirtualDisplay::ChangeDisplaySettings(const DisplayModeRecord&)
+bool VirtualDisplay::ChangeDisplaySettings(const DisplayModeRecord& record)
 {
-    return true;
+    // Nothing is switched: the asked size must fit on the screen as it is, or the window would be cut off.
+    return record.dmPelsWidth <= ScreenPixelWidth() && record.dmPelsHeight <= ScreenPixelHeight();
 }
 
 }  // namespace vb

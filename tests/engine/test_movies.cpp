@@ -266,6 +266,24 @@ TEST_F(Movies, AMovieIsRepairedStartsOnTheFirstTickWithTheMusicStoppedAndEndsWit
     EXPECT_TRUE(ReadAll(modMovies.strMovieFile).startsWith("RIFF")) << "a played movie stays repaired";
 }
 
+TEST_F(Movies, AMovieWhosePlaybackBreaksOffClosesAtTheNextPoll)
+{
+    Damage(24);
+    Media().fileDuration = 2.0;
+    ShowMovie(24, [&] {
+        frmSequence->tmrPlay->Tick();
+        FakeMediaPlayer& movie = MoviePlayer();
+        movie.position = 0.3;
+        frmSequence->tmrStop->Tick();
+        ASSERT_TRUE(IsShowing());
+
+        movie.Abort();  // the back end reports an error; the movie stands at 0.3 of 2 seconds
+        frmSequence->tmrStop->Tick();
+        EXPECT_FALSE(IsShowing());
+    });
+    ExpectClosedAndReopenedHidden();
+}
+
 TEST_F(Movies, EscSpaceOrAClickOnTheWindowOrThePictureEndTheMovieAndOtherKeysDoNot)
 {
     modGlobal.blnFullScreen = false;

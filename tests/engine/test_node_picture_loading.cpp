@@ -3,6 +3,7 @@
 #include "frontend/FrmLoadGame.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/Controls.h"
+#include "platform/ErrorModes.h"
 #include "platform/PictureOpening.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TestSeams.h"
@@ -67,16 +68,6 @@ TEST_F(NodePictureLoading, RepairAndDamageTouchOnlyTheOpening)
     WriteAll(path, QByteArray("abc"));
     modTransition.CorruptImage(path);
     EXPECT_EQ(ReadAll(path), QByteArray(13, '\0')) << "a short file grows to 13 bytes";
-}
-
-TEST_F(NodePictureLoading, RepairNeverCreatesAFile)
-{
-    const QString path = scratch_.filePath(QStringLiteral("missing.CRJ"));
-    tst::Seams().boxes.ExpectStartingWith(QStringLiteral("modTransition.RestoreImage: Error 53:"), MsgStyle::Critical);
-    tst::Seams().boxes.ExpectStartingWith(QStringLiteral("modTransition.CorruptImage: Error 53:"), MsgStyle::Critical);
-    modTransition.RestoreImage(path);
-    modTransition.CorruptImage(path);
-    EXPECT_FALSE(QFile::exists(path));
 }
 
 TEST_F(NodePictureLoading, ShowsTheNodeAndKeepsThePictureDamagedOnDisk)
@@ -159,6 +150,39 @@ TEST_F(NodePictureLoading, AnUndecodablePictureIsReportedAndDamagedAgain)
     EXPECT_FALSE(modTransition.LoadImage());
     EXPECT_EQ(ReadAll(picture), broken) << "the picture is damaged again before the report";
     WriteAll(picture, original);
+}
+
+TEST_F(NodePictureLoading, RepairAndDamageLeaveAMissingPictureAloneWithoutAWord)
+{
+    const QString missing = scratch_.filePath(QStringLiteral("missing.CRJ"));
+    modTransition.RestoreImage(missing);
+    modTransition.CorruptImage(missing);
+    EXPECT_FALSE(QFile::exists(missing)) << "a picture is never created";
+    EXPECT_TRUE(tst::Seams().boxes.Shown().empty());
+}
+
+TEST_F(NodePictureLoading, AMissingPictureIsReportedOnceByItsLoad)
+{
+    const QString missing = scratch_.filePath(QStringLiteral("missing.CRJ"));
+    tst::Seams().boxes.ExpectStartingWith(QStringLiteral("frmTest.Form_Load: Error 53: File not found"),
+                                          MsgStyle::Critical);
+    vb::Trap(QStringLiteral("frmTest.Form_Load"), [&] { modTransition.LoadRepairedPicture(missing); });
+    EXPECT_EQ(tst::Seams().boxes.Shown().size(), 1u);
+}
+
+TEST_F(NodePictureLoading, APictureThatCannotBeWrittenIsReportedAfterItsLoadHasFailed)
+{
+    // A file that opens for writing but takes no write, even for the superuser.
+    const QString unwritable = QStringLiteral("/proc/version");
+    ASSERT_TRUE(QFile::exists(unwritable));
+    auto& boxes = tst::Seams().boxes;
+    boxes.ExpectStartingWith(QStringLiteral("modTransition.RestoreImage: Error 75: Path/File access error"),
+                             MsgStyle::Critical);
+    boxes.ExpectStartingWith(QStringLiteral("modTransition.CorruptImage: Error 75: Path/File access error"),
+                             MsgStyle::Critical);
+    boxes.ExpectStartingWith(QStringLiteral("frmTest.Form_Load: Error 481: Invalid picture"), MsgStyle::Critical);
+    // The message-box double also fails any box that comes up while the load's error is still unwinding.
+    vb::Trap(QStringLiteral("frmTest.Form_Load"), [&] { modTransition.LoadRepairedPicture(unwritable); });
 }
 
 }  // namespace

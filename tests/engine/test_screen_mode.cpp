@@ -9,6 +9,7 @@
 #include "platform/DisplayModes.h"
 #include "platform/Fonts.h"
 #include "platform/ModalShow.h"
+#include "platform/ProcessEnd.h"
 #include "platform/VirtualDisplay.h"
 #include "platform/XrandrDisplay.h"
 #include "tests/support/GameFixture.h"
@@ -136,7 +137,7 @@ TEST_F(ScreenMode, ARefusedSwitchEndsTheGameWithItsMessage)
     }
 }
 
-TEST_F(ScreenMode, WithoutAModeSwitchTheVirtualLayerTakesEverySwitch)
+TEST_F(ScreenMode, WithoutAModeSwitchTheVirtualLayerStandsForTheScreenAsItIs)
 {
     // The tests run on the offscreen platform, which cannot switch modes.
     const std::unique_ptr<vb::DisplayModeService> layer = vb::OpenDisplayModes(1024, 768);
@@ -154,9 +155,42 @@ TEST_F(ScreenMode, WithoutAModeSwitchTheVirtualLayerTakesEverySwitch)
     EXPECT_EQ(QSize(record.dmPelsWidth, record.dmPelsHeight), screen);
     EXPECT_FALSE(layer->EnumDisplaySettings(1, record));
 
-    modScreen.ChangeResolution(1024, 768);
     modScreen.ChangeResolution(vb::CInt(screen.width()), vb::CInt(screen.height()));
     EXPECT_FALSE(tst::Seams().process.EndedWith().has_value());
+}
+
+TEST_F(ScreenMode, TheVirtualLayerTakesOnlyASwitchTheScreenCanHold)
+{
+    struct Case {
+        const char* what;
+        QSize screen;
+        QSize asked;
+        bool done;
+    };
+    const Case cases[] = {
+        {"the game's size on a screen of that size", {1024, 768}, {1024, 768}, true},
+        {"the game's size on a larger screen", {1280, 1024}, {1024, 768}, true},
+        {"back to the screen's own size", {800, 600}, {800, 600}, true},
+        {"the game's size on a smaller screen", {800, 600}, {1024, 768}, false},
+        {"the game's size on a screen too low", {1280, 700}, {1024, 768}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        vb::VirtualDisplay layer(c.screen);
+        vb::DisplayModeService* previous = vb::DisplayModes::Install(&layer);
+        const auto restore = qScopeGuard([&] { vb::DisplayModes::Install(previous); });
+        tst::Seams().process.Reset();
+        if (!c.done)
+            tst::Seams().boxes.Expect(kSwitchFailed, MsgStyle::Plain);
+
+        const auto change = [&] { modScreen.ChangeResolution(vb::CInt(c.asked.width()), vb::CInt(c.asked.height())); };
+        if (c.done)
+            change();
+        else
+            EXPECT_THROW(change(), vb::ProcessEnded);
+
+        EXPECT_EQ(tst::Seams().process.EndedWith().has_value(), !c.done);
+    }
 }
 
 // The dialog and the start-up window, in the demo game folder.
@@ -415,6 +449,40 @@ TEST_F(XrandrOnOwnServer, PutsTheOldModeBackWhenTheGameLeftItChanged)
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->ScreenPixelWidth(), 1024);
     EXPECT_EQ(again->ScreenPixelHeight(), 768);
+}
+
+TEST_F(StartupWindows, AMainWindowThatFillsTheScreenHasNoTitleBar)
+{
+    struct Case {
+        const char* what;
+        Mode screen;
+        bool frameless;
+    };
+    const Case cases[] = {
+        {"a screen of the game's size", {1024, 768}, true},
+        {"a larger screen", {1280, 1024}, false},
+    };
+    vb::InstallGameFonts(Folder().file(QStringLiteral("fonts")));
+    const auto restore = qScopeGuard([] { vb::RemoveGameFonts(); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetProcessState();
+        tst::Seams().process.Reset();
+        tst::Seams().display.SetScreen(c.screen.width, c.screen.height);
+        frmMain->setFixedSize(1024, 768);
+        // The start-up the black window runs first: no logo, and the screen left as it is.
+        QFile settings(Folder().file(QStringLiteral("settings.ini")));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("0\r\n1\r\n1\r\n1\r\n0\r\n1\r\n1\r\n1\r\n1\r\n0\r\n1\r\n1\r\n");
+        settings.close();
+        bool frameless = !c.frameless;
+        tst::Seams().modal.Expect(QStringLiteral("frmMain"), [&](QDialog& main) {
+            frameless = main.windowFlags().testFlag(Qt::FramelessWindowHint);
+            main.hide();
+        });
+        EXPECT_THROW(frmBlack->Form_Activate(), vb::ProcessEnded) << "the way out of the main window ends the game";
+        EXPECT_EQ(frameless, c.frameless);
+    }
 }
 
 }  // namespace

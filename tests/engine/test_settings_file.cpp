@@ -145,8 +145,8 @@ TEST_F(SettingsFile, AShortFileIsReportedAndReadUpToItsEnd)
     tst::Seams().boxes.ExpectStartingWith(QStringLiteral("modGlobal.LoadINIFIle: Error 62: Input past end of file"),
                                           MsgStyle::Critical);
     EXPECT_FALSE(modGlobal.LoadINIFIle());
-    // Lines 1 to 5 read, the flag of the missing sixth line cleared, the later ones as they were.
-    EXPECT_EQ(Flags(modGlobal), "010100111111");
+    // Lines 1 to 5 read; the flags of the lines the file lacks keep their values.
+    EXPECT_EQ(Flags(modGlobal), "010101111111");
 }
 
 TEST_F(SettingsFile, AMissingFileIsReportedAndChangesNothing)

@@ -212,10 +212,9 @@ TEST_F(SlideTransition, AFailedStartIsReportedAndTheSlideStillEnds)
     // With the outgoing picture gone, the incoming one still arrives when the slide ends.
     const QString newPicture = WritePicture(QStringLiteral("new.CRJ"), kNew);
     const QString gone = scratch_.filePath(QStringLiteral("gone.CRJ"));
-    for (const char* procedure : {"modTransition.RestoreImage", "modTransition.CorruptImage",
-                                  "modTransition.InitializeImages"})
-        tst::Seams().boxes.ExpectStartingWith(QStringLiteral("%1: Error 53:").arg(QLatin1String(procedure)),
-                                              MsgStyle::Critical);
+    // Only the load reports the missing picture: its repair and damage leave a missing file alone.
+    tst::Seams().boxes.ExpectStartingWith(QStringLiteral("modTransition.InitializeImages: Error 53:"),
+                                          MsgStyle::Critical);
     StartSlide(2, gone, newPicture);
     QPixmap arrived(1024, 768);
     arrived.fill(Qt::darkBlue);

@@ -18,13 +18,14 @@ using vb::MsgStyle;
 
 class WalkingGraph : public GameFixture {
 protected:
-    // Writes a location file of `records` records; entry (p, h) is p * 10 + h, the last separator optional.
+    // Writes a location file of `records` records; entry (p, h) is p * 100 + h (a step to node p, or to node 1
+    // from p 10 on, facing h), the last separator optional.
     QString WriteLocationFile(int records, bool lastSeparator = true, const QStringList& extraLines = {})
     {
         vb::TextFileWriter file;
         for (int position = 1; position <= records; ++position) {
             for (int heading = 1; heading <= 8; ++heading)
-                file.PrintNumber(position * 10 + heading);
+                file.PrintNumber(position * 100 + heading);
             if (position < records || lastSeparator)
                 file.PrintLine(QStringLiteral("-"));
         }
@@ -57,9 +58,9 @@ TEST_F(WalkingGraph, LocationFileFillsTheAheadTableAndLeavesTheRestEmpty)
 {
     modGlobal.intAhead.Fill(99);
     modGlobal.LoadLocationFile(WriteLocationFile(3, /*lastSeparator=*/false));
-    EXPECT_EQ(modGlobal.intAhead(1, 1), 11);
-    EXPECT_EQ(modGlobal.intAhead(2, 5), 25);
-    EXPECT_EQ(modGlobal.intAhead(3, 8), 38) << "a last record without its separator is read whole";
+    EXPECT_EQ(modGlobal.intAhead(1, 1), 101);
+    EXPECT_EQ(modGlobal.intAhead(2, 5), 205);
+    EXPECT_EQ(modGlobal.intAhead(3, 8), 308) << "a last record without its separator is read whole";
     for (int16_t position = 4; position <= 16; ++position)
         for (int16_t heading = 1; heading <= 8; ++heading)
             ASSERT_EQ(modGlobal.intAhead(position, heading), 0) << position << "," << heading;
@@ -82,8 +83,40 @@ TEST_F(WalkingGraph, MalformedLocationFileIsReportedAndKeepsWhatWasRead)
         tst::Seams().boxes.ExpectStartingWith(
             QStringLiteral("modGlobal.LoadLocationFile: Error %1:").arg(c.error), MsgStyle::Critical);
         modGlobal.LoadLocationFile(WriteLocationFile(c.records, true, c.extra));
-        EXPECT_EQ(modGlobal.intAhead(2, 8), 28) << c.what;
-        EXPECT_EQ(modGlobal.intAhead(16, 8), c.records == 17 ? 168 : 0) << c.what;
+        EXPECT_EQ(modGlobal.intAhead(2, 8), 208) << c.what;
+        EXPECT_EQ(modGlobal.intAhead(16, 8), c.records == 17 ? 1608 : 0) << c.what;
+    }
+}
+
+TEST_F(WalkingGraph, AnEntryThatLeadsOffTheGraphIsReportedAndNotStored)
+{
+    struct Entry {
+        const char* what;
+        int16_t entry;
+    };
+    const Entry cases[] = {
+        {"a negative position", -5},
+        {"a position beyond the sixteenth", 17},
+        {"a plain 100", 100},
+        {"a code with heading 9", 109},
+        {"a code with heading 0", 120},
+    };
+    for (const Entry& c : cases) {
+        SCOPED_TRACE(c.what);
+        vb::TextFileWriter file;
+        for (int16_t heading = 1; heading <= 8; ++heading)
+            file.PrintNumber(heading == 3 ? c.entry : 16);
+        file.PrintLine(QStringLiteral("-"));
+        const QString path = scratch_.filePath(QStringLiteral("area.txt"));
+        file.Commit(path);
+        tst::Seams().boxes.ExpectStartingWith(QStringLiteral("modGlobal.LoadLocationFile: Error 9:"),
+                                              MsgStyle::Critical);
+
+        modGlobal.LoadLocationFile(path);
+
+        EXPECT_EQ(modGlobal.intAhead(1, 2), 16) << "the entries before it stay";
+        EXPECT_EQ(modGlobal.intAhead(1, 3), 0);
+        EXPECT_EQ(modGlobal.intAhead(1, 4), 0) << "the reading ends there";
     }
 }
 

@@ -23,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -266,6 +268,78 @@ TEST_F(StartUp, AnErrorEndsTheLoadWithTheStandardReport)
     EXPECT_FALSE(modGlobal.blnResolutionChanged) << "the load ended at the error";
     EXPECT_TRUE(tst::Seams().modal.Shown().empty()) << "no start-up movie";
     EXPECT_TRUE(Media().Opened().empty()) << "no menu music";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartUp, AFolderThatTakesNoFileEndsTheProgramWithOneMessageNamingItBeforeAnythingIsWritten)
+{
+    struct Case {
+        const char* what;
+        QString folder;
+    };
+    QTemporaryDir readOnly;
+    QFile::setPermissions(readOnly.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    std::vector<Case> cases = {{"a folder of the kernel's, closed even to the superuser", QStringLiteral("/sys/kernel")}};
+    if (geteuid() != 0)
+        cases.push_back({"a folder without write permission", readOnly.path()});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        vb::SetGameFolder(c.folder);
+        tst::Seams().process.Reset();
+        tst::Seams().boxes.Expect(QStringLiteral("Tessarine cannot write to its game folder:\n\n") + c.folder +
+                                      QStringLiteral("\n\nThe game keeps its settings and saved games there, so the "
+                                                     "game folder must be your own copy of the game in a place you "
+                                                     "can write to. Please copy the whole game folder to such a "
+                                                     "place (for example your home folder) and start the game from "
+                                                     "there. The game will now close."),
+                                  MsgStyle::Critical);
+
+        Restart();
+
+        EXPECT_EQ(tst::Seams().process.EndedWith(), 0);
+        EXPECT_EQ(QDir(c.folder).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("settings")).size(), 0);
+        EXPECT_TRUE(modGlobal.strAppPath.isEmpty());
+        EXPECT_TRUE(Media().Opened().empty());
+    }
+    QFile::setPermissions(readOnly.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST_F(StartUp, AnEmptyOrShortSettingsFileIsReportedAndTheLinesItLacksKeepTheirDefaults)
+{
+    struct Case {
+        const char* what;
+        QByteArray lines;
+        bool logo;
+        const char* flags;  // the twelve settings after the start, in the file's order
+    };
+    const Case cases[] = {
+        // Sound effects are on at every start, whatever the file says.
+        {"empty", "", true, "111111101001"},
+        {"five lines", "00011", false, "010111101001"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteSettings(c.lines);
+        tst::Seams().boxes.ExpectStartingWith(QStringLiteral("modGlobal.LoadINIFIle: Error 62: Input past end of file"),
+                                              MsgStyle::Critical);
+        if (c.logo)
+            tst::Seams().modal.Expect(QStringLiteral("frmSequence"), [](QDialog& movie) { movie.hide(); });
+
+        Restart();
+
+        const bool flags[] = {modGlobal.blnPlayTeaser,  modGlobal.blnPlaySounds,   modGlobal.blnPlayMusic,
+                              modGlobal.blnUseTransitions, modGlobal.blnChangeResolution, modGlobal.blnConfirmExit,
+                              modGlobal.blnPlayIntro,   modGlobal.blnShowCompass,  modGlobal.blnShowRecaps,
+                              modGlobal.blnPinZipMenu,  modGlobal.blnNeverAsk,     modGlobal.blnFullScreen};
+        std::string read;
+        for (const bool flag : flags)
+            read += flag ? '1' : '0';
+        EXPECT_EQ(read, c.flags);
+        EXPECT_EQ(VisibleItems(), kFreshMenu) << "the start goes on to the menu";
+    }
 }
 
 }  // namespace

@@ -205,6 +205,27 @@ TEST_F(TextFiles, ReplacingWriteLeavesExactlyTheNewLines)
     EXPECT_TRUE(reader.Eof());
 }
 
+TEST_F(TextFiles, AReplacingWriteClearsTheTemporaryFilesOfEarlierWritesCutShort)
+{
+    const QString path = WriteRaw(QStringLiteral("settings.ini"), "old\r\n");
+    const QStringList strays = {QStringLiteral("settings.ini.AbCdEf"), QStringLiteral("settings.ini.qWeRtY")};
+    const QStringList others = {QStringLiteral("other.ini.AbCdEf"), QStringLiteral("settings.ini.AbCdE"),
+                                QStringLiteral("settings.ini.AbCdEfG"), QStringLiteral("settings.ini.bak"),
+                                QStringLiteral("settings.ini.a-b_c!")};
+    for (const QString& name : strays + others)
+        WriteRaw(name, "left over\r\n");
+
+    vb::TextFileWriter writer;
+    writer.PrintFlag(true);
+    writer.Commit(path);
+
+    QStringList expected = others;
+    expected << QStringLiteral("settings.ini");
+    expected.sort();
+    EXPECT_EQ(Listing(), expected) << "only the target's own temporary files go";
+    EXPECT_EQ(ReadRaw(path), QByteArray("1\r\n"));
+}
+
 struct FailedCommit {
     const char* what;
     QString target;

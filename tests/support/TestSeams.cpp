@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
+
 namespace tst {
 
 namespace {
@@ -33,6 +35,10 @@ void ScriptedMessageBoxes::ExpectStartingWith(const QString& prefix, vb::MsgStyl
 vb::MsgResult ScriptedMessageBoxes::Show(const QString& text, vb::MsgStyle style)
 {
     shown_.push_back({text, style});
+    // A box is modal: one that comes up from a destructor while an error unwinds runs the event loop in the
+    // middle of the unwinding.
+    if (std::uncaught_exceptions() > 0)
+        ADD_FAILURE() << "message box shown while an error unwinds: \"" << text.toStdString() << "\"";
     const auto unexpected = [&](const char* why) {
         ADD_FAILURE() << why << ": " << StyleName(style) << " box \"" << text.toStdString() << "\"";
         return style == vb::MsgStyle::YesNo ? vb::MsgResult::No : vb::MsgResult::Ok;

@@ -1,0 +1,107 @@
+#include "engine/FrmSequence.h"
+#include "engine/GameState.h"
+#include "engine/ModGlobal.h"
+#include "mainwindow/FrmMain.h"
+#include "platform/ModalShow.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/XServer.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* kChildVariable = "TESSARINE_WINDOWS_ON_TOP_CHECK";
+const QRgb kMainWindowColour = qRgb(255, 0, 0);
+
+// Runs this very test again in a child process on an X server of its own, where no window manager runs, and
+// passes on its verdict.
+void RunInTheirOwnXServer()
+{
+    if (!tst::XServer::IsInstalled())
+        GTEST_SKIP() << "no Xvfb on this machine";
+    tst::XServer server;
+    const QString display = server.Start();
+    ASSERT_FALSE(display.isEmpty()) << "Xvfb did not start";
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=%1.%2").arg(QLatin1String(test->test_suite_name()),
+                                                           QLatin1String(test->name()))});
+    ASSERT_TRUE(child.waitForStarted());
+    const bool finished = child.waitForFinished(60000);
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    if (!finished) {
+        child.kill();
+        child.waitForFinished();
+        FAIL() << "the check did not finish:\n" << output.toStdString();
+    }
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+}
+
+QRgb ScreenCentre()
+{
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    return screen.pixel(screen.width() / 2, screen.height() / 2);
+}
+
+TEST(WindowsOnTop, WithoutAWindowManagerTheMovieWindowShownAgainComesUpAboveTheMainWindowWithTheKeyboard)
+{
+    if (!qEnvironmentVariableIsSet(kChildVariable)) {
+        RunInTheirOwnXServer();
+        return;
+    }
+    ResetProcessState();
+    vb::QtModalShow modal;
+    vb::ModalShowService* const previousModal = vb::ModalShows::Install(&modal);
+
+    // The start-up logo makes the movie window before the main window shows.
+    QTimer::singleShot(200, frmSequence.operator->(), [] { frmSequence->hide(); });
+    vb::ShowModal(*frmSequence);
+
+    // The main window covers the screen in a colour of its own.
+    QPixmap red(1024, 768);
+    red.fill(QColor::fromRgb(kMainWindowColour));
+    frmMain->SetPicture(red);
+    frmMain->setGeometry(0, 0, 1024, 768);
+    frmMain->show();
+    frmMain->activateWindow();
+    QTest::qWait(300);
+    ASSERT_EQ(ScreenCentre(), kMainWindowColour) << "the main window is on screen";
+
+    // Now the introduction: the same movie window again.
+    QRgb centre = kMainWindowColour;
+    bool keyboard = false;
+    QTimer::singleShot(500, frmSequence.operator->(), [&] {
+        centre = ScreenCentre();
+        keyboard = QApplication::activeWindow() == frmSequence.operator->();
+        frmSequence->hide();
+    });
+    vb::ShowModal(*frmSequence);
+
+    EXPECT_NE(centre, kMainWindowColour) << "the movie window is under the main window";
+    EXPECT_TRUE(keyboard) << "the movie window does not have the keyboard";
+    QTest::qWait(200);
+    EXPECT_EQ(QApplication::activeWindow(), frmMain.operator->()) << "the keyboard goes back to the main window";
+
+    frmMain->hide();
+    ResetProcessState();
+    vb::ModalShows::Install(previousModal);
+}
+
+}  // namespace
