@@ -128,6 +128,25 @@ TEST(PictureControls, AFormPaintsItsOwnPictureFromTheCornerUnderItsControls)
     EXPECT_EQ(pixelAt(QPoint(5, 5)), QColor(Qt::green)) << "controls stand over the picture";
 }
 
+TEST(PictureControls, BlocksCopiedOntoAFormShowOverItsPictureUntilTheNextPicture)
+{
+    vb::VbForm form;
+    form.resize(150, 150);
+    const auto pixelAt = [&](const QPoint& at) { return form.grab().toImage().pixelColor(at); };
+    form.SetPicture(Solid(QSize(150, 150), Qt::red));
+    const QImage blue = Solid(QSize(40, 40), Qt::blue).toImage();
+
+    form.BlockCopy(QPoint(100, 0), blue, QRect(0, 0, 80, 40));  // half of the block lies outside the picture
+    EXPECT_EQ(pixelAt(QPoint(110, 10)), QColor(Qt::blue));
+    EXPECT_EQ(pixelAt(QPoint(145, 10)), QColor(Qt::red)) << "outside its source a block copies nothing";
+    EXPECT_EQ(pixelAt(QPoint(50, 10)), QColor(Qt::red));
+    EXPECT_EQ(form.Surface().pixelColor(110, 10), QColor(Qt::blue));
+
+    form.SetPicture(Solid(QSize(150, 150), Qt::green));
+    EXPECT_EQ(pixelAt(QPoint(110, 10)), QColor(Qt::green)) << "a new picture wipes what was drawn";
+    EXPECT_EQ(form.Surface().pixelColor(110, 10), QColor(Qt::green));
+}
+
 // Game pictures are JPEG files whatever they are called; a file of any other picture format is not read as one.
 TEST(PictureControls, GamePicturesAreReadAsJpegOnly)
 {
