@@ -219,21 +219,28 @@ TEST_F(SlideTransition, AFailedStartIsReportedAndTheSlideStillEnds)
     EXPECT_EQ(modTransition.intTransition, 0);
     EXPECT_EQ(frmMain->Picture().cacheKey(), shown.cacheKey()) << "the window keeps its picture";
 
-    // With the outgoing picture gone, the incoming one still arrives when the slide ends.
+    // With no outgoing picture, gone or never shown, the start fails with its report and draws nothing, and the
+    // incoming picture still arrives when the slide ends.
     const QString newPicture = WritePicture(QStringLiteral("new.CRJ"), kNew);
-    const QString gone = scratch_.filePath(QStringLiteral("gone.CRJ"));
-    for (const char* procedure : {"modTransition.RestoreImage", "modTransition.CorruptImage",
-                                  "modTransition.InitializeImages"})
-        tst::Seams().boxes.ExpectStartingWith(QStringLiteral("%1: Error 53:").arg(QLatin1String(procedure)),
-                                              MsgStyle::Critical);
-    StartSlide(2, gone, newPicture);
-    QPixmap arrived(1024, 768);
-    arrived.fill(Qt::darkBlue);
-    frmMain->picHolder->SetPicture(arrived);
-    Ticks(9);
-    EXPECT_FALSE(frmMain->tmrSlide->Enabled());
-    EXPECT_EQ(modTransition.intTransition, 0);
-    EXPECT_EQ(frmMain->Picture().cacheKey(), arrived.cacheKey());
+    for (const QString& outgoing : {scratch_.filePath(QStringLiteral("gone.CRJ")), QString()}) {
+        SCOPED_TRACE(outgoing.toStdString());
+        for (const char* procedure : {"modTransition.RestoreImage", "modTransition.CorruptImage",
+                                      "modTransition.InitializeImages"})
+            tst::Seams().boxes.ExpectStartingWith(QStringLiteral("%1: Error 53:").arg(QLatin1String(procedure)),
+                                                  MsgStyle::Critical);
+        frmMain->SetPicture(shown);
+        StartSlide(2, outgoing, newPicture);
+        QPixmap arrived(1024, 768);
+        arrived.fill(Qt::darkBlue);
+        frmMain->picHolder->SetPicture(arrived);
+        Ticks(8);
+        EXPECT_EQ(frmMain->Surface(), shown.toImage().convertToFormat(QImage::Format_RGB32));
+        Ticks(1);
+        EXPECT_FALSE(frmMain->tmrSlide->Enabled());
+        EXPECT_EQ(modTransition.intTransition, 0);
+        EXPECT_EQ(frmMain->Picture().cacheKey(), arrived.cacheKey());
+        tst::Seams().boxes.VerifyAllShown();
+    }
 }
 
 // Pictures of different widths: the blocks land on the window over the picture it shows, which stays its picture
