@@ -18,6 +18,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScopeGuard>
 #include <QScreen>
@@ -184,6 +186,29 @@ TEST_F(StartupWindows, CaptionsAndTextsAreTheGamesOwn)
     };
     for (const Text& text : texts)
         EXPECT_EQ(text.shown.toStdString(), std::string(text.expected)) << text.what;
+}
+
+// The text at 11.25 points and the buttons at 9.75 points (15 and 13 pixels at 15 twips a pixel, 20 a point), in
+// their rectangles; where the stand-in font needs another line, the text grows into the band above the buttons
+// instead of shrinking or losing its end.
+TEST_F(StartupWindows, ResolutionDialogKeepsItsFontSizesAndShowsTheWholeText)
+{
+    vb::SubstituteFreeFonts();  // as the game starts: the free stand-in is wider than the designed font
+    const FrmResolution& form = *frmResolution;
+    EXPECT_EQ(QFontInfo(form.lblText->font()).pixelSize(), 15);
+    for (const QPushButton* button : {form.cmdYes, form.cmdNo})
+        EXPECT_EQ(QFontInfo(button->font()).pixelSize(), 13) << button->objectName().toStdString();
+    EXPECT_EQ(form.cmdYes->geometry(), QRect(12, 104, 485, 45));
+    EXPECT_EQ(form.cmdNo->geometry(), QRect(12, 164, 485, 45));
+
+    const QRect text = form.lblText->geometry();
+    EXPECT_EQ(text.topLeft(), QPoint(21, 24));
+    EXPECT_EQ(text.width(), 469);
+    EXPECT_GE(text.height(), 61);
+    EXPECT_LE(text.bottom(), form.cmdYes->geometry().top()) << "the text stays clear of the buttons";
+    const QRect needed = QFontMetrics(form.lblText->font())
+                             .boundingRect(QRect(0, 0, text.width(), 1000), Qt::TextWordWrap, form.lblText->text());
+    EXPECT_LE(needed.height(), text.height()) << "the whole text shows";
 }
 
 TEST_F(StartupWindows, ResolutionDialogShowsTheStarFieldAndDamagesItAgain)
