@@ -3,6 +3,7 @@
 #include "engine/GameState.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModScreen.h"
+#include "engine/ProgramIcon.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/CheckedInt.h"
 #include "platform/Controls.h"
@@ -15,6 +16,7 @@
 #include "tests/support/TestSeams.h"
 #include "tests/support/XServer.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
@@ -186,6 +188,25 @@ TEST_F(StartupWindows, CaptionsAndTextsAreTheGamesOwn)
     };
     for (const Text& text : texts)
         EXPECT_EQ(text.shown.toStdString(), std::string(text.expected)) << text.what;
+}
+
+// The game's own icon comes from the program's resources in each of its sizes; made the application's icon, as
+// the program does at start, it is the icon of every window, the start-up window first.
+TEST_F(StartupWindows, EveryWindowShowsTheGamesOwnIcon)
+{
+    const QIcon icon = ProgramIcon();
+    for (const int size : {16, 32, 48, 256}) {
+        const QImage drawn = icon.pixmap(size).toImage();
+        ASSERT_EQ(drawn.size(), QSize(size, size));
+        EXPECT_EQ(qAlpha(drawn.pixel(size / 2, size / 2)), 255) << size << " pixels: a drawing, not an empty square";
+    }
+
+    const QIcon before = QApplication::windowIcon();
+    const auto restore = qScopeGuard([&before] { QApplication::setWindowIcon(before); });
+    QApplication::setWindowIcon(icon);
+    const QImage expected = icon.pixmap(32).toImage();
+    for (QWidget* window : std::initializer_list<QWidget*>{&*frmBlack, &*frmMain, &*frmResolution})
+        EXPECT_EQ(window->windowIcon().pixmap(32).toImage(), expected) << window->objectName().toStdString();
 }
 
 // The text at 11.25 points and the buttons at 9.75 points (15 and 13 pixels at 15 twips a pixel, 20 a point), in
