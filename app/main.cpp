@@ -1,4 +1,5 @@
 #include "engine/FrmBlack.h"
+#include "engine/ProgramIcon.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/Clock.h"
 #include "platform/Cursor.h"
@@ -21,6 +22,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(vb::kAppTitle));
+    // Every window of the game, and the task list, show the game's own icon.
+    QApplication::setWindowIcon(ProgramIcon());
 
     vb::QtMessageBoxes messageBoxes;
     vb::QtModalShow modalShow;

@@ -15,13 +15,16 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <algorithm>
+
 namespace {
 
 // The inner size of the window: 7650 x 3315 twips.
 constexpr int kFormWidth = 7650;
 constexpr int kFormHeight = 3315;
 
-// 11.25 and 9.75 points on the 96-dpi screen the window is laid out for.
+// The text at 11.25 points and the buttons at 9.75 points, in pixels of the window's 15 twips (20 twips a point):
+// never smaller, whatever font stands in for the designed one.
 constexpr int kTextPixels = 15;
 constexpr int kButtonPixels = 13;
 
@@ -52,16 +55,15 @@ protected:
     }
 };
 
-// Where the window system stands in a wider font for the designed one, the text shrinks until it fits the
-// label rather than losing its last line.
-void FitText(vb::VbLabel& label)
+// The designed font fits the text in the label's three lines. Where the window system stands in a wider font,
+// the label grows down into the free band above the first button rather than lose its last line: the text keeps
+// its size and stays whole.
+void MakeRoomForText(vb::VbLabel& label, int bottomLimit)
 {
-    QFont font = label.font();
-    while (font.pixelSize() > 9 &&
-           QFontMetrics(font).boundingRect(label.contentsRect(), Qt::TextWordWrap, label.text()).height() >
-               label.contentsRect().height())
-        font.setPixelSize(font.pixelSize() - 1);
-    label.setFont(font);
+    const QRect column(0, 0, label.contentsRect().width(), bottomLimit);
+    const int needed = QFontMetrics(label.font()).boundingRect(column, Qt::TextWordWrap, label.text()).height();
+    if (needed > label.height())
+        label.resize(label.width(), std::min(needed, bottomLimit - label.y()));
 }
 
 QPushButton* NewButton(QWidget* parent, const QString& name, const QString& caption, int top)
@@ -94,7 +96,6 @@ FrmResolution::FrmResolution()
     lblText->setWordWrap(true);
     lblText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     vb::SetTwipsGeometry(*lblText, 308, 360, 7035, 915);
-    FitText(*lblText);
 
     cmdYes = NewButton(this, QStringLiteral("cmdYes"),
                        QStringLiteral("&Yes, please adjust my resolution. My current screen resolution will be "
@@ -104,6 +105,7 @@ FrmResolution::FrmResolution()
                       QStringLiteral("&No, do not adjust my screen resolution - I will do it myself. The game will "
                                      "close."),
                       2460);
+    MakeRoomForText(*lblText, cmdYes->y());
     setTabOrder(cmdYes, cmdNo);
     cmdYes->setFocus();
 

@@ -12,8 +12,8 @@ void ModTransition::InitializeImages()
 
     const bool prepared = vb::Trap(QStringLiteral("modTransition.InitializeImages"), [&] {
         ReleaseMemory();
-        // With nothing on the window yet there is nothing to slide out.
-        frmMain->picOldImage->SetPicture(strCurrentImage.isEmpty() ? QPixmap() : LoadRepairedPicture(strCurrentImage));
+        // No picture on the window yet (an empty path) fails here like a picture that has gone.
+        frmMain->picOldImage->SetPicture(LoadRepairedPicture(strCurrentImage));
         frmMain->picNewImage->SetPicture(LoadRepairedPicture(strNewImage));
         bmpNewImage = frmMain->picNewImage->Picture().toImage();
         bmpOldImage = frmMain->picOldImage->Picture().toImage();

@@ -3,6 +3,8 @@
 #include "platform/ControlMouse.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 #include <QWidget>
 
 #include <cmath>
@@ -59,7 +61,12 @@ void SetVisible(QWidget& control, bool visible)
     control.setVisible(visible);
 }
 
-QString CaptionText(const QString& caption)
+namespace {
+
+// Turns a caption's line breaks into "\n" and reads its "&" marks: "&x" marks x as the access key, "&&" stands
+// for one "&". With `keepMarks` the marks stay, written as a painter's mnemonic text wants them; otherwise they
+// are taken out, leaving the text as shown.
+QString ConvertCaption(const QString& caption, bool keepMarks)
 {
     QString text;
     text.reserve(caption.size());
@@ -67,8 +74,11 @@ QString CaptionText(const QString& caption)
         const QChar c = caption[i];
         const bool hasNext = i + 1 < caption.size();
         if (c == QLatin1Char('&') && hasNext) {
-            // "&x" marks an access key and shows as x; "&&" shows one "&".
+            if (keepMarks)
+                text += c;
             text += caption[++i];
+        } else if (c == QLatin1Char('&') && keepMarks) {
+            text += QLatin1String("&&");  // a last lone "&" is shown as it stands
         } else if (c == QLatin1Char('\r')) {
             if (hasNext && caption[i + 1] == QLatin1Char('\n'))
                 ++i;
@@ -78,6 +88,25 @@ QString CaptionText(const QString& caption)
         }
     }
     return text;
+}
+
+bool HasAccessKey(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        if (caption[i + 1] != QLatin1Char('&'))
+            return true;
+        ++i;
+    }
+    return false;
+}
+
+}  // namespace
+
+QString CaptionText(const QString& caption)
+{
+    return ConvertCaption(caption, false);
 }
 
 VbLabel::VbLabel(QWidget* parent, const QString& caption) : QLabel(parent)
@@ -90,6 +119,7 @@ VbLabel::VbLabel(QWidget* parent, const QString& caption) : QLabel(parent)
 void VbLabel::SetCaption(const QString& caption)
 {
     caption_ = caption;
+    markedText_ = HasAccessKey(caption) ? ConvertCaption(caption, true) : QString();
     setText(CaptionText(caption));
 }
 
@@ -108,6 +138,24 @@ void VbLabel::SetPaletteColor(QPalette::ColorRole role, uint32_t bbggrr)
     QPalette colours = palette();
     colours.setColor(role, ColorFromBgr(bbggrr));
     setPalette(colours);
+}
+
+void VbLabel::paintEvent(QPaintEvent* event)
+{
+    if (markedText_.isEmpty()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // The label's plain text as QLabel lays it out (the game's labels have no frame or indent), drawn from the
+    // marked text so that the access key is underlined. Nothing in it is read as markup.
+    QPainter painter(this);
+    drawFrame(&painter);
+    const int m = margin();
+    int flags = static_cast<int>(alignment()) | Qt::TextShowMnemonic;
+    if (wordWrap())
+        flags |= Qt::TextWordWrap;
+    style()->drawItemText(&painter, contentsRect().adjusted(m, m, -m, -m), flags, palette(), isEnabled(),
+                          markedText_, foregroundRole());
 }
 
 void VbLabel::mousePressEvent(QMouseEvent* event)

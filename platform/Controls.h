@@ -42,7 +42,8 @@ void SetVisible(QWidget& control, bool visible);
 // is read as markup. An "&" marks the access key that follows it and is not shown ("&&" shows "&").
 QString CaptionText(const QString& caption);
 
-// A label of the game: plain text, and clickable, since many labels serve as buttons.
+// A label of the game: plain text, and clickable, since many labels serve as buttons. A caption's access key
+// ("&x") is shown underlined.
 class VbLabel : public QLabel {
     Q_OBJECT
 public:
@@ -63,11 +64,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void SetPaletteColor(QPalette::ColorRole role, uint32_t bbggrr);
 
-    QString caption_;  // as the game set it, line breaks unconverted
+    QString caption_;     // as the game set it, line breaks unconverted
+    QString markedText_;  // the text shown, access key marked with "&"; empty when the caption has none
     bool pressed_ = false;
 };
 

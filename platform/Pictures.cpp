@@ -11,9 +11,10 @@ QPixmap LoadPicture(const QString& gamePath)
 {
     if (!FileExists(gamePath))
         Raise(kFileNotFound);
-    // The content decides the format: the game's pictures carry their own extensions.
-    QImageReader reader(ResolveGamePath(gamePath));
-    reader.setDecideFormatFromContent(true);
+    // The game's pictures are JPEG files whatever their extension. Only the JPEG decoder reads them: no other
+    // image plug-in installed on the machine gets a game file to parse, and a file in another format fails.
+    QImageReader reader(ResolveGamePath(gamePath), QByteArrayLiteral("jpeg"));
+    reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();
     if (image.isNull())
         Raise(kInvalidPicture);

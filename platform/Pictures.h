@@ -5,8 +5,8 @@
 
 namespace vb {
 
-// Loads a picture file of the game folder (a game path, see GamePaths.h). Raises 53 File not found when
-// there is no such file and 481 Invalid picture when it does not decode.
+// Loads a JPEG picture file of the game folder (a game path, see GamePaths.h). Raises 53 File not found when
+// there is no such file and 481 Invalid picture when it does not decode as JPEG.
 QPixmap LoadPicture(const QString& gamePath);
 
 }  // namespace vb

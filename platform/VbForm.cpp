@@ -13,15 +13,42 @@ VbForm::VbForm(QWidget* parent) : QDialog(parent) {}
 void VbForm::SetPicture(const QPixmap& picture)
 {
     picture_ = picture;
+    // Putting up a picture repaints the window from it, wiping whatever was drawn over the old one.
+    drawing_ = QPixmap();
     update();
+}
+
+void VbForm::BlockCopy(QPoint to, const QImage& source, const QRect& block)
+{
+    // A block of no width copies nothing (QPainter would take a width of 0 for "the rest of the picture").
+    if (source.isNull() || block.width() <= 0 || block.height() <= 0)
+        return;
+    if (drawing_.isNull()) {
+        drawing_ = QPixmap(size());
+        drawing_.fill(Qt::transparent);
+    }
+    QPainter painter(&drawing_);
+    painter.drawImage(to, source, block);
+    update();
+}
+
+QImage VbForm::Surface() const
+{
+    QImage surface(size(), QImage::Format_RGB32);
+    surface.fill(palette().color(backgroundRole()));
+    QPainter painter(&surface);
+    painter.drawPixmap(0, 0, picture_);
+    painter.drawPixmap(0, 0, drawing_);
+    return surface;
 }
 
 void VbForm::paintEvent(QPaintEvent*)
 {
-    if (picture_.isNull())
+    if (picture_.isNull() && drawing_.isNull())
         return;
     QPainter painter(this);
     painter.drawPixmap(0, 0, picture_);
+    painter.drawPixmap(0, 0, drawing_);
 }
 
 void VbForm::keyPressEvent(QKeyEvent* event)

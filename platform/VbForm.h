@@ -32,6 +32,13 @@ public:
     void SetPicture(const QPixmap& picture);
     QPixmap Picture() const { return picture_; }
 
+    // Copies `block` of `source` onto the window at `to`, over its picture, as a block copy onto the window's
+    // drawing surface does: the part of the block outside `source` copies nothing, and what is drawn stays
+    // until the window's picture is set again.
+    void BlockCopy(QPoint to, const QImage& source, const QRect& block);
+    // What the window shows under its controls: its picture with the blocks drawn over it.
+    QImage Surface() const;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -43,6 +50,7 @@ private:
     std::function<void()> unload_;
     QPixmap picture_;
     bool closesOnEsc_ = false;
+    QPixmap drawing_;  // the blocks copied since the picture was last set; transparent elsewhere
 };
 
 // Run the form's load and unload handlers behind the handler barrier, named after the form.

@@ -115,11 +115,14 @@ TEST_F(NodePictureLoading, PreviewTakesThePictureWhateverTheTransition)
 TEST_F(NodePictureLoading, ATurnWithTransitionsWaitsInTheHolder)
 {
     Place(3, 5, 1);
+    ASSERT_TRUE(modTransition.LoadImage());
+    const qint64 shown = frmMain->Picture().cacheKey();
+    modGlobal.intFacing = 2;
     modTransition.intTransition = 1;
     modGlobal.blnUseTransitions = true;
     EXPECT_TRUE(modTransition.LoadImage());
     EXPECT_FALSE(frmMain->picHolder->Picture().isNull());
-    EXPECT_TRUE(frmMain->Picture().isNull());
+    EXPECT_EQ(frmMain->Picture().cacheKey(), shown);
 
     modGlobal.blnUseTransitions = false;
     EXPECT_TRUE(modTransition.LoadImage());

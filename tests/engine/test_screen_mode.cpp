@@ -3,6 +3,7 @@
 #include "engine/GameState.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModScreen.h"
+#include "engine/ProgramIcon.h"
 #include "mainwindow/FrmMain.h"
 #include "platform/CheckedInt.h"
 #include "platform/Controls.h"
@@ -16,9 +17,12 @@
 #include "tests/support/TestSeams.h"
 #include "tests/support/XServer.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScopeGuard>
 #include <QScreen>
@@ -218,6 +222,48 @@ TEST_F(StartupWindows, CaptionsAndTextsAreTheGamesOwn)
     };
     for (const Text& text : texts)
         EXPECT_EQ(text.shown.toStdString(), std::string(text.expected)) << text.what;
+}
+
+// The game's own icon comes from the program's resources in each of its sizes; made the application's icon, as
+// the program does at start, it is the icon of every window, the start-up window first.
+TEST_F(StartupWindows, EveryWindowShowsTheGamesOwnIcon)
+{
+    const QIcon icon = ProgramIcon();
+    for (const int size : {16, 32, 48, 256}) {
+        const QImage drawn = icon.pixmap(size).toImage();
+        ASSERT_EQ(drawn.size(), QSize(size, size));
+        EXPECT_EQ(qAlpha(drawn.pixel(size / 2, size / 2)), 255) << size << " pixels: a drawing, not an empty square";
+    }
+
+    const QIcon before = QApplication::windowIcon();
+    const auto restore = qScopeGuard([&before] { QApplication::setWindowIcon(before); });
+    QApplication::setWindowIcon(icon);
+    const QImage expected = icon.pixmap(32).toImage();
+    for (QWidget* window : std::initializer_list<QWidget*>{&*frmBlack, &*frmMain, &*frmResolution})
+        EXPECT_EQ(window->windowIcon().pixmap(32).toImage(), expected) << window->objectName().toStdString();
+}
+
+// The text at 11.25 points and the buttons at 9.75 points (15 and 13 pixels at 15 twips a pixel, 20 a point), in
+// their rectangles; where the stand-in font needs another line, the text grows into the band above the buttons
+// instead of shrinking or losing its end.
+TEST_F(StartupWindows, ResolutionDialogKeepsItsFontSizesAndShowsTheWholeText)
+{
+    vb::SubstituteFreeFonts();  // as the game starts: the free stand-in is wider than the designed font
+    const FrmResolution& form = *frmResolution;
+    EXPECT_EQ(QFontInfo(form.lblText->font()).pixelSize(), 15);
+    for (const QPushButton* button : {form.cmdYes, form.cmdNo})
+        EXPECT_EQ(QFontInfo(button->font()).pixelSize(), 13) << button->objectName().toStdString();
+    EXPECT_EQ(form.cmdYes->geometry(), QRect(12, 104, 485, 45));
+    EXPECT_EQ(form.cmdNo->geometry(), QRect(12, 164, 485, 45));
+
+    const QRect text = form.lblText->geometry();
+    EXPECT_EQ(text.topLeft(), QPoint(21, 24));
+    EXPECT_EQ(text.width(), 469);
+    EXPECT_GE(text.height(), 61);
+    EXPECT_LE(text.bottom(), form.cmdYes->geometry().top()) << "the text stays clear of the buttons";
+    const QRect needed = QFontMetrics(form.lblText->font())
+                             .boundingRect(QRect(0, 0, text.width(), 1000), Qt::TextWordWrap, form.lblText->text());
+    EXPECT_LE(needed.height(), text.height()) << "the whole text shows";
 }
 
 TEST_F(StartupWindows, ResolutionDialogShowsTheStarFieldAndDamagesItAgain)

@@ -23,7 +23,7 @@ namespace {
 
 using vb::MsgStyle;
 
-// Four upright bands of 256 pixels, each its own colour, so a frame shows which columns of which picture it holds.
+// Upright bands of 256 pixels, each its own colour, so a frame shows which columns of which picture it holds.
 using Bands = std::array<QColor, 4>;
 const Bands kOld = {QColor(220, 30, 30), QColor(30, 200, 30), QColor(30, 30, 220), QColor(230, 230, 40)};
 const Bands kNew = {QColor(220, 40, 220), QColor(40, 220, 220), QColor(250, 250, 250), QColor(120, 120, 120)};
@@ -36,15 +36,28 @@ bool Near(const QColor& a, const QColor& b)
            std::abs(a.blue() - b.blue()) <= kTolerance;
 }
 
+// What a frame of the slide shows: the colour at a few columns of the window, after so many ticks of a turn.
+struct Sample {
+    int x;
+    QColor colour;
+};
+struct Frame {
+    const char* what;
+    int16_t transition;
+    int ticks;
+    std::vector<Sample> samples;
+};
+
 class SlideTransition : public GameFixture {
 protected:
-    // A 1024 x 768 picture of four bands, lying damaged on disk as the game keeps its pictures.
-    QString WritePicture(const QString& name, const Bands& bands)
+    // A picture of 768 rows and `width` / 256 bands (1024 pixels: all four), lying damaged on disk as the game
+    // keeps its pictures.
+    QString WritePicture(const QString& name, const Bands& bands, int width = 1024)
     {
-        QImage image(1024, 768, QImage::Format_RGB32);
+        QImage image(width, 768, QImage::Format_RGB32);
         {
             QPainter painter(&image);
-            for (int band = 0; band < 4; ++band)
+            for (int band = 0; band < width / 256; ++band)
                 painter.fillRect(band * 256, 0, 256, 768, bands.at(static_cast<size_t>(band)));
         }
         const QString path = scratch_.filePath(name);
@@ -77,23 +90,22 @@ protected:
         return file.read(13);
     }
 
-    static QColor WindowAt(int x) { return frmMain->Picture().toImage().pixelColor(x, 384); }
+    static void ExpectFrame(const Frame& frame)
+    {
+        const QImage window = frmMain->Surface();
+        for (const Sample& sample : frame.samples) {
+            const QColor colour = window.pixelColor(sample.x, 384);
+            EXPECT_TRUE(Near(colour, sample.colour))
+                << "x " << sample.x << ": " << colour.name().toStdString() << ", expected "
+                << sample.colour.name().toStdString();
+        }
+    }
 
     QTemporaryDir scratch_;
 };
 
 TEST_F(SlideTransition, EachTurnSlidesTheOldPictureOutAndTheNewOneIn)
 {
-    struct Sample {
-        int x;
-        QColor colour;
-    };
-    struct Frame {
-        const char* what;
-        int16_t transition;
-        int ticks;
-        std::vector<Sample> samples;
-    };
     const std::vector<Frame> frames = {
         {"right turn at 128: old columns 128 on at the left, the new picture's first 128 at the right edge", 1, 1,
          {{64, kOld[0]}, {300, kOld[1]}, {850, kOld[3]}, {960, kNew[0]}}},
@@ -118,13 +130,8 @@ TEST_F(SlideTransition, EachTurnSlidesTheOldPictureOutAndTheNewOneIn)
         QFile::remove(oldPicture);
         QFile::remove(newPicture);
         Ticks(frame.ticks);
-        ASSERT_EQ(frmMain->Picture().size(), QSize(1024, 768));
-        for (const Sample& sample : frame.samples) {
-            const QColor shown = WindowAt(sample.x);
-            EXPECT_TRUE(Near(shown, sample.colour))
-                << "x " << sample.x << ": " << shown.name().toStdString() << ", expected "
-                << sample.colour.name().toStdString();
-        }
+        ASSERT_EQ(frmMain->Surface().size(), QSize(1024, 768));
+        ExpectFrame(frame);
         EXPECT_TRUE(frmMain->tmrSlide->Enabled());
         EXPECT_EQ(modTransition.intTransition, frame.transition);
     }
@@ -152,6 +159,7 @@ TEST_F(SlideTransition, TheSlideEndsWithTheNewPictureStanding)
         modTransition.intTransition = 0;
         ASSERT_TRUE(modTransition.LoadImage());
         const qint64 before = frmMain->Picture().cacheKey();
+        const QImage shownBefore = frmMain->Surface();
 
         modGlobal.blnUseTransitions = true;
         modTransition.intTransition = kase.transition == 2 ? 2 : 1;
@@ -163,7 +171,8 @@ TEST_F(SlideTransition, TheSlideEndsWithTheNewPictureStanding)
 
         Ticks(8);
         EXPECT_TRUE(frmMain->tmrSlide->Enabled()) << "eight frames on a 1024-pixel window";
-        EXPECT_EQ(frmMain->Picture().cacheKey() != before, kase.drawn);
+        EXPECT_EQ(frmMain->Surface() != shownBefore, kase.drawn);
+        EXPECT_EQ(frmMain->Picture().cacheKey(), before) << "the slide draws over the window's picture";
         EXPECT_EQ(modTransition.intSlideOffset, 1024);
 
         Ticks(1);
@@ -203,26 +212,73 @@ TEST_F(SlideTransition, AFailedStartIsReportedAndTheSlideStillEnds)
     // LoadImage's own load of the broken picture into the holder fails as well (and reports it).
 
     Ticks(8);
-    EXPECT_EQ(frmMain->Picture().cacheKey(), shown.cacheKey()) << "no frame without the incoming picture";
+    EXPECT_EQ(frmMain->Surface(), shown.toImage().convertToFormat(QImage::Format_RGB32))
+        << "no frame without the incoming picture";
     Ticks(1);
     EXPECT_FALSE(frmMain->tmrSlide->Enabled());
     EXPECT_EQ(modTransition.intTransition, 0);
     EXPECT_EQ(frmMain->Picture().cacheKey(), shown.cacheKey()) << "the window keeps its picture";
 
-    // With the outgoing picture gone, the incoming one still arrives when the slide ends.
+    // With no outgoing picture, gone or never shown, the start fails with its report and draws nothing, and the
+    // incoming picture still arrives when the slide ends.
     const QString newPicture = WritePicture(QStringLiteral("new.CRJ"), kNew);
-    const QString gone = scratch_.filePath(QStringLiteral("gone.CRJ"));
-    // Only the load reports the missing picture: its repair and damage leave a missing file alone.
-    tst::Seams().boxes.ExpectStartingWith(QStringLiteral("modTransition.InitializeImages: Error 53:"),
-                                          MsgStyle::Critical);
-    StartSlide(2, gone, newPicture);
-    QPixmap arrived(1024, 768);
-    arrived.fill(Qt::darkBlue);
-    frmMain->picHolder->SetPicture(arrived);
-    Ticks(9);
-    EXPECT_FALSE(frmMain->tmrSlide->Enabled());
-    EXPECT_EQ(modTransition.intTransition, 0);
-    EXPECT_EQ(frmMain->Picture().cacheKey(), arrived.cacheKey());
+    for (const QString& outgoing : {scratch_.filePath(QStringLiteral("gone.CRJ")), QString()}) {
+        SCOPED_TRACE(outgoing.toStdString());
+        // Only the load reports the missing picture: its repair and damage leave a missing file alone.
+        tst::Seams().boxes.ExpectStartingWith(QStringLiteral("modTransition.InitializeImages: Error 53:"),
+                                              MsgStyle::Critical);
+        frmMain->SetPicture(shown);
+        StartSlide(2, outgoing, newPicture);
+        QPixmap arrived(1024, 768);
+        arrived.fill(Qt::darkBlue);
+        frmMain->picHolder->SetPicture(arrived);
+        Ticks(8);
+        EXPECT_EQ(frmMain->Surface(), shown.toImage().convertToFormat(QImage::Format_RGB32));
+        Ticks(1);
+        EXPECT_FALSE(frmMain->tmrSlide->Enabled());
+        EXPECT_EQ(modTransition.intTransition, 0);
+        EXPECT_EQ(frmMain->Picture().cacheKey(), arrived.cacheKey());
+        tst::Seams().boxes.VerifyAllShown();
+    }
+}
+
+// Pictures of different widths: the blocks land on the window over the picture it shows, which stays its picture
+// until the slide ends, and a left turn takes the new picture's columns from the old picture's width.
+TEST_F(SlideTransition, BlocksOfPicturesOfDifferentWidthsLandOverTheWindowsPicture)
+{
+    const QColor backdrop(90, 60, 10);
+    // The old picture is 768 pixels wide (three bands), the new one 1024 (four bands).
+    const std::vector<Frame> frames = {
+        {"right turn at 128: old columns 128 to 767 at the left, the window's own picture, the new picture's first "
+         "128 columns at the right edge",
+         1, 1, {{64, kOld[0]}, {500, kOld[2]}, {700, backdrop}, {960, kNew[0]}}},
+        {"left turn at 128: the new picture's columns 640 to 767 (old width - 128) at the left edge", 2, 1,
+         {{64, kNew[2]}, {200, kOld[0]}, {700, kOld[2]}, {900, backdrop}}},
+        {"left turn at 512: the new picture's columns 256 to 767, the old picture's first 256 columns, then what "
+         "no block has reached",
+         2, 4, {{128, kNew[1]}, {384, kNew[2]}, {600, kOld[0]}, {700, kOld[0]}, {900, backdrop}}},
+    };
+    for (const Frame& frame : frames) {
+        SCOPED_TRACE(frame.what);
+        QPixmap shown(1024, 768);
+        shown.fill(backdrop);
+        frmMain->SetPicture(shown);
+        StartSlide(frame.transition, WritePicture(QStringLiteral("old.CRJ"), kOld, 768),
+                   WritePicture(QStringLiteral("new.CRJ"), kNew));
+        QPixmap standing(1024, 768);
+        standing.fill(Qt::darkCyan);
+        frmMain->picHolder->SetPicture(standing);
+
+        Ticks(frame.ticks);
+        ExpectFrame(frame);
+        EXPECT_EQ(frmMain->Picture().cacheKey(), shown.cacheKey()) << "the window's picture stays until the end";
+
+        Ticks(9 - frame.ticks);
+        EXPECT_FALSE(frmMain->tmrSlide->Enabled());
+        EXPECT_EQ(frmMain->Picture().cacheKey(), standing.cacheKey());
+        EXPECT_EQ(frmMain->Surface(), standing.toImage().convertToFormat(QImage::Format_RGB32))
+            << "the picture put up wipes the frames drawn over the old one";
+    }
 }
 
 // Records each report and, while it is up, lets the slide timer try to tick again, as its QTimer would.

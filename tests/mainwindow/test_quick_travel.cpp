@@ -131,6 +131,19 @@ TEST_F(QuickTravel, TheDockedFrameListsThePlacesProgressHasOpened)
     }
 }
 
+TEST_F(QuickTravel, EveryPlaceButThePowerPlantShowsItsAccessLetterUnderlined)
+{
+    for (int i = 0; i <= 12; ++i) {
+        vb::VbLabel& label = *frmMain->lblZip[i];
+        const QString caption = label.Caption();
+        const QImage drawn = label.grab().toImage();
+        label.SetCaption(vb::CaptionText(caption));  // the same text, no access letter
+        const QImage unmarked = label.grab().toImage();
+        label.SetCaption(caption);
+        EXPECT_EQ(drawn != unmarked, i != 8) << "lblZip(" << i << ") " << caption.toStdString();
+    }
+}
+
 TEST_F(QuickTravel, ARefreshShowsOnlyAPinnedFrameAndLeavesAnUnpinnedOneAsItWas)
 {
     EXPECT_FALSE(FrameShown()) << "the start of a game shows no unpinned frame";

@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFontMetrics>
+#include <QImage>
 #include <QTest>
 #include <QTimer>
 
@@ -155,6 +157,56 @@ TEST(Controls, LabelsShowPlainTextWithTheirLineBreaksAndAccessKeys)
     EXPECT_EQ(label.textFormat(), Qt::PlainText);
     EXPECT_EQ(label.text(), QStringLiteral("Cafeteria & <b>Core</b>\nline two\nthree"));
     EXPECT_EQ(label.Caption(), caption);
+}
+
+// A label drawn black on white, as large as its text needs.
+QImage DrawnLabel(const QString& caption)
+{
+    vb::VbLabel label(nullptr, caption);
+    QFont font = label.font();
+    font.setPixelSize(20);
+    label.setFont(font);
+    label.SetForeColor(0x000000);
+    label.SetBackColor(0xFFFFFF);
+    label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label.resize(260, 60);
+    return label.grab().toImage();
+}
+
+TEST(Controls, ALabelUnderlinesItsAccessKeyAndNothingElseChanges)
+{
+    struct Case {
+        const char* caption;    // as the game writes it
+        const char* shown;      // the same caption without its access key
+        const char* before;     // what stands before the access key on its line
+        const char* accessKey;  // the letter underlined
+    };
+    const Case cases[] = {
+        {"FIRST FLOOR: Ca&feteria", "FIRST FLOOR: Cafeteria", "FIRST FLOOR: Ca", "f"},
+        {"BASEMENT: &Ice Tunnels", "BASEMENT: Ice Tunnels", "BASEMENT: ", "I"},
+        {"&<b>Core</b> && more\r\nline two", "<b>Core</b> && more\r\nline two", "", "<"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        const QImage marked = DrawnLabel(QString::fromLatin1(c.caption));
+        const QImage plain = DrawnLabel(QString::fromLatin1(c.shown));
+        QFont font;
+        font.setPixelSize(20);
+        const QFontMetrics metrics(font);
+        const int left = metrics.horizontalAdvance(QString::fromLatin1(c.before));
+        const int right = left + metrics.horizontalAdvance(QString::fromLatin1(c.accessKey));
+        int changed = 0;
+        for (int y = 0; y < marked.height(); ++y)
+            for (int x = 0; x < marked.width(); ++x) {
+                if (marked.pixel(x, y) == plain.pixel(x, y))
+                    continue;
+                ++changed;
+                EXPECT_TRUE(x >= left - 1 && x <= right + 1 && y >= metrics.ascent() - 1 &&
+                            y <= metrics.height() + 1)
+                    << "changed at " << x << ", " << y << ": only a line under the access key may differ";
+            }
+        EXPECT_GT(changed, 0) << "the access key is underlined";
+    }
 }
 
 // Counts the presses that reach a form past its controls.

@@ -1,4 +1,6 @@
 #include "platform/Controls.h"
+#include "platform/Pictures.h"
+#include "platform/VbError.h"
 #include "platform/VbForm.h"
 #include "platform/VbImage.h"
 #include "platform/VbLine.h"
@@ -9,6 +11,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -123,6 +126,53 @@ TEST(PictureControls, AFormPaintsItsOwnPictureFromTheCornerUnderItsControls)
     EXPECT_EQ(pixelAt(QPoint(30, 30)), QColor(Qt::red));
     EXPECT_EQ(pixelAt(QPoint(100, 100)), QColor(Qt::black)) << "the picture is not stretched";
     EXPECT_EQ(pixelAt(QPoint(5, 5)), QColor(Qt::green)) << "controls stand over the picture";
+}
+
+TEST(PictureControls, BlocksCopiedOntoAFormShowOverItsPictureUntilTheNextPicture)
+{
+    vb::VbForm form;
+    form.resize(150, 150);
+    const auto pixelAt = [&](const QPoint& at) { return form.grab().toImage().pixelColor(at); };
+    form.SetPicture(Solid(QSize(150, 150), Qt::red));
+    const QImage blue = Solid(QSize(40, 40), Qt::blue).toImage();
+
+    form.BlockCopy(QPoint(100, 0), blue, QRect(0, 0, 80, 40));  // half of the block lies outside the picture
+    EXPECT_EQ(pixelAt(QPoint(110, 10)), QColor(Qt::blue));
+    EXPECT_EQ(pixelAt(QPoint(145, 10)), QColor(Qt::red)) << "outside its source a block copies nothing";
+    EXPECT_EQ(pixelAt(QPoint(50, 10)), QColor(Qt::red));
+    EXPECT_EQ(form.Surface().pixelColor(110, 10), QColor(Qt::blue));
+
+    form.SetPicture(Solid(QSize(150, 150), Qt::green));
+    EXPECT_EQ(pixelAt(QPoint(110, 10)), QColor(Qt::green)) << "a new picture wipes what was drawn";
+    EXPECT_EQ(form.Surface().pixelColor(110, 10), QColor(Qt::green));
+}
+
+// Game pictures are JPEG files whatever they are called; a file of any other picture format is not read as one.
+TEST(PictureControls, GamePicturesAreReadAsJpegOnly)
+{
+    QTemporaryDir folder;
+    QImage image(32, 24, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    struct Case {
+        const char* format;
+        bool loads;
+    };
+    for (const Case& c : {Case{"JPEG", true}, Case{"PNG", false}, Case{"BMP", false}, Case{"PPM", false},
+                         Case{"ICO", false}}) {
+        SCOPED_TRACE(c.format);
+        const QString path = folder.filePath(QStringLiteral("picture.CRJ"));
+        ASSERT_TRUE(image.save(path, c.format));
+        if (c.loads) {
+            EXPECT_EQ(vb::LoadPicture(path).size(), QSize(32, 24));
+            continue;
+        }
+        try {
+            vb::LoadPicture(path);
+            ADD_FAILURE() << "a " << c.format << " file was read as a game picture";
+        } catch (const vb::VbError& error) {
+            EXPECT_EQ(error.number(), 481);
+        }
+    }
 }
 
 TEST(PictureControls, ShapesAndLinesDrawInTheirBgrColoursAndLetClicksThrough)
