@@ -29,7 +29,7 @@ FrmAbout::FrmAbout() : InfoScreen(QStringLiteral("frmAbout"), QStringLiteral("Ab
 
     frontend::Column top{kMargin, kWidth - 2 * kMargin, 16, 2};
     PlaceText(top, 11, QStringLiteral("TESSARINE"), Bauhaus(30), frontend::kLightYellow, centred);
-    PlaceText(top, 10, QStringLiteral("The Silence of Kessenmoor"), Bauhaus(16), frontend::kWhite, centred);
+    PlaceText(top, 10, QStringLiteral("The Secret of Kessenmoor"), Bauhaus(16), frontend::kWhite, centred);
     PlaceText(top, 0, QStringLiteral("Version 1.4."), BodyFont(), frontend::kWhite, centred);
 
     const int creditsTop = top.top + 18;

@@ -56,10 +56,19 @@ FrmInstructions::FrmInstructions()
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     SSTab1->setGeometry(kMargin, kMargin, kWidth - 2 * kMargin, kTabHeight);
+    // White on black like the rest of the window: the style would otherwise paint the pane and the tabs light,
+    // under the white texts.
+    QPalette colours = palette();
+    for (const QPalette::ColorRole ground : {QPalette::Window, QPalette::Base, QPalette::Button})
+        colours.setColor(ground, vb::ColorFromBgr(frontend::kBlack));
+    for (const QPalette::ColorRole text : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        colours.setColor(text, vb::ColorFromBgr(frontend::kWhite));
+    SSTab1->setPalette(colours);
     const int pageWidth = SSTab1->width() - 2 * kPageMargin;
     const auto page = [&](const QString& name, const QString& title) {
         auto* made = new QWidget;
         made->setObjectName(name);
+        made->setAutoFillBackground(true);
         SSTab1->addTab(made, title);
         return made;
     };

@@ -110,8 +110,8 @@ void Generate(const Options& options)
     WriteBackdrop(options.outputDir, QStringLiteral("greyland.CRJ"), options.pictureSize);
     WritePanels(options.outputDir);
     // The banners of the makers' other games.
-    WritePanelPicture(options.outputDir, QStringLiteral("ambergatebanner.CRJ"), QSize(400, 80));
-    WritePanelPicture(options.outputDir, QStringLiteral("warrenlogo.CRJ"), QSize(400, 80));
+    WriteBanner(options.outputDir, QStringLiteral("ambergatebanner.CRJ"), QSize(400, 80));
+    WriteBanner(options.outputDir, QStringLiteral("warrenlogo.CRJ"), QSize(400, 80));
     WriteSounds(options.outputDir);
 }
 
