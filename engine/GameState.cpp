@@ -14,10 +14,13 @@
 #include "engine/ModTransition.h"
 #include "engine/ModWormhole.h"
 #include "frontend/FrmAbout.h"
+#include "frontend/FrmAboutStory.h"
 #include "frontend/FrmBonus.h"
+#include "frontend/FrmContact.h"
 #include "frontend/FrmInstructions.h"
 #include "frontend/FrmLoadGame.h"
 #include "frontend/FrmNewGame.h"
+#include "frontend/FrmOtherGames.h"
 #include "frontend/FrmOrrindel.h"
 #include "frontend/FrmPuzzles.h"
 #include "frontend/FrmSaveGame.h"
@@ -227,6 +230,9 @@ void ResetProcessState()
     frmSolution.Unload();
     frmInstructions.Unload();
     frmAbout.Unload();
+    frmContact.Unload();
+    frmOtherGames.Unload();
+    frmAboutStory.Unload();
     frmOrrindel.Unload();
     frmBonus.Unload();
     frmHeater.Unload();

@@ -1,13 +1,12 @@
 #include "frontend/FrmOrrindel.h"
 
 #include "engine/ModGlobal.h"
+#include "frontend/Links.h"
 #include "platform/ErrorModes.h"
 #include "platform/GamePaths.h"
 #include "platform/KeyCodes.h"
-#include "platform/UrlOpening.h"
 
 #include <QSignalBlocker>
-#include <QUrl>
 
 #include <array>
 
@@ -46,7 +45,8 @@ FrmOrrindel::FrmOrrindel()
                                      QStringLiteral("Book two of the Orrindel series, by Maren Holloway"),
                                      QRect(0, 66, kWidth, 0), frontend::CenturyGothic12(), frontend::kWhite,
                                      Qt::AlignHCenter | Qt::AlignTop);
-    vb::VbLabel* link = frontend::AddLabel(*this, QStringLiteral("lblTitle(5)"), QStringLiteral("orrindel.example"),
+    vb::VbLabel* link = frontend::AddLabel(*this, QStringLiteral("lblTitle(5)"),
+                                           frontend::LinkCaption(objectName(), 5),
                                            QRect(0, 88, 0, 0), frontend::CenturyGothic12(), frontend::kLightYellow);
     link->move((kWidth - link->width()) / 2, link->y());
     link->setCursor(Qt::PointingHandCursor);
@@ -132,7 +132,7 @@ void FrmOrrindel::lblTitle_Click(int16_t index)
 {
     // The program's own address, never the label's caption; the desktop's answer changes nothing here.
     if (index == 5)
-        vb::OpenUrl(QUrl(QString::fromLatin1(kOrrindelSeriesAddress)));
+        frontend::OpenLink(objectName(), index);
 }
 
 void FrmOrrindel::cmdClose_Click()

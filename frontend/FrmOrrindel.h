@@ -34,6 +34,3 @@ public:
 };
 
 inline vb::DefaultInstance<FrmOrrindel> frmOrrindel;
-
-// The full address the series' link opens; the label shows a short form of it.
-inline constexpr const char* kOrrindelSeriesAddress = "https://orrindel.example/series";

@@ -1,8 +1,12 @@
 #include "engine/GameState.h"
 #include "engine/ModGlobal.h"
+#include "frontend/FrmAbout.h"
+#include "frontend/FrmAboutStory.h"
 #include "frontend/FrmBonus.h"
+#include "frontend/FrmContact.h"
 #include "frontend/FrmNewGame.h"
 #include "frontend/FrmOrrindel.h"
+#include "frontend/FrmOtherGames.h"
 #include "frontend/FrmPuzzles.h"
 #include "frontend/FrmSettings.h"
 #include "frontend/FrmSolution.h"
@@ -30,7 +34,7 @@ struct Dialog {
     std::function<frontend::FrontEndDialog&()> form;
 };
 
-const std::array<Dialog, 7> kDialogs = {{
+const std::array<Dialog, 11> kDialogs = {{
     {"frmSettings", "Settings", []() -> frontend::FrontEndDialog& { return *frmSettings; }},
     {"frmNewGame", "New Game", []() -> frontend::FrontEndDialog& { return *frmNewGame; }},
     {"frmPuzzles", "Walkthrough", []() -> frontend::FrontEndDialog& { return *frmPuzzles; }},
@@ -38,6 +42,10 @@ const std::array<Dialog, 7> kDialogs = {{
     {"frmViewAnimations", "View Animations", []() -> frontend::FrontEndDialog& { return *frmViewAnimations; }},
     {"frmOrrindel", "Orrindel #2: Halvern", []() -> frontend::FrontEndDialog& { return *frmOrrindel; }},
     {"frmBonus", "Bonus Material", []() -> frontend::FrontEndDialog& { return *frmBonus; }},
+    {"frmAbout", "About The Game: Solo Deo Gloria!", []() -> frontend::FrontEndDialog& { return *frmAbout; }},
+    {"frmContact", "Contact Us", []() -> frontend::FrontEndDialog& { return *frmContact; }},
+    {"frmOtherGames", "Other Games By The Author", []() -> frontend::FrontEndDialog& { return *frmOtherGames; }},
+    {"frmAboutStory", "The Story Behind The Story", []() -> frontend::FrontEndDialog& { return *frmAboutStory; }},
 }};
 
 class FrontEndDialogs : public GameFixture {};

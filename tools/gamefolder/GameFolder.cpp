@@ -109,6 +109,9 @@ void Generate(const Options& options)
     // The picture of the introduction's page after its movie, and the panels' pictures.
     WriteBackdrop(options.outputDir, QStringLiteral("greyland.CRJ"), options.pictureSize);
     WritePanels(options.outputDir);
+    // The banners of the makers' other games.
+    WriteBanner(options.outputDir, QStringLiteral("ambergatebanner.CRJ"), QSize(400, 80));
+    WriteBanner(options.outputDir, QStringLiteral("warrenlogo.CRJ"), QSize(400, 80));
     WriteSounds(options.outputDir);
 }
 

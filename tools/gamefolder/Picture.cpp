@@ -165,6 +165,11 @@ void WritePanelPicture(const QString& gameFolder, const QString& relativePath, Q
     WriteJpeg(gameFolder, relativePath, RenderJpeg({relativePath}, marks, pixels, pixels, TextPlacement::Footer));
 }
 
+void WriteBanner(const QString& gameFolder, const QString& relativePath, QSize pixels)
+{
+    WriteJpeg(gameFolder, relativePath, RenderJpeg({relativePath}, {}, pixels, pixels, TextPlacement::Centre));
+}
+
 void WritePictures(const QString& gameFolder, const std::vector<PlannedPicture>& pictures, PictureSize size)
 {
     // Folders first, one thread: the drawing threads then only ever write files.

@@ -42,6 +42,9 @@ void WritePicture(const QString& gameFolder, const QString& relativePath, const 
 void WritePanelPicture(const QString& gameFolder, const QString& relativePath, QSize pixels,
                        const std::vector<PictureMark>& marks = {});
 
+// Writes a banner at `relativePath`: `pixels` in size, with its file name large across it.
+void WriteBanner(const QString& gameFolder, const QString& relativePath, QSize pixels);
+
 // A picture to write: its game path ("hallo\firsto5a.CRJ"), the lines it shows and its marks.
 struct PlannedPicture {
     QString path;
