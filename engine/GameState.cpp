@@ -23,8 +23,14 @@
 #include "frontend/FrmSettings.h"
 #include "frontend/FrmViewAnimations.h"
 #include "mainwindow/FrmMain.h"
+#include "mainwindow/FrmDecide.h"
+#include "panels/FrmPanel.h"
 #include "puzzles/artilect/FrmCommunications.h"
+#include "puzzles/artilect/FrmDeadPanel.h"
+#include "puzzles/artilect/FrmLPCharlie.h"
 #include "puzzles/power/FrmHeater.h"
+#include "puzzles/power/FrmLPPlant.h"
+#include "puzzles/power/FrmWormhole.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -210,6 +216,12 @@ void ResetProcessState()
     frmOrrindel.Unload();
     frmHeater.Unload();
     frmCommunications.Unload();
+    frmPanel.Unload();
+    frmLPPlant.Unload();
+    frmWormhole.Unload();
+    frmLPCharlie.Unload();
+    frmDeadPanel.Unload();
+    frmDecide.Unload();
     frmViewAnimations.Unload();
     frmResolution.Unload();
     frmSequence.Unload();
