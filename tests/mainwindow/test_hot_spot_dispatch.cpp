@@ -13,6 +13,7 @@
 #include "panels/FrmPanel.h"
 #include "platform/Controls.h"
 #include "puzzles/artilect/FrmCommunications.h"
+#include "puzzles/artilect/FrmVending.h"
 #include "puzzles/artilect/FrmDeadPanel.h"
 #include "puzzles/artilect/FrmLPCharlie.h"
 #include "puzzles/power/FrmHeater.h"
@@ -403,6 +404,274 @@ TEST_F(Recaps, RecapOneFollowsTheArtilectWhenRecapTwoCannotPlay)
     Visit({8, 13, 1}, "frmLPCharlie", "movies\\recap1.CRM");
     EXPECT_FALSE(modGlobal.blnAnimationSeen(2));
     EXPECT_TRUE(modGlobal.blnAnimationSeen(1));
+}
+
+// ---- The ship ----
+
+namespace ship {
+
+const QString kJustBegun = QStringLiteral(
+    "Your exploration of the base has only just begun! Are you sure you wish to get back in your ship, abandon your "
+    "mission, and return home with only a cursory examination of the base?");
+const QString kSurvived = QStringLiteral(
+    "Much to your amazement, you discovered that the people of Kessenmoor survived! Would you now like to abandon "
+    "your quest to uncover the secrets of the base and return home with the good news?");
+const QString kWorstFears = QStringLiteral(
+    "You have probed the base and confirmed your worst fears: all evidence points to the fact that the citizens of "
+    "Kessenmoor died in the disaster. Would you now like to abandon any further examination of the base and return "
+    "home with the news?");
+const QString kSuspicions = QStringLiteral(
+    "Your brief examination of the base has only deepened your suspicions that all died on Kessenmoor. Would you now "
+    "like to return home with the news, or do you wish to stay and probe deeper?");
+
+}  // namespace ship
+
+class Ship : public HotSpotDispatch {
+protected:
+    static constexpr Node kShip{1, 1, 3};
+
+    // Asks at the ship and answers; returns the question asked.
+    static QString AskAndAnswer(bool yes)
+    {
+        QString question;
+        Open(kShip, QStringLiteral("frmDecide"), [&] {
+            question = frmDecide->lblQuestion->Caption();
+            if (yes)
+                frmDecide->cmdYes->click();
+            else
+                frmDecide->cmdNo->click();
+        });
+        return question;
+    }
+};
+
+TEST_F(Ship, TheEndingAndTheQuestionFollowTheRecordsFound)
+{
+    struct Found {
+        bool zavaz = false, dezadi = false, diradu = false, update = false, failure = false, evacuation = false;
+        bool doorMelted = false;
+    };
+    struct Case {
+        const char* what;
+        Found found;
+        int16_t ending;
+        const QString& question;
+    };
+    const Case cases[] = {
+        {"nothing found, even with the door melted", {.doorMelted = true}, 0, ship::kJustBegun},
+        {"the evacuation and the wormhole records", {.failure = true, .evacuation = true}, 4, ship::kSurvived},
+        {"the evacuation alone", {.evacuation = true}, 4, ship::kSurvived},
+        {"the wormhole failure", {.failure = true, .doorMelted = true}, 3, ship::kWorstFears},
+        {"the wormhole update", {.zavaz = true, .update = true}, 3, ship::kWorstFears},
+        {"the Zavaz file with the door melted", {.zavaz = true, .doorMelted = true}, 2, ship::kSuspicions},
+        {"the Diradu note with the door melted", {.diradu = true, .doorMelted = true}, 2, ship::kSuspicions},
+        {"the Dezadi file with the door shut", {.dezadi = true}, 1, ship::kSuspicions},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        modText.blnFoundZavazFile = c.found.zavaz;
+        modText.blnFoundDezadiFile = c.found.dezadi;
+        modText.blnFoundDiraduNote = c.found.diradu;
+        modText.blnFoundWormholeUpdate = c.found.update;
+        modText.blnFoundWormholeFailure = c.found.failure;
+        modText.blnFoundBaseEvacuation = c.found.evacuation;
+        modGlobal.blnDoorMelted = c.found.doorMelted;
+        modText.intEnding = 9;
+        EXPECT_EQ(AskAndAnswer(false), c.question);
+        EXPECT_EQ(modText.intEnding, c.ending);
+    }
+}
+
+TEST_F(Ship, StayingLeavesEverythingAsItWas)
+{
+    modGlobal.blnBadEndings = true;
+    Place(kShip);
+    const QString picture = modTransition.strCurrentImage;
+    const qint64 shown = frmMain->Picture().cacheKey();
+    const bool ahead = vb::IsVisible(*frmMain->imgAhead);
+    modGlobal.blnDecideYes = true;  // an earlier answer must not count
+    tst::Seams().modal.Expect(QStringLiteral("frmDecide"), [](QDialog&) { frmDecide->cmdNo->click(); });
+    frmMain->imgPanel_Click();
+    EXPECT_FALSE(modGlobal.blnDecideYes);
+    EXPECT_EQ(frmMain->Picture().cacheKey(), shown);
+    EXPECT_EQ(modTransition.strCurrentImage, picture);
+    for (const vb::VbImage* hotSpot : {frmMain->imgLeft, frmMain->imgRight, frmMain->imgPanel})
+        EXPECT_TRUE(vb::IsVisible(*hotSpot));
+    EXPECT_EQ(vb::IsVisible(*frmMain->imgAhead), ahead);
+    EXPECT_FALSE(frmMain->tmrVideo->Enabled());
+    EXPECT_TRUE(ZipMenuRefreshed());
+}
+
+TEST_F(Ship, LeavingPlaysTheLiftOffOverTheStarfieldAndTheEndingFollows)
+{
+    Place(kShip);
+    tst::Seams().modal.Expect(QStringLiteral("frmDecide"), [](QDialog&) { frmDecide->cmdYes->click(); });
+    ExpectMovie(QStringLiteral("movies\\liftoff.CRA"));
+    frmMain->imgPanel_Click();
+
+    EXPECT_TRUE(modGlobal.blnDecideYes);
+    const QImage starfield = modTransition.LoadDecoration(QStringLiteral("starfield.CRJ")).toImage();
+    EXPECT_EQ(frmMain->Picture().toImage(), starfield);
+    for (const vb::VbImage* hotSpot : {frmMain->imgAhead, frmMain->imgLeft, frmMain->imgRight, frmMain->imgPanel})
+        EXPECT_FALSE(vb::IsVisible(*hotSpot));
+    EXPECT_TRUE(frmMain->tmrVideo->Enabled()) << "the ending text follows on the continuation timer";
+    EXPECT_TRUE(ZipMenuRefreshed());
+}
+
+TEST_F(Ship, TheQuestionBox)
+{
+    FrmDecide& box = *frmDecide;
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("Decision"));
+    EXPECT_EQ(box.cmdYes->text(), QStringLiteral("&Return Home"));
+    EXPECT_EQ(box.cmdNo->text(), QStringLiteral("&Continue to Probe"));
+    // Left, top, width and height in twips.
+    const auto twips = [](const QWidget& control) {
+        const QRect r = control.geometry();
+        return QRect(r.x() * 15, r.y() * 15, r.width() * 15, r.height() * 15);
+    };
+    EXPECT_EQ(twips(*box.lblQuestion), QRect(120, 240, 6660, 1140));
+    EXPECT_EQ(twips(*box.cmdYes), QRect(1140, 1680, 1995, 375));
+    EXPECT_EQ(twips(*box.cmdNo), QRect(3780, 1680, 1995, 375));
+    EXPECT_EQ(box.lblQuestion->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(box.cmdYes->font().family(), QStringLiteral("Century Gothic"));
+    EXPECT_EQ(vb::BgrFromColor(box.lblQuestion->palette().color(QPalette::WindowText)), 0x80C0FFu);
+    const QImage starfield = modTransition.LoadDecoration(QStringLiteral("starfield.CRJ")).toImage();
+    EXPECT_EQ(box.Picture().toImage(), starfield);
+
+    // Esc answers No.
+    modGlobal.blnDecideYes = true;
+    box.show();
+    box.Form_KeyDown(27, 0);
+    EXPECT_FALSE(modGlobal.blnDecideYes);
+    EXPECT_TRUE(box.isHidden());
+}
+
+// ---- The camera buttons ----
+
+class Cameras : public HotSpotDispatch {
+protected:
+    static constexpr Node kDesk{9, 1, 4};
+
+    void SetUp() override
+    {
+        HotSpotDispatch::SetUp();
+        modGlobal.intPowerState = 2;
+        Place(kDesk);
+    }
+
+    using Handler = void (FrmMain::*)();
+
+    // Clicks a camera button; the view is closed by `close` (which may set how it was left).
+    static void Click(Handler handler, const std::function<void()>& whileShown = {},
+                      const std::function<void(FrmCommunications&)>& close = {})
+    {
+        tst::Seams().modal.Expect(QStringLiteral("frmCommunications"), [=](QDialog& view) {
+            if (whileShown)
+                whileShown();
+            if (close)
+                close(*frmCommunications);
+            view.hide();
+        });
+        (frmMain.Get().*handler)();
+    }
+};
+
+TEST_F(Cameras, NothingHappensUntilTheCommLabHasEightUnitsAtReducedOutput)
+{
+    struct Case {
+        int16_t powerState;
+        bool onGrid;
+        int16_t activePower;
+    };
+    for (const Case c : {Case{1, true, 8}, Case{0, true, 20}, Case{2, false, 8}, Case{2, true, 7}}) {
+        SCOPED_TRACE(std::to_string(c.powerState) + " " + std::to_string(c.onGrid) + " " +
+                     std::to_string(c.activePower));
+        modGlobal.intPowerState = c.powerState;
+        modCharlie.blnAreaOnGrid(0) = c.onGrid;
+        modCharlie.intAreaActivePower(0) = c.activePower;
+        modCamera.intExitKey = 2;
+        for (const Handler handler : {&FrmMain::imgBlue_Click, &FrmMain::imgGreen_Click, &FrmMain::imgRed_Click})
+            (frmMain.Get().*handler)();  // an unexpected modal show fails the test
+        EXPECT_EQ(modCamera.intExitKey, 2);
+        EXPECT_EQ(modGlobal.intFacing, 4);
+    }
+}
+
+TEST_F(Cameras, EachButtonOpensItsMenuWithTheStillsAndTheCameraTimerRunning)
+{
+    struct Case {
+        Handler handler;
+        const char* menu;
+    };
+    const QImage still2 = modTransition.LoadDecoration(QStringLiteral("camera\\camerac2.CRJ")).toImage();
+    for (const Case c : {Case{&FrmMain::imgGreen_Click, "Control System Menu"},
+                         Case{&FrmMain::imgBlue_Click, "Communications Menu"},
+                         Case{&FrmMain::imgRed_Click, "Extended Log Menu"}}) {
+        SCOPED_TRACE(c.menu);
+        Click(c.handler, [&] {
+            EXPECT_EQ(frmCommunications->StandInDetail(), QString::fromLatin1(c.menu));
+            EXPECT_TRUE(frmCommunications->tmrCamera->Enabled());
+            EXPECT_FALSE(still2.isNull());
+            EXPECT_EQ(frmCommunications->imgCamera(1)->Picture().toImage(), still2);
+            for (int camera = 0; camera <= 2; ++camera)
+                EXPECT_FALSE(frmCommunications->imgCamera(camera)->Picture().isNull());
+            frmCommunications->tmrConfusion->SetEnabled(true);
+        });
+        EXPECT_FALSE(frmCommunications->tmrCamera->Enabled());
+        EXPECT_FALSE(frmCommunications->tmrConfusion->Enabled());
+        EXPECT_FALSE(ZipMenuRefreshed()) << "the camera buttons leave the zip-to frame alone";
+    }
+}
+
+TEST_F(Cameras, TheBackgroundFollowsTheLights)
+{
+    const QImage lit = modTransition.LoadDecoration(QStringLiteral("blueco\\blueo1d.CRJ")).toImage();
+    const QImage emergency = modTransition.LoadDecoration(QStringLiteral("bluecf\\blue1d.CRJ")).toImage();
+    ASSERT_NE(lit, emergency);
+    Click(&FrmMain::imgBlue_Click, [&] { EXPECT_EQ(frmCommunications->Picture().toImage(), lit); });
+    modGlobal.blnEmergencyLights = true;
+    Place(kDesk);
+    Click(&FrmMain::imgBlue_Click, [&] { EXPECT_EQ(frmCommunications->Picture().toImage(), emergency); });
+}
+
+TEST_F(Cameras, TheWayOutIsReplayedAndAViewClosedWithoutOneReplaysNothing)
+{
+    struct Case {
+        const char* how;
+        std::function<void(FrmCommunications&)> close;
+        int16_t facing;
+        bool menu;
+    };
+    const Case cases[] = {
+        {"left turn", [](FrmCommunications& view) { view.imgLeft_Click(); }, 3, false},  // west, past the unpictured SW
+        {"right turn", [](FrmCommunications& view) { view.imgRight_Click(); }, 8, false},
+        {"Left arrow key", [](FrmCommunications& view) { view.Form_KeyDown(37, 0); }, 3, false},
+        {"closed without a key", {}, 4, false},
+        {"Esc", [](FrmCommunications& view) { view.Form_KeyDown(27, 0); }, 4, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        ResetForNewGame();
+        modGlobal.intPowerState = 2;
+        modGlobal.StartTheGame();
+        Place(kDesk);
+        frmMain->HideMainMenu();
+        modCamera.intExitKey = 27;  // left from an earlier view: must not be replayed
+        Click(&FrmMain::imgRed_Click, {}, c.close);
+        EXPECT_EQ(modGlobal.intFacing, c.facing);
+        EXPECT_EQ(vb::IsVisible(*frmMain->lblMenu(0)), c.menu) << "Esc goes to the main menu";
+    }
+}
+
+TEST_F(HotSpotDispatch, TheVendingViewClosedWithoutAKeyReplaysNothing)
+{
+    modGlobal.blnVendingPowered = true;
+    Place({10, 8, 1});
+    modCamera.intExitKey = 27;  // from an earlier view
+    tst::Seams().modal.Expect(QStringLiteral("frmVending"), [](QDialog& view) { view.hide(); });
+    frmMain->imgLeft_Click();
+    EXPECT_EQ(modGlobal.intFacing, 4);
+    EXPECT_TRUE(vb::IsVisible(*frmMain->imgLeft)) << "a stale Esc would have brought up the main menu";
 }
 
 }  // namespace
