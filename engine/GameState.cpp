@@ -22,8 +22,10 @@
 #include "frontend/FrmSaveGame.h"
 #include "frontend/FrmSettings.h"
 #include "frontend/FrmViewAnimations.h"
-#include "mainwindow/FrmMain.h"
 #include "mainwindow/FrmDecide.h"
+#include "mainwindow/FrmMain.h"
+#include "panels/FrmCodePanel.h"
+#include "panels/FrmElevatorPanel.h"
 #include "panels/FrmPanel.h"
 #include "puzzles/artilect/FrmCommunications.h"
 #include "puzzles/artilect/FrmDeadPanel.h"
@@ -223,6 +225,8 @@ void ResetProcessState()
     frmDeadPanel.Unload();
     frmDecide.Unload();
     frmViewAnimations.Unload();
+    frmElevatorPanel.Unload();
+    frmCodePanel.Unload();
     frmResolution.Unload();
     frmSequence.Unload();
     frmBlack.Unload();

@@ -1,5 +1,7 @@
 #include "mainwindow/FrmMain.h"
 
+#include "mainwindow/StoryTexts.h"
+
 #include <QFont>
 #include <QStringList>
 
@@ -115,130 +117,6 @@ const std::array<MenuItem, 11> kMenuItems = {{
 constexpr int kMenuItemWidth = 6645;
 constexpr int kMenuItemHeight = 570;
 
-// ---- Story pages ----
-
-const QString kIntroTitlePage = QStringLiteral(
-    "On January 16, 3118 you set out for a planet known as Kessenmoor...and discovered rubble where a planet once "
-    "had been. It was the ultimate disaster.");
-
-// The introduction's six paragraphs: three on the first page, three on the second.
-const std::array<QString, 6> kIntroParagraphs = {
-    QStringLiteral(
-        "     In 2818 a fierce civil war erupted in the galaxy, and for three centuries the worlds of the ancient "
-        "alliance were cut off from each other. Records were lost, routes forgotten, and many far colonies faded "
-        "into legend."),
-    QStringLiteral(
-        "     On January 16, 3118 you set out for a planet known as Kessenmoor. Before the war it had been the home "
-        "of a small but brilliant research colony, famous for its work on the nature of space itself. Its last "
-        "messages spoke of a laboratory built to outlast any disaster. Then the messages stopped, and in the chaos "
-        "of the war nobody ever went to find out why. For most, Kessenmoor became little more than a name on old "
-        "charts."),
-    QStringLiteral(
-        "     Five years ago, however, a breakthrough was made in the old archives of the capital. A team of "
-        "historians recovered a damaged data crystal that held the final reports of the Kessenmoor colony. Most of "
-        "the files were corrupt beyond repair, but a few fragments could still be read. They told of a star close "
-        "to the planet that had grown unstable, of frantic research into means to move people across great "
-        "distances at once, and of a secret base hidden deep beneath the surface. The fragments ended in the middle "
-        "of a sentence. The find caused a sensation, and the Council decided that one scout ship should be sent to "
-        "learn what had become of the colonists."),
-    QStringLiteral(
-        "     Your mission was to visit Kessenmoor and discover if anyone was still alive. You were chosen because "
-        "you had flown alone into the old frontier regions more than once and had always come back. Your orders "
-        "were quite simple: find the colony, record all you could, and bring home safely any survivors or, failing "
-        "that, the truth about what had happened to them."),
-    QStringLiteral(
-        "     Some time over the past 300 years a nearby star had erupted, and when you reached the system there was "
-        "no planet left to land on. Where Kessenmoor should have been, you found only a wide ring of drifting "
-        "rocks, ice and dust circling a dying sun."),
-    QStringLiteral(
-        "     After a long search, however, you made a discovery. On one of the largest fragments, a slab of rock "
-        "hundreds of miles across, your scanners picked up the faint outline of buildings and a trickle of power. "
-        "The secret base had survived. You set your ship down in a crater beside it, sealed your suit, and stepped "
-        "out onto what was left of Kessenmoor."),
-};
-
-// Where the introduction's paragraphs stand: the first page's three, then the second page's.
-const std::array<Twips, 6> kIntroParagraphPlaces = {{
-    {2940, 2220, 9465, 1110},
-    {2940, 3420, 9465, 2130},
-    {2940, 5700, 9465, 3270},
-    {2940, 2280, 9465, 1770},
-    {2940, 4200, 9465, 1410},
-    {2940, 5820, 9465, 1830},
-}};
-
-// The text good ending's ten paragraphs (lblTheEnd 4 to 13): seven on its first page, three on its second.
-const std::array<QString, 10> kGoodEndingParagraphs = {
-    QStringLiteral(
-        "    After stepping through the wormhole transporter on Kessenmoor you found yourself on another world, "
-        "standing in a quiet hall under a pale green sky. The air was warm and smelled of rain. For a time you "
-        "could not move: the transporter had worked, and you were still alive."),
-    QStringLiteral(
-        "    The hall around you was old but well kept. Its walls bore the same markings you had seen everywhere in "
-        "the base on Kessenmoor, and a row of dusty consoles stood beside the platform you had arrived on. Through "
-        "a wide window you saw fields, low white houses and a river winding towards distant hills. Smoke rose from "
-        "a few chimneys. Somebody lived here, and from the look of the consoles, somebody had been waiting a long "
-        "time for that platform to come to life again."),
-    QStringLiteral(
-        "    Before long the doors at the end of the hall opened and a small group of people walked in. They "
-        "stopped when they saw you, and then an elderly woman stepped forward and spoke to you in an accent you had "
-        "never heard, though the words were clear enough. She asked whether you had come from Kessenmoor. When you "
-        "said that you had, and that the planet was gone, she closed her eyes and nodded slowly, as if she had "
-        "known it all her life and had only needed someone to say it aloud."),
-    QStringLiteral(
-        "    Over the next days you learned the whole story. In the last months before the shockwave struck, the "
-        "colonists of Kessenmoor had been evacuated by a rescue ship to this quiet world, far from the dying star. "
-        "They took only what they could carry, but they had never forgotten where they came from. The transporter "
-        "hall had been built by the first settlers in the hope that one day the link to the old laboratory could "
-        "be opened again."),
-    QStringLiteral(
-        "    Their descendants had kept the hall ready for nearly three hundred years. Each generation had trained a "
-        "keeper to watch over the consoles, and every generation had been told that the day might come when "
-        "someone would step through from the other side."),
-    QStringLiteral(
-        "    You spent weeks among them. You told them about the ruined base, the frozen tunnels, the faithful "
-        "artilect that had guarded its halls alone for so long, and the long silence of the galaxy after the civil "
-        "war. They listened to every word, and the oldest of them wept openly."),
-    QStringLiteral(
-        "    In return, they showed you their records, their farms and their schools, and the museum where the few "
-        "things saved from Kessenmoor lay behind glass. There you found the names of people whose notes you had "
-        "read on the dusty panels of the base, and you learned what had become of a few of them. Not every story "
-        "had a happy ending, but many of them had lived long lives here."),
-    QStringLiteral(
-        "    In time, it became clear that you could not stay. Your own people were waiting for news, and the "
-        "keepers of the hall were eager to send a message back with you. They had never had the means to cross the "
-        "distance between the stars on their own: the rescue ship that had brought their ancestors had been too "
-        "badly worn to fly again, and the knowledge to build another had been lost. With the wormhole link open "
-        "once more, however, the old laboratory on Kessenmoor could become a bridge between the two worlds. A young "
-        "keeper named Tavin asked to come with you, to be the first of his people to see the home of his ancestors "
-        "and to carry their greetings to the rest of the galaxy. You agreed gladly, and the elders gave their "
-        "blessing."),
-    QStringLiteral(
-        "    On your last evening the whole settlement gathered in the transporter hall. There were speeches and "
-        "songs, and the children brought flowers from the meadow and laid them on the platform. The old woman who "
-        "had first greeted you gave you a small silver pendant that had belonged to her great-grandmother, one of "
-        "the last colonists to leave Kessenmoor before the shockwave came. She asked you to leave it in the base, "
-        "so that a piece of their family would return to the place where it had all begun. Then Tavin took his "
-        "place beside you, the consoles hummed to life, and the air above the platform began to shimmer and fold."),
-    QStringLiteral(
-        "    After taking a last look around the two of you returned home, carrying the news that the people of "
-        "Kessenmoor had survived, and the promise that the long silence between their world and the rest of the "
-        "galaxy was ending."),
-};
-
-const std::array<Twips, 10> kGoodEndingPlaces = {{
-    {233, 840, 14865, 1170},
-    {233, 1980, 14865, 1470},
-    {233, 3420, 14865, 1470},
-    {233, 4860, 14865, 1470},
-    {233, 6360, 14865, 1110},
-    {233, 7680, 14865, 1110},
-    {233, 8880, 14865, 1110},
-    {240, 1320, 14865, 2190},
-    {240, 3600, 14865, 2145},
-    {240, 5820, 14865, 765},
-}};
-
 // ---- Zip-to menu ----
 
 struct ZipEntry {
@@ -310,15 +188,18 @@ void FrmMain::CreateMainMenu()
 
 void FrmMain::CreateStoryPages()
 {
+    // The story code lays out each page's labels as it shows them; the pages keep the window's picture between
+    // their texts, so every label but the page buttons starts without a rectangle of its own.
+    const Twips laidOutWhenShown{0, 0, 0, 0};
     imgIntro = NewImage(this, QStringLiteral("imgIntro"), {2835, 2130, 9660, 7260});
     imgIntro->SetStretch(true);
 
     const LabelStyle story{kTempus, 15, kWhite, Qt::AlignLeft | Qt::AlignTop, true};
-    lblIntro[0] = NewLabel(this, Indexed("lblIntro", 0), kIntroTitlePage, {3180, 7560, 8985, 1650},
+    lblIntro[0] = NewLabel(this, Indexed("lblIntro", 0), story::IntroTitlePage(), laidOutWhenShown,
                            {kBard, 22, kWhite, Qt::AlignLeft | Qt::AlignTop, true}, false);
     for (int i = 1; i <= lblIntro.UBound(); ++i)
-        lblIntro[i] = NewLabel(this, Indexed("lblIntro", i), kIntroParagraphs[i - 1], kIntroParagraphPlaces[i - 1],
-                               story, false);
+        lblIntro[i] = NewLabel(this, Indexed("lblIntro", i), story::IntroParagraphs().at(static_cast<size_t>(i - 1)),
+                               laidOutWhenShown, story, false);
 
     const LabelStyle pageButton{kBauhaus, 18, kPageButton};
     lblNext = NewLabel(this, QStringLiteral("lblNext"), QStringLiteral("Next >>"), {11220, 8940, 1200, 375},
@@ -328,24 +209,20 @@ void FrmMain::CreateStoryPages()
 
     const LabelStyle endingTitle{kBauhaus, 30, kWhite, kCentred};
     lblTheEnd[0] = NewLabel(this, Indexed("lblTheEnd", 0), QStringLiteral("And So You Returned Home..."),
-                            {4320, 60, 6690, 630}, endingTitle, false);
+                            laidOutWhenShown, endingTitle, false);
     lblTheEnd[1] = NewLabel(this, Indexed("lblTheEnd", 1), QStringLiteral("(click here to return to the menu)"),
                             {5685, 11100, 3975, 330}, {kBauhaus, 15, kPageButton, kCentred}, false);
     lblTheEnd[2] = NewLabel(this, Indexed("lblTheEnd", 2),
-                            QStringLiteral("And So You Stepped Through the Transporter..."), {2333, 60, 10665, 630},
+                            QStringLiteral("And So You Stepped Through the Transporter..."), laidOutWhenShown,
                             endingTitle, false);
-    lblTheEnd[3] = NewLabel(this, Indexed("lblTheEnd", 3), QStringLiteral("The End"), {6773, 10500, 1785, 630},
+    lblTheEnd[3] = NewLabel(this, Indexed("lblTheEnd", 3), QStringLiteral("The End"), laidOutWhenShown,
                             endingTitle, false);
     for (int i = 4; i <= lblTheEnd.UBound(); ++i)
-        lblTheEnd[i] = NewLabel(this, Indexed("lblTheEnd", i), kGoodEndingParagraphs[i - 4],
-                                kGoodEndingPlaces[i - 4], story, false);
+        lblTheEnd[i] = NewLabel(this, Indexed("lblTheEnd", i),
+                                story::GoodEndingParagraphs().at(static_cast<size_t>(i - 4)), laidOutWhenShown,
+                                story, false);
 
-    lblEnding = NewLabel(this, QStringLiteral("lblEnding"), QString(), {2153, 1395, 11025, 8730}, story, false);
-
-    lblFinalQuote[0] = NewLabel(this, Indexed("lblFinalQuote", 0), QString(), {2160, 4320, 11040, 1800},
-                                {kTempus, 18, kWhite, kCentred, true}, false);
-    lblFinalQuote[1] = NewLabel(this, Indexed("lblFinalQuote", 1), QString(), {2160, 6240, 11040, 480},
-                                {kTempus, 15, kWhite, kCentred, true}, false);
+    lblEnding = NewLabel(this, QStringLiteral("lblEnding"), QString(), laidOutWhenShown, story, false);
 }
 
 void FrmMain::CreateHotSpots()

@@ -47,7 +47,6 @@ public:
     vb::VbLabel* lblStart = nullptr;
     vb::VbArray<vb::VbLabel*> lblTheEnd{0, 13};
     vb::VbLabel* lblEnding = nullptr;
-    vb::VbArray<vb::VbLabel*> lblFinalQuote{0, 1};
 
     // Compass: one dot per heading, index = heading - 1 (N, E, S, W, NE, SE, SW, NW).
     vb::VbFrame* fCompass = nullptr;
@@ -92,7 +91,20 @@ public:
     void Form_KeyDown(int16_t keyCode, int16_t shift);
 
     // Story pages and endings (frmMain_story.cpp)
+    // What follows a movie on the continuation timer: the text introduction's next page, the text of a departure
+    // by ship, the end of the game through the transporter, or the arrival of an elevator ride.
+    enum class Continuation { None, Intro, ShipDeparture, TransportEnding, ElevatorArrival };
+    // Starts tmrVideo for the continuation `what`: its next tick runs that one, whatever the player's node.
+    void ContinueAfterMovie(Continuation what);
     void tmrVideo_Timer();
+    void lblNext_Click();
+    void lblStart_Click();
+    void lblTheEnd_Click(int16_t index);
+    void lblNext_MouseMove();
+    void lblStart_MouseMove();
+    void lblTheEnd_MouseMove(int16_t index);
+    void imgIntro_MouseMove();
+    void lblIntro_MouseMove(int16_t index);
 
     // Panel hot spot and camera buttons (frmMain_hotSpots.cpp)
     void imgPanel_Click();
@@ -134,10 +146,23 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Story pages and endings
+    Continuation pendingContinuation_ = Continuation::None;  // recorded by ContinueAfterMovie for the next tick
+    Continuation ContinuationByNode() const;
+    void ShowTransportEnding();
+    void ShowShipEnding();
+    void ShowIntroAfterMovie();
+    void ArriveByElevator();
+
+    // Keyboard: the chord keys' held flags that the start-up clears.
+    bool blnHoldKeyDown = false;
+    bool blnCheatTriggerDown = false;
+
     // Panel hot spot
     void OpenPanel(const mainwindow::DispatchRow& row);
     bool PlayRecap(int16_t recap);  // true when the recap played
     void LeaveTheBase();
+    void RideTheElevator();
     // The starfield without any hot spot, for a departure's movie and what follows it.
     void ShowDepartureView();
     void OpenCommunications(void (FrmCommunications::*openMenu)());

@@ -48,6 +48,22 @@ void FrmMain::ConnectHandlers()
 
     // Story pages and endings
     tmrVideo->SetHandler([this] { tmrVideo_Timer(); });
+    connect(lblNext, &vb::VbLabel::Click, this,
+            vb::Guarded(QStringLiteral("frmMain.lblNext_Click"), [this] { lblNext_Click(); }));
+    connect(lblStart, &vb::VbLabel::Click, this,
+            vb::Guarded(QStringLiteral("frmMain.lblStart_Click"), [this] { lblStart_Click(); }));
+    ConnectClicks(*this, lblTheEnd, QStringLiteral("frmMain.lblTheEnd_Click"), &FrmMain::lblTheEnd_Click);
+    connect(lblNext, &vb::VbLabel::MouseMove, this,
+            vb::Guarded(QStringLiteral("frmMain.lblNext_MouseMove"),
+                        [this](Qt::MouseButtons, Qt::KeyboardModifiers, int, int) { lblNext_MouseMove(); }));
+    connect(lblStart, &vb::VbLabel::MouseMove, this,
+            vb::Guarded(QStringLiteral("frmMain.lblStart_MouseMove"),
+                        [this](Qt::MouseButtons, Qt::KeyboardModifiers, int, int) { lblStart_MouseMove(); }));
+    connect(imgIntro, &vb::VbImage::MouseMove, this,
+            vb::Guarded(QStringLiteral("frmMain.imgIntro_MouseMove"),
+                        [this](Qt::MouseButtons, Qt::KeyboardModifiers, int, int) { imgIntro_MouseMove(); }));
+    ConnectMouseMoves(*this, lblTheEnd, QStringLiteral("frmMain.lblTheEnd_MouseMove"), &FrmMain::lblTheEnd_MouseMove);
+    ConnectMouseMoves(*this, lblIntro, QStringLiteral("frmMain.lblIntro_MouseMove"), &FrmMain::lblIntro_MouseMove);
 
     // Panel hot spot and camera buttons
     connect(imgPanel, &vb::VbImage::Click, this,

@@ -11,6 +11,8 @@
 #include "mainwindow/FrmDecide.h"
 #include "mainwindow/FrmMain.h"
 #include "mainwindow/HotSpotDispatch.h"
+#include "panels/FrmCodePanel.h"
+#include "panels/FrmElevatorPanel.h"
 #include "panels/FrmPanel.h"
 #include "platform/Controls.h"
 #include "platform/ErrorModes.h"
@@ -126,9 +128,13 @@ void FrmMain::OpenPanel(const mainwindow::DispatchRow& row)
         vb::ShowModal(*frmLPPlant);
         PlayRecap(3);
         break;
-    case PanelAction::Elevator: break;
+    case PanelAction::Elevator: RideTheElevator(); break;
     case PanelAction::CodePanel:
-    case PanelAction::CodePanelText: break;
+    case PanelAction::CodePanelText:
+        // Only the transporter room's keypad says where to go instead.
+        vb::SetVisible(*frmCodePanel->lblSecureDoor, row.action == PanelAction::CodePanelText);
+        vb::ShowModal(*frmCodePanel);
+        break;
     case PanelAction::ArtilectPanel:
         // Every visit starts the conversation afresh.
         modCharlie.intCharlieComment = 1;
@@ -179,7 +185,41 @@ void FrmMain::LeaveTheBase()
 
     ShowDepartureView();
     modMovies.ShowMovie(engine::kLiftoffMovie);
-    tmrVideo->SetEnabled(true);
+    ContinueAfterMovie(Continuation::ShipDeparture);
+}
+
+void FrmMain::RideTheElevator()
+{
+    modGlobal.intElevatorTrip = 0;
+    modGlobal.intElevatorPanel = 2;
+    vb::ShowModal(*frmElevatorPanel);
+    if (modGlobal.intElevatorTrip < 1)
+        return;
+
+    // The cage goes to the other end of the shaft, whichever button was pressed.
+    const bool up = modGlobal.intWorld == 8;
+    modGlobal.intElevatorTrip = up ? 1 : 2;
+    SetPicture(QPixmap());
+    for (vb::VbImage* hotSpot : {imgLeft, imgRight, imgPanel})
+        vb::SetVisible(*hotSpot, false);
+
+    struct Ride {
+        int16_t movie;
+        const char* stem;
+    };
+    // The cage's lights are out while the base runs on its emergency lights.
+    const Ride ride = modGlobal.blnEmergencyLights
+                          ? (up ? Ride{2, "movies\\elevOffUp"} : Ride{1, "movies\\elevOffDown"})
+                          : (up ? Ride{4, "movies\\elevOnUp"} : Ride{3, "movies\\elevOnDown"});
+    const QString stem = QString::fromLatin1(ride.stem);
+    // A ride movie that lies undamaged as ".CRM" plays as it is; otherwise the damaged ".CRA" is repaired first.
+    if (vb::FileExists(modGlobal.strAppPath + stem + QStringLiteral(".CRM")))
+        modMovies.ShowUndamagedMovie(stem + QStringLiteral(".CRM"),
+                                     modGlobal.blnFullScreen ? QSize(1024, 768) : QSize(640, 480));
+    else
+        modMovies.ShowMovie(ride.movie, stem + QStringLiteral(".CRA"));
+
+    ArriveByElevator();
 }
 
 void FrmMain::ShowDepartureView()

@@ -96,8 +96,6 @@ void ModGlobal::ShowMainMenu()
         vb::SetVisible(*form.lblEnding, false);
         for (vb::VbLabel* label : form.lblTheEnd)
             vb::SetVisible(*label, false);
-        for (vb::VbLabel* label : form.lblFinalQuote)
-            vb::SetVisible(*label, false);
     });
 }
 

@@ -162,7 +162,7 @@ void FrmMain::LeaveThroughTheTransporter()
     modGlobal.blnAnimationSeen(6) = true;
     StopMenuMusic();
     modMovies.ShowMovie(engine::kEndingMovie);
-    tmrVideo->SetEnabled(true);
+    ContinueAfterMovie(Continuation::TransportEnding);
 }
 
 void FrmMain::Form_Unload()

@@ -86,8 +86,9 @@ void FrmMain::Form_Load()
         return;
     vb::Trap(QStringLiteral("frmMain.Form_Load"), [&] {
         vb::Randomize();
-        // The keyboard's chord flags start False with the window itself.
         modGlobal.blnGameFinished = false;
+        blnHoldKeyDown = false;
+        blnCheatTriggerDown = false;
         modGlobal.blnBadEndings = false;
         modGlobal.blnVendingPowered = false;
         modGlobal.blnOldGoodEnding = false;

@@ -23,7 +23,18 @@ void ReportFromBarrier(const QString& where, const VbError& error) noexcept
 void ReportEachStep(const QString& procedure, std::initializer_list<std::function<void()>> steps)
 {
     for (const auto& step : steps)
-        Trap(procedure, step);
+        ReportAndGoOn([&](const VbError& error) { ReportError(procedure, error); }, step);
+}
+
+bool ReportAndGoOn(const std::function<void(const VbError&)>& report, const std::function<void()>& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const VbError& error) {
+        report(error);
+        return false;
+    }
 }
 
 void RunHandler(const QString& where, const std::function<void()>& handler) noexcept

@@ -41,6 +41,10 @@ bool SkipOnError(Step&& step)
 // Statements that each report their own failure and let the next statement run.
 void ReportEachStep(const QString& procedure, std::initializer_list<std::function<void()>> steps);
 
+// One such statement, for a procedure whose failures have a report of their own: runs `step`; a VbError is
+// given to `report` and the caller goes on with its next statement. Returns whether the step succeeded.
+bool ReportAndGoOn(const std::function<void(const VbError&)>& report, const std::function<void()>& step);
+
 // The last line of defence around every slot, timer and event handler: nothing may travel into Qt's
 // event loop. A VbError gets the standard report naming `where`; anything else is reported as an
 // internal error; a test double's ProcessEnded is absorbed.

@@ -126,8 +126,6 @@ TEST(FrmMainControls, AtLoadOnlyTheMenuIsShown)
         hidden.push_back(label);
     for (auto* label : form.lblTheEnd)
         hidden.push_back(label);
-    for (auto* label : form.lblFinalQuote)
-        hidden.push_back(label);
     for (auto* dot : form.sLocation)
         hidden.push_back(dot);
     for (QWidget* control : hidden)

@@ -10,6 +10,8 @@
 #include "engine/ModWormhole.h"
 #include "mainwindow/FrmDecide.h"
 #include "mainwindow/FrmMain.h"
+#include "panels/FrmCodePanel.h"
+#include "panels/FrmElevatorPanel.h"
 #include "panels/FrmPanel.h"
 #include "platform/Controls.h"
 #include "puzzles/artilect/FrmCommunications.h"
@@ -29,6 +31,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -294,6 +297,124 @@ TEST_F(HotSpotDispatch, TheHeaterFillsItsPipeListsOnceARun)
     EXPECT_EQ(modHeater.intPipeCode, 0);
 }
 
+TEST_F(HotSpotDispatch, TheCodePanelsShowTheirMessageOnlyAtTheTransporterRoomDoor)
+{
+    Open({8, 8, 3}, QStringLiteral("frmCodePanel"),
+         [] { EXPECT_FALSE(vb::IsVisible(*frmCodePanel->lblSecureDoor)); });
+    EXPECT_TRUE(ZipMenuRefreshed());
+    Open({11, 10, 1}, QStringLiteral("frmCodePanel"),
+         [] { EXPECT_TRUE(vb::IsVisible(*frmCodePanel->lblSecureDoor)); });
+    EXPECT_TRUE(ZipMenuRefreshed());
+}
+
+// ---- The elevator ----
+
+class Elevator : public HotSpotDispatch {
+protected:
+    // Calls the elevator at `node`, pressing `button` (0: none, closed with Esc) on its panel; `duringRide` checks
+    // the ride's movie window, which it must close.
+    static void Call(const Node& node, int16_t button, const std::function<void(QDialog&)>& duringRide = {})
+    {
+        Place(node);
+        modGlobal.intElevatorTrip = 7;
+        modGlobal.intElevatorPanel = 0;
+        tst::Seams().modal.Expect(QStringLiteral("frmElevatorPanel"), [button](QDialog& panel) {
+            EXPECT_EQ(modGlobal.intElevatorTrip, 0);
+            EXPECT_EQ(modGlobal.intElevatorPanel, 2);
+            modGlobal.intElevatorTrip = button;
+            panel.hide();
+        });
+        if (duringRide)
+            tst::Seams().modal.Expect(QStringLiteral("frmSequence"), duringRide);
+        frmMain->imgPanel_Click();
+    }
+};
+
+TEST_F(Elevator, APanelClosedWithoutATripMakesNoRide)
+{
+    for (const Node node : {Node{7, 9, 1}, Node{8, 14, 3}}) {
+        SCOPED_TRACE(Name(node));
+        Call(node, 0);  // an unexpected movie fails the test
+        EXPECT_EQ(modGlobal.intWorld, node.world);
+        EXPECT_EQ(modGlobal.intPosition, node.position);
+        EXPECT_EQ(modGlobal.intFacing, node.heading);
+        EXPECT_TRUE(vb::IsVisible(*frmMain->imgPanel));
+        EXPECT_TRUE(ZipMenuRefreshed());
+    }
+}
+
+TEST_F(Elevator, TheRideGoesToTheOtherEndWithTheMovieOfTheLights)
+{
+    struct Case {
+        Node from;
+        int16_t button;
+        bool emergencyLights;
+        int16_t trip;  // while the movie plays
+        const char* movie;
+        Node arrival;
+        const char* locationFile;
+    };
+    const Case cases[] = {
+        {{8, 14, 3}, 2, false, 1, "movies\\elevOnUp.CRA", {7, 9, 1}, "location\\lab.txt"},
+        {{8, 14, 3}, 1, true, 1, "movies\\elevOffUp.CRA", {7, 9, 1}, "location\\lab.txt"},
+        {{7, 9, 1}, 1, false, 2, "movies\\elevOnDown.CRA", {8, 14, 1}, "location\\tunnel.txt"},
+        {{7, 9, 1}, 2, true, 2, "movies\\elevOffDown.CRA", {8, 14, 1}, "location\\tunnel.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.movie);
+        modGlobal.blnEmergencyLights = c.emergencyLights;
+        Call(c.from, c.button, [&](QDialog& movie) {
+            EXPECT_EQ(modMovies.strMovieFile, modGlobal.strAppPath + QString::fromLatin1(c.movie));
+            EXPECT_EQ(modGlobal.intElevatorTrip, c.trip) << "the direction comes from the area, not the button";
+            EXPECT_TRUE(frmMain->Picture().isNull());
+            for (const vb::VbImage* hotSpot : {frmMain->imgLeft, frmMain->imgRight, frmMain->imgPanel})
+                EXPECT_FALSE(vb::IsVisible(*hotSpot));
+            movie.hide();
+        });
+        EXPECT_EQ(modGlobal.intWorld, c.arrival.world);
+        EXPECT_EQ(modGlobal.intPosition, c.arrival.position);
+        EXPECT_EQ(modGlobal.intFacing, c.arrival.heading);
+        EXPECT_EQ(modGlobal.intElevatorTrip, 0);
+        EXPECT_TRUE(vb::IsVisible(*frmMain->imgLeft));
+        EXPECT_TRUE(vb::IsVisible(*frmMain->imgRight));
+        EXPECT_FALSE(frmMain->Picture().isNull()) << "the arrival node's picture";
+        // The arrival area's walking graph is loaded.
+        std::vector<int16_t> aheadAtArrival;
+        for (int position = 1; position <= 16; ++position)
+            for (int heading = 1; heading <= 8; ++heading)
+                aheadAtArrival.push_back(modGlobal.intAhead(position, heading));
+        modGlobal.LoadLocationFile(modGlobal.strAppPath + QString::fromLatin1(c.locationFile));
+        std::vector<int16_t> expectedAhead;
+        for (int position = 1; position <= 16; ++position)
+            for (int heading = 1; heading <= 8; ++heading)
+                expectedAhead.push_back(modGlobal.intAhead(position, heading));
+        EXPECT_EQ(aheadAtArrival, expectedAhead);
+        EXPECT_TRUE(ZipMenuRefreshed());
+        EXPECT_FALSE(frmMain->tmrVideo->Enabled()) << "the dispatcher finishes the ride itself";
+    }
+}
+
+TEST_F(Elevator, AnUndamagedRideMoviePlaysAsItIsAtTheChosenSize)
+{
+    const QString undamaged = Folder().file(QStringLiteral("movies\\elevOnUp.CRM"));
+    {
+        QFile file(undamaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not damaged, and not to be repaired");
+    }
+    for (const bool fullScreen : {false, true}) {
+        modGlobal.blnFullScreen = fullScreen;
+        // A repair of this file would fail and report it: no message box may come.
+        Call({8, 14, 3}, 1, [fullScreen](QDialog& movie) {
+            EXPECT_EQ(modMovies.strMovieFile, modGlobal.strAppPath + QStringLiteral("movies\\elevOnUp.CRM"));
+            EXPECT_EQ(frmSequence->pctTheater->size(), fullScreen ? QSize(1024, 768) : QSize(640, 480));
+            movie.hide();
+        });
+        EXPECT_EQ(modGlobal.intWorld, 7);
+    }
+    QFile::remove(undamaged);
+}
+
 // ---- Recaps ----
 
 class Recaps : public HotSpotDispatch {
@@ -516,6 +637,16 @@ TEST_F(Ship, LeavingPlaysTheLiftOffOverTheStarfieldAndTheEndingFollows)
         EXPECT_FALSE(vb::IsVisible(*hotSpot));
     EXPECT_TRUE(frmMain->tmrVideo->Enabled()) << "the ending text follows on the continuation timer";
     EXPECT_TRUE(ZipMenuRefreshed());
+
+    modText.intEnding = 4;  // the one ending whose text is given whole
+    frmMain->tmrVideo->Tick();
+    EXPECT_TRUE(vb::IsVisible(*frmMain->lblEnding));
+    EXPECT_TRUE(frmMain->lblEnding->Caption().startsWith(QStringLiteral("     This ending was never written.")));
+    EXPECT_EQ(frmMain->lblTheEnd(0)->Caption(), QStringLiteral("And So You Returned Home..."));
+    ASSERT_TRUE(vb::IsVisible(*frmMain->lblTheEnd(1)));
+    frmMain->lblTheEnd_Click(1);
+    EXPECT_FALSE(vb::IsVisible(*frmMain->lblEnding));
+    EXPECT_TRUE(vb::IsVisible(*frmMain->lblMenu(0))) << "back at the main menu";
 }
 
 TEST_F(Ship, TheQuestionBox)

@@ -140,7 +140,6 @@ TEST_F(MainMenu, ShowsTheItemsTheGameAllowsAndHidesTheGame)
         modGlobal.intMusicState = 1;
         c.before();
         vb::SetVisible(*Main().lblTheEnd(3), true);
-        vb::SetVisible(*Main().lblFinalQuote(0), true);
 
         modGlobal.ShowMainMenu();
 
@@ -150,8 +149,7 @@ TEST_F(MainMenu, ShowsTheItemsTheGameAllowsAndHidesTheGame)
         EXPECT_FALSE(vb::IsVisible(*Main().lblText(2)));
         for (QWidget* hidden : std::initializer_list<QWidget*>{
                  Main().imgLeft, Main().imgRight, Main().imgAhead, Main().imgPanel, Main().imgRed, Main().imgGreen,
-                 Main().imgBlue, Main().frmZip, Main().fCompass, Main().lblEnding, Main().lblTheEnd(3),
-                 Main().lblFinalQuote(0)})
+                 Main().imgBlue, Main().frmZip, Main().fCompass, Main().lblEnding, Main().lblTheEnd(3)})
             EXPECT_FALSE(vb::IsVisible(*hidden)) << hidden->objectName().toStdString();
         EXPECT_FALSE(Main().Picture().isNull()) << "the backdrop";
         EXPECT_EQ(modGlobal.intMusicState, 0);

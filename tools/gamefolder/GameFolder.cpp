@@ -1,5 +1,8 @@
 #include "tools/gamefolder/GameFolder.h"
 
+#include "panels/FrmElevatorPanel.h"
+#include "panels/PanelWindow.h"
+
 #include "tools/gamefolder/DemoWorld.h"
 #include "tools/gamefolder/FolderFiles.h"
 #include "tools/gamefolder/Fonts.h"
@@ -49,6 +52,30 @@ void WriteBackdrop(const QString& gameFolder, const QString& name, PictureSize s
     WritePicture(gameFolder, name, {name}, size, {}, TextPlacement::Footer);
 }
 
+// The elevator's call panel with the green, the red or both lights on, and the dead keypad of the security doors.
+void WritePanels(const QString& gameFolder)
+{
+    const QColor green(40, 220, 60);
+    const QColor red(230, 40, 40);
+    const auto button = [](const QRect& at, const char* name, const QColor& colour, bool lit) {
+        return PictureMark{at, QString::fromLatin1(name) + (lit ? QStringLiteral(" (lit)") : QString()), colour, lit};
+    };
+    const struct {
+        const char* path;
+        bool greenLit;
+        bool redLit;
+    } lifts[] = {
+        {"panels\\liftg.CRJ", true, false},
+        {"panels\\liftr.CRJ", false, true},
+        {"panels\\lifton.CRJ", true, true},
+    };
+    for (const auto& lift : lifts)
+        WritePanelPicture(gameFolder, QString::fromLatin1(lift.path), panels::kPanelSize,
+                          {button(panels::kGreenButton, "green", green, lift.greenLit),
+                           button(panels::kRedButton, "red", red, lift.redLit)});
+    WritePanelPicture(gameFolder, QStringLiteral("panels\\codepanel.CRJ"), panels::kPanelSize);
+}
+
 }  // namespace
 
 const QStringList& TopFolders()
@@ -82,6 +109,9 @@ void Generate(const Options& options)
     // The fonts the game demands at start, and the picture of the text introduction's first page.
     WriteFonts(options.outputDir);
     WriteBackdrop(options.outputDir, QStringLiteral("launch.CRJ"), options.pictureSize);
+    // The picture of the introduction's page after its movie, and the panels' pictures.
+    WriteBackdrop(options.outputDir, QStringLiteral("greyland.CRJ"), options.pictureSize);
+    WritePanels(options.outputDir);
     WriteSounds(options.outputDir);
 }
 

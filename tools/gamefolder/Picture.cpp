@@ -56,9 +56,8 @@ QFont FittingFont(const QStringList& lines, const QSize& room)
 
 // The outline lies inside the rectangle, so that its outer edge is the edge of the clickable area; the word stands
 // below it, or above where the rectangle reaches the bottom, on a dark backing so that it reads over anything.
-void DrawMark(QPainter& painter, const PictureMark& mark, const QSize& size)
+void DrawMark(QPainter& painter, const PictureMark& mark, const QSize& size, const QSize& screen)
 {
-    const QSize screen = PixelSize(PictureSize::Game);
     const auto scaleX = [&](int x) { return x * size.width() / screen.width(); };
     const auto scaleY = [&](int y) { return y * size.height() / screen.height(); };
     const QRect rect(QPoint(scaleX(mark.screenRect.left()), scaleY(mark.screenRect.top())),
@@ -69,6 +68,8 @@ void DrawMark(QPainter& painter, const PictureMark& mark, const QSize& size)
     painter.fillRect(QRect(rect.left(), rect.bottom() - thickness + 1, rect.width(), thickness), mark.colour);
     painter.fillRect(QRect(rect.left(), rect.top(), thickness, rect.height()), mark.colour);
     painter.fillRect(QRect(rect.right() - thickness + 1, rect.top(), thickness, rect.height()), mark.colour);
+    if (mark.lit)
+        painter.fillRect(rect, mark.colour);
 
     QFont font;
     font.setStyleHint(QFont::SansSerif);
@@ -88,8 +89,9 @@ void DrawMark(QPainter& painter, const PictureMark& mark, const QSize& size)
     painter.drawText(box, Qt::AlignCenter, mark.label);
 }
 
+// `markSpace` is the size the marks' rectangles are given in.
 QByteArray RenderJpeg(const QStringList& lines, const std::vector<PictureMark>& marks, const QSize& size,
-                      TextPlacement placement)
+                      const QSize& markSpace, TextPlacement placement)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(kBackground);
@@ -113,7 +115,7 @@ QByteArray RenderJpeg(const QStringList& lines, const std::vector<PictureMark>& 
         painter.drawText(room, Qt::AlignCenter, lines.join(u'\n'));
 
         for (const PictureMark& mark : marks)
-            DrawMark(painter, mark, size);
+            DrawMark(painter, mark, size, markSpace);
     }
 
     QByteArray jpeg;
@@ -131,11 +133,11 @@ QSize PixelSize(PictureSize size)
     return size == PictureSize::Game ? QSize(1024, 768) : QSize(64, 48);
 }
 
-void WritePicture(const QString& gameFolder, const QString& relativePath, const QStringList& lines, PictureSize size,
-                  const std::vector<PictureMark>& marks, TextPlacement placement)
+namespace {
+
+void WriteJpeg(const QString& gameFolder, const QString& relativePath, QByteArray jpeg)
 {
     const QString path = PathInside(gameFolder, relativePath);
-    QByteArray jpeg = RenderJpeg(lines, marks, PixelSize(size), placement);
 
     // The game restores exactly these bytes, so a picture that opens any other way (another JFIF version,
     // an Exif segment) would be broken by the repair; refuse it rather than write a picture the game cannot load.
@@ -146,6 +148,21 @@ void WritePicture(const QString& gameFolder, const QString& relativePath, const 
 
     jpeg.replace(0, opening.size(), QByteArray(opening.size(), '\0'));
     WriteFileIfChanged(path, jpeg);
+}
+
+}  // namespace
+
+void WritePicture(const QString& gameFolder, const QString& relativePath, const QStringList& lines, PictureSize size,
+                  const std::vector<PictureMark>& marks, TextPlacement placement)
+{
+    WriteJpeg(gameFolder, relativePath,
+              RenderJpeg(lines, marks, PixelSize(size), PixelSize(PictureSize::Game), placement));
+}
+
+void WritePanelPicture(const QString& gameFolder, const QString& relativePath, QSize pixels,
+                       const std::vector<PictureMark>& marks)
+{
+    WriteJpeg(gameFolder, relativePath, RenderJpeg({relativePath}, marks, pixels, pixels, TextPlacement::Footer));
 }
 
 void WritePictures(const QString& gameFolder, const std::vector<PlannedPicture>& pictures, PictureSize size)

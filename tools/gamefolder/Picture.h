@@ -21,6 +21,7 @@ struct PictureMark {
     QRect screenRect;  // in pixels of the 1024 x 768 game screen, whatever the picture's size
     QString label;
     QColor colour;
+    bool lit = false;  // filled with its colour: a light that is on
 
     bool operator==(const PictureMark&) const = default;
 };
@@ -34,6 +35,12 @@ enum class TextPlacement { Centre, Footer };
 // game keeps its pictures. Throws GenerateError on failure.
 void WritePicture(const QString& gameFolder, const QString& relativePath, const QStringList& lines, PictureSize size,
                   const std::vector<PictureMark>& marks = {}, TextPlacement placement = TextPlacement::Centre);
+
+// Writes a panel's picture at `relativePath`: `pixels` in size whatever the folder's picture size, since the
+// panel's buttons stand at fixed pixels over it; the marks are in the picture's own pixels and its name stands
+// small along the bottom.
+void WritePanelPicture(const QString& gameFolder, const QString& relativePath, QSize pixels,
+                       const std::vector<PictureMark>& marks = {});
 
 // A picture to write: its game path ("hallo\firsto5a.CRJ"), the lines it shows and its marks.
 struct PlannedPicture {

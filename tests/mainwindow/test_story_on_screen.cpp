@@ -1,0 +1,203 @@
+// The story pages and endings on a real X display: their texts inside the window and readable, and a click back to the menu.
+// The check runs in a child process of this test executable on an Xvfb display of its own; with
+// TESSARINE_SCREENSHOTS set to a folder, it leaves a screenshot of each page there.
+#include "engine/GameState.h"
+#include "engine/ModGlobal.h"
+#include "engine/ModText.h"
+#include "engine/ModTransition.h"
+#include "mainwindow/FrmMain.h"
+#include "platform/Controls.h"
+#include "platform/Fonts.h"
+#include "platform/GamePaths.h"
+#include "tests/support/TempGameFolder.h"
+#include "tests/support/TestSeams.h"
+#include "tests/support/XServer.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* kChildVariable = "TESSARINE_STORY_ON_SCREEN_CHECK";
+
+FrmMain& Main()
+{
+    return *frmMain;
+}
+
+// The whole X screen as a person sees it; saved under `name` when screenshots are asked for.
+QImage Screen(const char* name)
+{
+    QTest::qWait(200);
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const QString folder = qEnvironmentVariable("TESSARINE_SCREENSHOTS");
+    if (!folder.isEmpty()) {
+        QDir().mkpath(folder);
+        shot.save(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
+    }
+    return shot;
+}
+
+// A label of the story is readable when its whole text fits its rectangle, the rectangle lies inside the window
+// and the screen shows text there.
+void ExpectReadable(const QImage& screen, const vb::VbLabel& label)
+{
+    SCOPED_TRACE(label.objectName().toStdString());
+    EXPECT_TRUE(vb::IsVisible(label));
+    EXPECT_TRUE(Main().rect().contains(label.geometry()));
+    EXPECT_LE(label.heightForWidth(label.width()), label.height()) << "the text runs out of its label";
+    const QRect onScreen(label.mapToGlobal(QPoint(0, 0)), label.size());
+    int bright = 0;
+    for (int y = onScreen.top(); y <= onScreen.bottom(); ++y)
+        for (int x = onScreen.left(); x <= onScreen.right(); ++x)
+            bright += screen.pixelColor(x, y).lightness() > 160;
+    EXPECT_GT(bright, 20) << "no text to be seen";
+}
+
+void ShowTheWindow()
+{
+    Main().move(0, 0);
+    Main().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main()));
+}
+
+void RunTheChecks()
+{
+    const TempGameFolder folder;
+    ResetProcessState();
+    vb::SetGameFolder(folder.path());
+    vb::InstallGameFonts(folder.file(QStringLiteral("fonts")));
+    vb::SubstituteFreeFonts();
+    modGlobal.ApplyStartValues();
+    ShowTheWindow();
+
+    // The text introduction's three pages.
+    modGlobal.ShowMainMenu();
+    modGlobal.blnPlayIntro = false;
+    modGlobal.blnOldIntro = true;
+    QTest::mouseClick(Main().lblMenu(0), Qt::LeftButton);
+    const QImage titlePage = Screen("intro-0");
+    ExpectReadable(titlePage, *Main().lblIntro(0));
+    ExpectReadable(titlePage, *Main().lblNext);
+    tst::Seams().modal.Expect(QStringLiteral("frmSequence"), [](QDialog& window) { window.hide(); });
+    QTest::mouseClick(Main().lblNext, Qt::LeftButton);
+    Main().tmrVideo_Timer();
+    const QImage firstPage = Screen("intro-1");
+    for (int i = 1; i <= 3; ++i)
+        ExpectReadable(firstPage, *Main().lblIntro(i));
+    QTest::mouseClick(Main().lblNext, Qt::LeftButton);
+    const QImage secondPage = Screen("intro-2");
+    for (int i = 4; i <= 6; ++i)
+        ExpectReadable(secondPage, *Main().lblIntro(i));
+    ExpectReadable(secondPage, *Main().lblStart);
+    modGlobal.blnOldIntro = false;
+
+    // Departures by ship: the ordinary layout and the tall one.
+    for (const int16_t ending : {int16_t{1}, int16_t{3}}) {
+        SCOPED_TRACE(ending);
+        modGlobal.ShowMainMenu();
+        Main().HideMainMenu();
+        modTransition.ShowDecoration(Main(), QStringLiteral("starfield.CRJ"));
+        modGlobal.blnGameInProgress = true;
+        modGlobal.MoveTo({1, 1, 3});
+        modText.intEnding = ending;
+        Main().ContinueAfterMovie(FrmMain::Continuation::ShipDeparture);
+        Main().tmrVideo_Timer();
+        const QImage page = Screen(ending == 1 ? "ship-ending-1" : "ship-ending-3");
+        for (const vb::VbLabel* label : {Main().lblEnding, Main().lblTheEnd(0), Main().lblTheEnd(1)})
+            ExpectReadable(page, *label);
+
+        QTest::mouseClick(Main().lblTheEnd(1), Qt::LeftButton);
+        const QImage menu = Screen(ending == 1 ? "ship-ending-1-menu" : "ship-ending-3-menu");
+        EXPECT_TRUE(vb::IsVisible(*Main().lblMenu(0)));
+        EXPECT_FALSE(vb::IsVisible(*Main().lblEnding));
+        EXPECT_FALSE(vb::IsVisible(*Main().lblMenu(1))) << "no way back under the ending";
+        ExpectReadable(menu, *Main().lblMenu(0));
+    }
+
+    // Through the transporter with the text ending: two pages, then the menu.
+    Main().HideMainMenu();
+    modTransition.ShowDecoration(Main(), QStringLiteral("starfield.CRJ"));
+    modGlobal.blnGameInProgress = true;
+    modGlobal.blnTransporterOn = true;
+    modGlobal.blnOldGoodEnding = true;
+    modGlobal.MoveTo({12, 3, 1});
+    Main().ContinueAfterMovie(FrmMain::Continuation::TransportEnding);
+    Main().tmrVideo_Timer();
+    const QImage first = Screen("transport-text-ending-1");
+    ExpectReadable(first, *Main().lblTheEnd(2));
+    ExpectReadable(first, *Main().lblNext);
+    for (int i = 4; i <= 10; ++i)
+        ExpectReadable(first, *Main().lblTheEnd(i));
+
+    QTest::mouseClick(Main().lblNext, Qt::LeftButton);
+    const QImage second = Screen("transport-text-ending-2");
+    for (int i : {1, 2, 3, 11, 12, 13})
+        ExpectReadable(second, *Main().lblTheEnd(i));
+
+    QTest::mouseClick(Main().lblTheEnd(1), Qt::LeftButton);
+    const QImage afterText = Screen("transport-text-ending-menu");
+    ExpectReadable(afterText, *Main().lblMenu(10));
+
+    // Through the transporter with the movies: finale, credits, and the menu of a finished game.
+    modGlobal.blnOldGoodEnding = false;
+    modGlobal.blnGameInProgress = true;
+    for (int movie = 0; movie < 2; ++movie)
+        tst::Seams().modal.Expect(QStringLiteral("frmSequence"), [](QDialog& window) { window.hide(); });
+    Main().ContinueAfterMovie(FrmMain::Continuation::TransportEnding);
+    Main().tmrVideo_Timer();
+    const QImage menu = Screen("transport-ending-menu");
+    EXPECT_TRUE(vb::IsVisible(*Main().lblMenu(10)));
+    EXPECT_FALSE(vb::IsVisible(*Main().lblMenu(1)));
+    EXPECT_FALSE(vb::IsVisible(*Main().lblMenu(8)));
+    ExpectReadable(menu, *Main().lblMenu(10));
+
+    ResetProcessState();
+    vb::RemoveGameFonts();
+}
+
+TEST(StoryOnScreen, EndingTextsShowInsideTheWindowAndAClickReturnsToTheMenu)
+{
+    if (qEnvironmentVariableIsSet(kChildVariable)) {
+        RunTheChecks();
+        return;
+    }
+
+    if (!tst::XServer::IsInstalled())
+        GTEST_SKIP() << "no Xvfb on this machine";
+    tst::XServer server;
+    const QString display = server.Start();
+    ASSERT_FALSE(display.isEmpty()) << "Xvfb did not start";
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=%1.%2").arg(QLatin1String(test->test_suite_name()),
+                                                           QLatin1String(test->name()))});
+    ASSERT_TRUE(child.waitForStarted());
+    const bool finished = child.waitForFinished(120000);
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    if (!finished) {
+        child.kill();
+        child.waitForFinished();
+        FAIL() << "the check on the display did not finish:\n" << output.toStdString();
+    }
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+}
+
+}  // namespace
