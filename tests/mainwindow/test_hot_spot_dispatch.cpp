@@ -1,5 +1,6 @@
 #include "engine/FrmSequence.h"
 #include "engine/GameState.h"
+#include "engine/HotSpots.h"
 #include "engine/ModCamera.h"
 #include "engine/ModCharlie.h"
 #include "engine/ModGlobal.h"
@@ -10,6 +11,7 @@
 #include "engine/ModWormhole.h"
 #include "mainwindow/FrmDecide.h"
 #include "mainwindow/FrmMain.h"
+#include "mainwindow/HotSpotDispatch.h"
 #include "panels/FrmCodePanel.h"
 #include "panels/FrmElevatorPanel.h"
 #include "panels/FrmPanel.h"
@@ -26,6 +28,7 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -803,6 +806,50 @@ TEST_F(HotSpotDispatch, TheVendingViewClosedWithoutAKeyReplaysNothing)
     frmMain->imgLeft_Click();
     EXPECT_EQ(modGlobal.intFacing, 4);
     EXPECT_TRUE(vb::IsVisible(*frmMain->imgLeft)) << "a stale Esc would have brought up the main menu";
+}
+
+}  // namespace
+
+namespace {
+
+// Every marked rectangle of the demo world, clicked where it stands, opens the form of its node's row.
+TEST_F(HotSpotDispatch, EveryMarkedRectangleOpensItsPanel)
+{
+    const auto formOf = [](mainwindow::PanelAction action) {
+        using enum mainwindow::PanelAction;
+        switch (action) {
+        case Ship: return QStringLiteral("frmDecide");
+        case DataPanel: return QStringLiteral("frmPanel");
+        case PlantConsole: return QStringLiteral("frmLPPlant");
+        case Elevator: return QStringLiteral("frmElevatorPanel");
+        case CodePanel:
+        case CodePanelText: return QStringLiteral("frmCodePanel");
+        case ArtilectPanel: return QStringLiteral("frmLPCharlie");
+        case DeadPanel: return QStringLiteral("frmDeadPanel");
+        case Heater: return QStringLiteral("frmHeater");
+        case WormholePanel: return QStringLiteral("frmWormhole");
+        }
+        return QString();
+    };
+    modGlobal.blnShowRecaps = false;
+    for (const engine::HotSpotRow& row : engine::HotSpotRows()) {
+        if (row.placements.front().control != engine::HotSpotControl::Panel)
+            continue;
+        const Node node{row.world, row.position, row.heading};
+        SCOPED_TRACE(Name(node));
+        // The progress the row asks for.
+        modGlobal.blnBadEndings = row.condition == engine::HotSpotCondition::BadEndings;
+        modGlobal.intWaterState = row.condition == engine::HotSpotCondition::Drained             ? 2
+                                  : row.condition == engine::HotSpotCondition::DoorClosedNotIced ? 1
+                                                                                                : 0;
+        modGlobal.blnTransportDoorOpen = false;
+        Place(node);
+        ASSERT_TRUE(vb::IsVisible(*frmMain->imgPanel));
+        const mainwindow::DispatchRow* dispatch = mainwindow::FindDispatchRow(modGlobal.CurrentNode());
+        ASSERT_NE(dispatch, nullptr) << "a marked rectangle that opens nothing";
+        tst::Seams().modal.Expect(formOf(dispatch->action), [](QDialog& form) { form.hide(); });
+        QTest::mouseClick(frmMain->imgPanel, Qt::LeftButton, {}, frmMain->imgPanel->rect().center());
+    }
 }
 
 }  // namespace
