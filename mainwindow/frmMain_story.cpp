@@ -32,9 +32,14 @@ struct Twips {
     int height;
 };
 
-void ShowAt(QWidget& control, const Twips& at)
+void LayOut(QWidget& control, const Twips& at)
 {
     vb::SetTwipsGeometry(control, at.left, at.top, at.width, at.height);
+}
+
+void ShowAt(QWidget& control, const Twips& at)
+{
+    LayOut(control, at);
     vb::SetVisible(control, true);
 }
 
@@ -172,8 +177,7 @@ void FrmMain::ShowTransportEnding()
 
 void FrmMain::ShowShipEnding()
 {
-    Step([this] { vb::SetTwipsGeometry(*lblEnding, kShipEndingText.left, kShipEndingText.top, kShipEndingText.width,
-                                       kShipEndingText.height); });
+    Step([this] { LayOut(*lblEnding, kShipEndingText); });
     Step([this] { ShowAt(*lblTheEnd(0), {4320, 60, 6690, 630}); });
     Step([this] {
         ShowAt(*lblTheEnd(kReturnLabel), kReturnLabelPlace);
@@ -184,8 +188,7 @@ void FrmMain::ShowShipEnding()
         if (text.isEmpty())
             return;
         if (modText.intEnding == kLongShipEnding)
-            vb::SetTwipsGeometry(*lblEnding, kLongShipEndingText.left, kLongShipEndingText.top,
-                                 kLongShipEndingText.width, kLongShipEndingText.height);
+            LayOut(*lblEnding, kLongShipEndingText);
         lblEnding->SetCaption(text);
         vb::SetVisible(*lblEnding, true);
     });

@@ -2,12 +2,8 @@
 
 #include "engine/ModTransition.h"
 #include "panels/PanelWindow.h"
-#include "platform/ErrorModes.h"
-#include "platform/KeyCodes.h"
 
-#include <QCloseEvent>
 #include <QFont>
-#include <QKeyEvent>
 
 namespace {
 
@@ -16,13 +12,12 @@ constexpr uint32_t kRed = 0x0000FF;  // &HBBGGRR
 }  // namespace
 
 FrmCodePanel::FrmCodePanel()
-    : lblSecureDoor(new vb::VbLabel(
+    : PanelWindow("frmCodePanel"),
+      lblSecureDoor(new vb::VbLabel(
           this, QStringLiteral("This panel is no longer functional. To open this door please use the wormhole "
                                "transporter panel. This door cannot be opened by this panel as it has experienced a "
                                "cascading error sequence.")))
 {
-    panels::SetUpPanelWindow(*this, "frmCodePanel");
-
     lblSecureDoor->setObjectName(QStringLiteral("lblSecureDoor"));
     QFont font(QStringLiteral("Lucida Console"));
     font.setStyleHint(QFont::Monospace);
@@ -38,22 +33,4 @@ void FrmCodePanel::Form_Load()
 {
     // Without its picture the panel is the plain form.
     modTransition.ShowDecoration(*this, QStringLiteral("panels\\codepanel.CRJ"));
-}
-
-void FrmCodePanel::Form_KeyDown(int16_t keyCode, int16_t /*shift*/)
-{
-    if (keyCode == vb::kKeyEscape)
-        Hide();
-}
-
-void FrmCodePanel::keyPressEvent(QKeyEvent* event)
-{
-    vb::RunHandler(QStringLiteral("frmCodePanel.Form_KeyDown"),
-                   [&] { Form_KeyDown(vb::VirtualKeyCode(*event), vb::ShiftState(*event)); });
-}
-
-void FrmCodePanel::closeEvent(QCloseEvent* event)
-{
-    event->ignore();
-    Hide();
 }

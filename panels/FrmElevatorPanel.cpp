@@ -6,10 +6,7 @@
 #include "panels/PanelWindow.h"
 #include "platform/Controls.h"
 #include "platform/ErrorModes.h"
-#include "platform/KeyCodes.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
 
 namespace {
 
@@ -43,15 +40,14 @@ vb::VbImage* NewButton(QWidget* parent, const char* name, const QRect& pixels)
 }  // namespace
 
 FrmElevatorPanel::FrmElevatorPanel()
-    // The pictures first: the buttons stand over them.
-    : imgGreenPanel(NewPanelPicture(this, "imgGreenPanel")),
+    : PanelWindow("frmElevatorPanel"),
+      // The pictures first: the buttons stand over them.
+      imgGreenPanel(NewPanelPicture(this, "imgGreenPanel")),
       imgRedPanel(NewPanelPicture(this, "imgRedPanel")),
       imgBothPanel(NewPanelPicture(this, "imgBothPanel")),
       imgGreen(NewButton(this, "imgGreen", panels::kGreenButton)),
       imgRed(NewButton(this, "imgRed", panels::kRedButton))
 {
-    panels::SetUpPanelWindow(*this, "frmElevatorPanel");
-
     const auto onMove = [this](const char* where, void (FrmElevatorPanel::*handler)()) {
         return vb::Guarded(QString::fromLatin1(where),
                            [this, handler](Qt::MouseButtons, Qt::KeyboardModifiers, int, int) { (this->*handler)(); });
@@ -129,22 +125,4 @@ void FrmElevatorPanel::imgRed_Click()
         modGlobal.intElevatorTrip = kRideByRed;
         Hide();
     }
-}
-
-void FrmElevatorPanel::Form_KeyDown(int16_t keyCode, int16_t /*shift*/)
-{
-    if (keyCode == vb::kKeyEscape)
-        Hide();
-}
-
-void FrmElevatorPanel::keyPressEvent(QKeyEvent* event)
-{
-    vb::RunHandler(QStringLiteral("frmElevatorPanel.Form_KeyDown"),
-                   [&] { Form_KeyDown(vb::VirtualKeyCode(*event), vb::ShiftState(*event)); });
-}
-
-void FrmElevatorPanel::closeEvent(QCloseEvent* event)
-{
-    event->ignore();
-    Hide();
 }

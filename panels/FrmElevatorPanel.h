@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/VbForm.h"
+#include "panels/PanelWindow.h"
 #include "platform/VbImage.h"
 
 #include <QRect>
@@ -17,7 +17,7 @@ inline constexpr QRect kRedButton{332, 80, 133, 125};
 // with a light. The light of the button that can call the elevator comes on under the pointer; a click on it then
 // rides (intElevatorTrip 1 green, 2 red) and hides the panel. The green button works only while the energy plant
 // runs. The panel is made once and only ever hidden, so the picture it last showed is up when it opens again.
-class FrmElevatorPanel : public vb::VbForm {
+class FrmElevatorPanel : public panels::PanelWindow {
     Q_OBJECT
 public:
     FrmElevatorPanel();
@@ -36,12 +36,6 @@ public:
     void imgBothPanel_MouseMove();
     void imgGreen_Click();
     void imgRed_Click();
-    void Form_KeyDown(int16_t keyCode, int16_t shift);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    // The close box hides the panel as Esc does.
-    void closeEvent(QCloseEvent* event) override;
 };
 
 inline vb::DefaultInstance<FrmElevatorPanel> frmElevatorPanel;

@@ -1,23 +1,44 @@
 #include "panels/PanelWindow.h"
 
 #include "platform/Controls.h"
-#include "platform/VbForm.h"
+#include "platform/ErrorModes.h"
+#include "platform/KeyCodes.h"
 
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPalette>
 
 namespace panels {
 
-void SetUpPanelWindow(vb::VbForm& form, const char* objectName)
+PanelWindow::PanelWindow(const char* objectName)
 {
-    form.setObjectName(QString::fromLatin1(objectName));
-    form.setWindowTitle(QStringLiteral("Press the X to close the panel >>>>"));
-    form.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                        Qt::WindowCloseButtonHint);
-    form.setFixedSize(kPanelSize);
-    QPalette colours = form.palette();
+    setObjectName(QString::fromLatin1(objectName));
+    setWindowTitle(QStringLiteral("Press the X to close the panel >>>>"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(kPanelSize);
+    QPalette colours = palette();
     colours.setColor(QPalette::Window, vb::ColorFromBgr(0x000000));
-    form.setPalette(colours);
-    form.setAutoFillBackground(true);
+    setPalette(colours);
+    setAutoFillBackground(true);
+}
+
+void PanelWindow::Form_KeyDown(int16_t keyCode, int16_t /*shift*/)
+{
+    if (keyCode == vb::kKeyEscape)
+        Hide();
+}
+
+void PanelWindow::keyPressEvent(QKeyEvent* event)
+{
+    vb::RunHandler(objectName() + QStringLiteral(".Form_KeyDown"),
+                   [&] { Form_KeyDown(vb::VirtualKeyCode(*event), vb::ShiftState(*event)); });
+}
+
+void PanelWindow::closeEvent(QCloseEvent* event)
+{
+    // Hidden like Esc, not unloaded: the panel keeps its pictures and what its caller set.
+    event->ignore();
+    Hide();
 }
 
 }  // namespace panels

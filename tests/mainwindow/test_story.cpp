@@ -8,6 +8,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/VbError.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/Mouse.h"
 #include "tests/support/TestSeams.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,8 @@
 
 namespace {
 
+using tst::ClickOn;
+using tst::MoveMouseOver;
 using vb::MsgStyle;
 
 constexpr uint32_t kPageButton = 0xC0FFC0;
@@ -58,22 +61,6 @@ void Place(int16_t world, int16_t position, int16_t heading)
     modGlobal.intWorld = world;
     modGlobal.intPosition = position;
     modGlobal.intFacing = heading;
-}
-
-void MoveMouseOver(QWidget& widget)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget.mapToGlobal(QPointF(2, 2)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&widget, &move);
-}
-
-void ClickOn(QWidget& widget)
-{
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, QPointF(2, 2), widget.mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&widget, &event);
-    }
 }
 
 // The next modal show is the movie window playing `file` (after the program folder); the player lets it end.

@@ -1,11 +1,14 @@
-// The story pages and endings on a real X display: their texts inside the window and readable, and a click back to the menu.
-// The check runs in a child process of this test executable on an Xvfb display of its own; with
-// TESSARINE_SCREENSHOTS set to a folder, it leaves a screenshot of each page there.
+// The story pages and endings on a real X display: their texts inside the window and readable, a click back to
+// the menu; and the elevator panel above the main window with the keyboard. The check runs in a child process of
+// this test executable on an Xvfb display of its own; with TESSARINE_SCREENSHOTS set to a folder, it leaves a
+// screenshot of each page there.
 #include "engine/GameState.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModText.h"
 #include "engine/ModTransition.h"
 #include "mainwindow/FrmMain.h"
+#include "panels/FrmElevatorPanel.h"
+#include "platform/ModalShow.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/GamePaths.h"
@@ -18,9 +21,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
-#include <QProcess>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +101,8 @@ void RunTheChecks()
     for (int i = 4; i <= 6; ++i)
         ExpectReadable(secondPage, *Main().lblIntro(i));
     ExpectReadable(secondPage, *Main().lblStart);
+    QTest::mouseClick(Main().lblStart, Qt::LeftButton);
+    EXPECT_FALSE(vb::IsVisible(*Main().imgIntro));
     modGlobal.blnOldIntro = false;
 
     // Departures by ship: the ordinary layout and the tall one.
@@ -160,44 +165,38 @@ void RunTheChecks()
     EXPECT_FALSE(vb::IsVisible(*Main().lblMenu(8)));
     ExpectReadable(menu, *Main().lblMenu(10));
 
+    // The elevator panel over the main window, as the game shows it.
+    vb::QtModalShow realModal;
+    vb::ModalShowService* const scripted = vb::ModalShows::Install(&realModal);
+    modGlobal.intElevatorPanel = 2;
+    bool onTop = false;
+    bool hasKeyboard = false;
+    QTimer::singleShot(500, [&] {
+        const QImage shot = Screen("elevator-panel");
+        FrmElevatorPanel& panel = *frmElevatorPanel;
+        const QPoint centre = panel.mapToGlobal(panel.rect().center());
+        onTop = QGuiApplication::topLevelAt(centre) == panel.windowHandle() ||
+                shot.pixelColor(panel.mapToGlobal(QPoint(2, 2))) != shot.pixelColor(QPoint(1023, 767));
+        hasKeyboard = QGuiApplication::focusWindow() == panel.windowHandle();
+        panel.Hide();
+    });
+    vb::ShowModal(*frmElevatorPanel);
+    EXPECT_TRUE(onTop);
+    EXPECT_TRUE(hasKeyboard);
+    vb::ModalShows::Install(scripted);
+
     ResetProcessState();
     vb::RemoveGameFonts();
 }
 
-TEST(StoryOnScreen, EndingTextsShowInsideTheWindowAndAClickReturnsToTheMenu)
+TEST(StoryOnScreen, StoryTextsShowInsideTheWindowAClickReturnsToTheMenuAndThePanelComesUpOnTop)
 {
     if (qEnvironmentVariableIsSet(kChildVariable)) {
         RunTheChecks();
         return;
     }
 
-    if (!tst::XServer::IsInstalled())
-        GTEST_SKIP() << "no Xvfb on this machine";
-    tst::XServer server;
-    const QString display = server.Start();
-    ASSERT_FALSE(display.isEmpty()) << "Xvfb did not start";
-
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("DISPLAY"), display);
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=%1.%2").arg(QLatin1String(test->test_suite_name()),
-                                                           QLatin1String(test->name()))});
-    ASSERT_TRUE(child.waitForStarted());
-    const bool finished = child.waitForFinished(120000);
-    const QString output = QString::fromLocal8Bit(child.readAll());
-    if (!finished) {
-        child.kill();
-        child.waitForFinished();
-        FAIL() << "the check on the display did not finish:\n" << output.toStdString();
-    }
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+    tst::RerunOnOwnDisplay(kChildVariable);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "panels/FrmElevatorPanel.h"
 #include "platform/Controls.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/Mouse.h"
 #include "tests/support/TestSeams.h"
 
 #include <QCoreApplication>
@@ -17,25 +18,12 @@
 
 namespace {
 
+using tst::ClickOn;
+using tst::MoveMouseOver;
+
 FrmElevatorPanel& Panel()
 {
     return *frmElevatorPanel;
-}
-
-void MoveMouseOver(QWidget& widget)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget.mapToGlobal(QPointF(2, 2)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&widget, &move);
-}
-
-void ClickOn(QWidget& widget)
-{
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, QPointF(2, 2), widget.mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&widget, &event);
-    }
 }
 
 void PressEsc(QWidget& form)

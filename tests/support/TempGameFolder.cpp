@@ -1,5 +1,6 @@
 #include "tests/support/TempGameFolder.h"
 
+#include "platform/PictureOpening.h"
 #include "tools/gamefolder/GameFolder.h"
 
 #include <QDir>
@@ -45,4 +46,15 @@ QString TempGameFolder::path() const
 QString TempGameFolder::file(const QString& relative) const
 {
     return gamefolder::PathInside(dir_.path(), relative);
+}
+
+QImage RepairedPicture(const QString& nativePath)
+{
+    QFile file(nativePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = file.readAll();
+    const auto size = static_cast<qsizetype>(kPictureOpening.size());
+    bytes.replace(0, size, QByteArray(reinterpret_cast<const char*>(kPictureOpening.data()), size));
+    return QImage::fromData(bytes, "JPEG");
 }

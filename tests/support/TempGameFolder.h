@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -15,3 +16,6 @@ public:
 private:
     QTemporaryDir dir_;
 };
+
+// A picture of a game folder as the game shows it: the file at `nativePath` with its opening repaired, decoded.
+QImage RepairedPicture(const QString& nativePath);

@@ -24,4 +24,9 @@ private:
     QProcess process_;
 };
 
+// Runs the current test again in a child process of this test executable, on an X server of its own, with the
+// environment variable `childVariable` set, and fails when the test fails there. The test calls it when the
+// variable is not set, and does its real work when it is. Skips where Xvfb is missing or the child skipped.
+void RerunOnOwnDisplay(const char* childVariable);
+
 }  // namespace tst

@@ -1,22 +1,10 @@
-#include "platform/PictureOpening.h"
 #include "tests/support/TempGameFolder.h"
 
-#include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QImage Repaired(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    QByteArray stored = file.readAll();
-    const int opening = static_cast<int>(kPictureOpening.size());
-    stored.replace(0, opening, QByteArray(reinterpret_cast<const char*>(kPictureOpening.data()), opening));
-    return QImage::fromData(stored, "JPEG");
-}
 
 bool Greenish(const QColor& colour)
 {
@@ -41,7 +29,7 @@ TEST(PanelPictures, TheElevatorPanelsShowTheirLitButtonsWhereThePanelsButtonsSta
     } lifts[] = {{"panels\\liftg.CRJ", true, false}, {"panels\\liftr.CRJ", false, true}, {"panels\\lifton.CRJ", true, true}};
     for (const auto& lift : lifts) {
         SCOPED_TRACE(lift.file);
-        const QImage picture = Repaired(folder.file(QString::fromLatin1(lift.file)));
+        const QImage picture = RepairedPicture(folder.file(QString::fromLatin1(lift.file)));
         ASSERT_EQ(picture.size(), QSize(552, 278));
         EXPECT_EQ(Greenish(picture.pixelColor(green)), lift.greenLit);
         EXPECT_EQ(Reddish(picture.pixelColor(red)), lift.redLit);
@@ -49,8 +37,8 @@ TEST(PanelPictures, TheElevatorPanelsShowTheirLitButtonsWhereThePanelsButtonsSta
         EXPECT_TRUE(Greenish(picture.pixelColor(104 + 1, 80 + 62)));
         EXPECT_TRUE(Reddish(picture.pixelColor(332 + 1, 80 + 62)));
     }
-    EXPECT_EQ(Repaired(folder.file(QStringLiteral("panels\\codepanel.CRJ"))).size(), QSize(552, 278));
-    EXPECT_FALSE(Repaired(folder.file(QStringLiteral("greyland.CRJ"))).isNull());
+    EXPECT_EQ(RepairedPicture(folder.file(QStringLiteral("panels\\codepanel.CRJ"))).size(), QSize(552, 278));
+    EXPECT_FALSE(RepairedPicture(folder.file(QStringLiteral("greyland.CRJ"))).isNull());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "platform/PictureOpening.h"
+#include "tests/support/TempGameFolder.h"
 #include "tools/gamefolder/DemoWorld.h"
 #include "tools/gamefolder/GameFolder.h"
 
@@ -36,17 +36,6 @@ QByteArray StandStillArea(int positions)
     return file;
 }
 
-// A picture of the game folder as the game shows it, its opening repaired.
-QImage Shown(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    QByteArray bytes = file.readAll();
-    const auto size = static_cast<qsizetype>(kPictureOpening.size());
-    bytes.replace(0, size, QByteArray(reinterpret_cast<const char*>(kPictureOpening.data()), size));
-    return QImage::fromData(bytes, "JPEG");
-}
-
 // Marks are strongly coloured; the picture's text, frame and background are white, grey and near black.
 bool MarkedWithHue(const QImage& image, QPoint at, int hue)
 {
@@ -70,19 +59,19 @@ TEST(PictureMarks, AFullSizePictureShowsItsHotSpotsAtTheirRectangles)
     gamefolder::Generate({game.path(), data.path(), gamefolder::PictureSize::Game});
 
     // The ship at (1, 1, 3): 1920, 3480, 6495, 3915 twips are pixels 128 to 560 across and 232 to 492 down.
-    const QImage ship = Shown(game.filePath(QStringLiteral("crater/crater1b.CRJ")));
+    const QImage ship = RepairedPicture(game.filePath(QStringLiteral("crater/crater1b.CRJ")));
     ASSERT_EQ(ship.size(), QSize(1024, 768));
     for (const QPoint edge : {QPoint(344, 234), QPoint(344, 490), QPoint(130, 260), QPoint(558, 260)})
         EXPECT_TRUE(MarkedWithHue(ship, edge, kYellow)) << "edge at " << edge.x() << "," << edge.y();
     for (const QPoint clear : {QPoint(344, 222), QPoint(344, 502), QPoint(118, 260), QPoint(570, 260), QPoint(344, 260)})
         EXPECT_FALSE(Marked(ship, clear)) << "marked at " << clear.x() << "," << clear.y();
 
-    const QImage north = Shown(game.filePath(QStringLiteral("crater/crater1a.CRJ")));
+    const QImage north = RepairedPicture(game.filePath(QStringLiteral("crater/crater1a.CRJ")));
     for (const QPoint edge : {QPoint(344, 234), QPoint(130, 260)})
         EXPECT_FALSE(Marked(north, edge)) << "a node without a hot spot is marked";
 
     // The camera buttons at (9, 1, 4): 69 pixels square from 484 down, at 52, 128 and 204 across.
-    const QImage cameras = Shown(game.filePath(QStringLiteral("blueco/blueo1d.CRJ")));
+    const QImage cameras = RepairedPicture(game.filePath(QStringLiteral("blueco/blueo1d.CRJ")));
     const struct {
         int left, hue;
     } kButtons[] = {{52, kRed}, {128, kBlue}, {204, kGreen}};
