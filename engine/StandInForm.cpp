@@ -3,6 +3,7 @@
 #include "platform/ErrorModes.h"
 #include "platform/KeyCodes.h"
 
+#include <QCloseEvent>
 #include <QFont>
 #include <QKeyEvent>
 
@@ -55,4 +56,14 @@ void StandInForm::keyPressEvent(QKeyEvent* event)
 {
     vb::RunHandler(objectName() + QStringLiteral(".Form_KeyDown"),
                    [&] { Form_KeyDown(vb::VirtualKeyCode(*event), vb::ShiftState(*event)); });
+}
+
+void StandInForm::closeEvent(QCloseEvent* event)
+{
+    if (closeBoxUnloads) {
+        VbForm::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    vb::RunHandler(objectName() + QStringLiteral(".Form_KeyDown"), [this] { Form_KeyDown(vb::kKeyEscape, 0); });
 }

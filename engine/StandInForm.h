@@ -29,6 +29,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The close box does what Esc does: the form is only hidden, and keeps what it shows for the next visit. A
+    // form whose close box unloads it says so here.
+    void closeEvent(QCloseEvent* event) override;
+    bool closeBoxUnloads = false;
 
 private:
     vb::VbLabel* lblStandInName = nullptr;

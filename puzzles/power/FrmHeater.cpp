@@ -47,6 +47,7 @@ FrmHeater::FrmHeater()
       shpVariance(PageShape(this, 440, 256))
 {
     SetStandInDetail(QStringLiteral("Energy Storage Room panel"));
+    closeBoxUnloads = true;
     // Two rows of five lists, read right to left.
     for (int32_t index = 0; index <= 4; ++index) {
         cboCoolPipe(index) = PagePipeList(this, 472 - 100 * index, 200);

@@ -136,3 +136,28 @@ TEST_F(PanelsOpenedByTheMainWindow, TheCloseUpViewsHandBackTheTurnOrKey)
 }
 
 }  // namespace
+
+namespace {
+
+// The panels are kept for the whole run: their close box hides them as Esc does. The plant and heater consoles'
+// close box unloads them.
+TEST_F(PanelsOpenedByTheMainWindow, TheCloseBoxHidesThePanelOrUnloadsTheConsoles)
+{
+    frmPanel->show();
+    frmPanel->close();
+    EXPECT_TRUE(frmPanel.IsLoaded());
+    EXPECT_TRUE(frmPanel->isHidden());
+
+    frmCommunications->show();
+    modCamera.intExitKey = 0;
+    frmCommunications->close();
+    EXPECT_TRUE(frmCommunications.IsLoaded()) << "the grid list it holds is game state";
+    EXPECT_TRUE(frmCommunications->isHidden());
+    EXPECT_EQ(modCamera.intExitKey, 27) << "as Esc";
+
+    frmHeater->show();
+    frmHeater->close();
+    EXPECT_FALSE(frmHeater.IsLoaded());
+}
+
+}  // namespace
