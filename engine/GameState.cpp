@@ -27,11 +27,17 @@
 #include "frontend/FrmSettings.h"
 #include "frontend/FrmSolution.h"
 #include "frontend/FrmViewAnimations.h"
+#include "mainwindow/FrmDecide.h"
 #include "mainwindow/FrmMain.h"
 #include "panels/FrmCodePanel.h"
 #include "panels/FrmElevatorPanel.h"
+#include "panels/FrmPanel.h"
 #include "puzzles/artilect/FrmCommunications.h"
+#include "puzzles/artilect/FrmDeadPanel.h"
+#include "puzzles/artilect/FrmLPCharlie.h"
 #include "puzzles/power/FrmHeater.h"
+#include "puzzles/power/FrmLPPlant.h"
+#include "puzzles/power/FrmWormhole.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -237,6 +243,12 @@ void ResetProcessState()
     frmBonus.Unload();
     frmHeater.Unload();
     frmCommunications.Unload();
+    frmPanel.Unload();
+    frmLPPlant.Unload();
+    frmWormhole.Unload();
+    frmLPCharlie.Unload();
+    frmDeadPanel.Unload();
+    frmDecide.Unload();
     frmViewAnimations.Unload();
     frmElevatorPanel.Unload();
     frmCodePanel.Unload();

@@ -11,6 +11,11 @@
 #include "platform/VbShape.h"
 #include "platform/VbTimer.h"
 
+class FrmCommunications;
+namespace mainwindow {
+struct DispatchRow;
+}
+
 // The game's one main window: the node picture with its hot spots, the main menu, the story pages and
 // endings, the compass, the zip-to menu, the slide's picture boxes and the window's timers. Every control
 // carries its original name; control arrays keep their original index ranges. The controls are created
@@ -120,6 +125,16 @@ public:
     void imgIntro_MouseMove();
     void lblIntro_MouseMove(int16_t index);
 
+    // Panel hot spot and camera buttons (frmMain_hotSpots.cpp)
+    void imgPanel_Click();
+    void imgBlue_Click();
+    void imgGreen_Click();
+    void imgRed_Click();
+    // A click on the picture closes the zip-to frame unless it is pinned.
+    void HideUnpinnedZipMenu();
+    // After a close-up view: its turn (1 left, 2 right) or the key it was left with, as if given here.
+    void ReplayExitKey();
+
     // Music (frmMain_music.cpp)
     void StartMenuMusic();
     void StartHallMusic();
@@ -164,6 +179,15 @@ private:
     void ShowShipEnding();
     void ShowIntroAfterMovie();
     void ArriveByElevator();
+
+    // Panel hot spot
+    void OpenPanel(const mainwindow::DispatchRow& row);
+    bool PlayRecap(int16_t recap);  // true when the recap played
+    void LeaveTheBase();
+    void RideTheElevator();
+    // The starfield without any hot spot, for a departure's movie and what follows it.
+    void ShowDepartureView();
+    void OpenCommunications(void (FrmCommunications::*openMenu)());
 
     // Main menu
     void NewGame();

@@ -66,6 +66,14 @@ void FrmMain::ConnectHandlers()
     ConnectMouseMoves(*this, lblIntro, QStringLiteral("frmMain.lblIntro_MouseMove"), &FrmMain::lblIntro_MouseMove);
 
     // Panel hot spot and camera buttons
+    connect(imgPanel, &vb::VbImage::Click, this,
+            vb::Guarded(QStringLiteral("frmMain.imgPanel_Click"), [this] { imgPanel_Click(); }));
+    connect(imgBlue, &vb::VbImage::Click, this,
+            vb::Guarded(QStringLiteral("frmMain.imgBlue_Click"), [this] { imgBlue_Click(); }));
+    connect(imgGreen, &vb::VbImage::Click, this,
+            vb::Guarded(QStringLiteral("frmMain.imgGreen_Click"), [this] { imgGreen_Click(); }));
+    connect(imgRed, &vb::VbImage::Click, this,
+            vb::Guarded(QStringLiteral("frmMain.imgRed_Click"), [this] { imgRed_Click(); }));
 
     // Music
     tmrMusicLoop->SetHandler([this] { tmrMusicLoop_Timer(); });

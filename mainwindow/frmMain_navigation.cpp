@@ -23,8 +23,7 @@ constexpr int16_t kTurnRight = 2;
 
 bool FrmMain::ArrowClickIgnored()
 {
-    if (vb::IsVisible(*frmZip) && !modGlobal.blnPinZipMenu)
-        vb::SetVisible(*frmZip, false);
+    HideUnpinnedZipMenu();
     // A click while a slide draws is ignored.
     return modTransition.intTransition == 1 || modTransition.intTransition == 2;
 }
@@ -50,13 +49,10 @@ void FrmMain::Turn(int16_t direction)
     if (modGlobal.CurrentNode() == Node{10, 8, static_cast<int16_t>(left ? 1 : 3)} && modGlobal.blnVendingPowered &&
         !modGlobal.blnEmergencyLights) {
         modGlobal.intFacing = 4;
+        // Cleared first: a view closed without a key must not replay the key of an earlier visit.
+        modCamera.intExitKey = 0;
         vb::ShowModal(*frmVending);
-        if (modCamera.intExitKey == kTurnLeft)
-            imgLeft_Click();
-        else if (modCamera.intExitKey == kTurnRight)
-            imgRight_Click();
-        else
-            Form_KeyDown(modCamera.intExitKey, 0);
+        ReplayExitKey();
         return;
     }
 
@@ -161,11 +157,7 @@ void FrmMain::StepAhead()
 
 void FrmMain::LeaveThroughTheTransporter()
 {
-    modTransition.ShowDecoration(*this, QStringLiteral("starfield.CRJ"));
-    vb::SetVisible(*imgAhead, false);
-    vb::SetVisible(*imgLeft, false);
-    vb::SetVisible(*imgRight, false);
-    vb::SetVisible(*imgPanel, false);
+    ShowDepartureView();
     modGlobal.blnAnimationSeen(6) = true;
     StopMenuMusic();
     modMovies.ShowMovie(engine::kEndingMovie);

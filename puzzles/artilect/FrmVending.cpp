@@ -5,19 +5,9 @@
 #include "platform/ErrorModes.h"
 #include "platform/KeyCodes.h"
 #include "platform/MessageBoxes.h"
+#include "puzzles/artilect/ExitKey.h"
 
 #include <QKeyEvent>
-
-namespace {
-
-bool IsKeyForTheMainWindow(int16_t keyCode)
-{
-    return keyCode == vb::kKeyEscape || keyCode == vb::kKeyDown || keyCode == vb::kKeyX || keyCode == vb::kKeyZ ||
-           (keyCode >= vb::kKeyNumpad0 + 1 && keyCode <= vb::kKeyNumpad9) || keyCode == vb::kKeyF5 ||
-           keyCode == vb::kKeyDeveloperPanel;
-}
-
-}  // namespace
 
 FrmVending::FrmVending() : imgTurnLeft(new vb::VbImage(this)), imgTurnRight(new vb::VbImage(this))
 {
@@ -47,14 +37,8 @@ void FrmVending::imgTurnRight_Click()
 
 void FrmVending::Form_KeyDown(int16_t keyCode, int16_t /*shift*/)
 {
-    if (keyCode == vb::kKeyLeft) {
-        imgTurnLeft_Click();
-    } else if (keyCode == vb::kKeyRight) {
-        imgTurnRight_Click();
-    } else if (IsKeyForTheMainWindow(keyCode)) {
-        modCamera.intExitKey = keyCode;
+    if (artilect::LeaveByKey(keyCode))
         Hide();
-    }
 }
 
 void FrmVending::keyPressEvent(QKeyEvent* event)

@@ -14,18 +14,45 @@ vb::VbLabel* PageLabel(QWidget* form)
     return label;
 }
 
+vb::VbShape* PageShape(QWidget* form, int left, int top)
+{
+    auto* shape = new vb::VbShape(form);
+    shape->setGeometry(left, top, 17, 17);
+    shape->SetFilled(true);
+    vb::SetVisible(*shape, false);
+    return shape;
+}
+
+QComboBox* PagePipeList(QWidget* form, int left, int top)
+{
+    auto* list = new QComboBox(form);
+    list->setGeometry(left, top, 90, 22);
+    vb::SetVisible(*list, false);
+    return list;
+}
+
 }  // namespace
 
 FrmHeater::FrmHeater()
-    : lblPowerCheck(PageLabel(this)),
+    : StandInForm(QStringLiteral("frmHeater"), DeskPanelTitle(), QSize(980, 439)),
+      lblPowerCheck(PageLabel(this)),
       lblFrequency(PageLabel(this)),
       lblPort(PageLabel(this)),
       lblPowerDrainLevel(PageLabel(this)),
       lblSurgePeak(PageLabel(this)),
       lblVariance(PageLabel(this)),
-      lblOverride(PageLabel(this))
+      lblOverride(PageLabel(this)),
+      shpPowerDrain(PageShape(this, 440, 208)),
+      shpSurge(PageShape(this, 440, 232)),
+      shpVariance(PageShape(this, 440, 256))
 {
-    setObjectName(QStringLiteral("frmHeater"));
+    SetStandInDetail(QStringLiteral("Energy Storage Room panel"));
+    closeBoxUnloads = true;
+    // Two rows of five lists, read right to left.
+    for (int32_t index = 0; index <= 4; ++index) {
+        cboCoolPipe(index) = PagePipeList(this, 472 - 100 * index, 200);
+        cboAirPipe(index) = PagePipeList(this, 472 - 100 * index, 280);
+    }
 }
 
 void FrmHeater::IncrementPowerLevel()
@@ -49,4 +76,9 @@ void FrmHeater::UpdatePowerSettings()
     lblVariance->SetCaption(QString::number(modHeater.intAcceptableVariance));
     lblOverride->SetCaption(modGlobal.blnSafetyOverrideDisabled ? QStringLiteral("DISABLED")
                                                                 : QStringLiteral("ENABLED"));
+}
+
+void FrmHeater::InitializeForm()
+{
+    UpdatePowerSettings();
 }

@@ -101,6 +101,9 @@ void Generate(const Options& options)
     // the game's and behind the departure through the transporter.
     WriteBackdrop(options.outputDir, QStringLiteral("backdrop.CRJ"), options.pictureSize);
     WriteBackdrop(options.outputDir, QStringLiteral("starfield.CRJ"), options.pictureSize);
+    // The stills of the communications desk's three camera monitors.
+    for (int camera = 1; camera <= 3; ++camera)
+        WriteBackdrop(options.outputDir, QStringLiteral("camera\\camerac%1.CRJ").arg(camera), options.pictureSize);
     WriteMusic(options.outputDir, options.pictureSize);
     WriteMovies(options.outputDir, options.pictureSize);
     // The fonts the game demands at start, and the picture of the text introduction's first page.

@@ -1,0 +1,163 @@
+#include "engine/ModCamera.h"
+#include "engine/ModCharlie.h"
+#include "engine/ModText.h"
+#include "engine/ModWormhole.h"
+#include "engine/StandInForm.h"
+#include "panels/FrmPanel.h"
+#include "platform/Controls.h"
+#include "puzzles/artilect/FrmCommunications.h"
+#include "puzzles/artilect/FrmDeadPanel.h"
+#include "puzzles/artilect/FrmLPCharlie.h"
+#include "puzzles/artilect/FrmVending.h"
+#include "puzzles/power/FrmHeater.h"
+#include "puzzles/power/FrmLPPlant.h"
+#include "puzzles/power/FrmWormhole.h"
+#include "tests/support/GameFixture.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using PanelsOpenedByTheMainWindow = GameFixture;
+
+bool ShowsText(const QWidget& form, const QString& text)
+{
+    for (const QLabel* label : form.findChildren<QLabel*>()) {
+        if (label->isVisible() && label->text() == text)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(PanelsOpenedByTheMainWindow, EachShowsItsNameAndClosesOnEsc)
+{
+    const std::pair<const char*, std::function<StandInForm&()>> forms[] = {
+        {"frmPanel", []() -> StandInForm& { return *frmPanel; }},
+        {"frmLPPlant", []() -> StandInForm& { return *frmLPPlant; }},
+        {"frmWormhole", []() -> StandInForm& { return *frmWormhole; }},
+        {"frmHeater", []() -> StandInForm& { return *frmHeater; }},
+        {"frmLPCharlie", []() -> StandInForm& { return *frmLPCharlie; }},
+        {"frmDeadPanel", []() -> StandInForm& { return *frmDeadPanel; }},
+        {"frmCommunications", []() -> StandInForm& { return *frmCommunications; }},
+    };
+    for (const auto& [name, form] : forms) {
+        SCOPED_TRACE(name);
+        StandInForm& shown = form();
+        EXPECT_EQ(shown.objectName(), QString::fromLatin1(name));
+        shown.show();
+        EXPECT_TRUE(ShowsText(shown, QString::fromLatin1(name)));
+        QTest::keyClick(&shown, Qt::Key_Escape);
+        EXPECT_TRUE(shown.isHidden());
+    }
+}
+
+TEST_F(PanelsOpenedByTheMainWindow, TheDataPanelNamesThePlaceItWasOpenedFor)
+{
+    const std::pair<int16_t, const char*> places[] = {
+        {1, "Entrance Airlock"},
+        {2, "Secured Laboratory"},
+        {4, "Base Cafeteria"},
+        {5, "Zero-Point Energy Plant"},
+        {7, "Artilect Research Center"},
+        {9, "Tachyon Communications Center"},
+        {11, "Wormhole Transporter Research Center"},
+        {14, "Wormhole Transporter System"},
+        {20, "Experimental Research Laboratory"},
+    };
+    for (const auto& [panel, place] : places) {
+        modText.intPanel = panel;
+        frmPanel->show();
+        EXPECT_EQ(frmPanel->StandInDetail(), QString::fromLatin1(place)) << panel;
+        frmPanel->hide();
+    }
+}
+
+TEST_F(PanelsOpenedByTheMainWindow, TheArtilectPanelIsReadiedForEachVisit)
+{
+    for (const bool locked : {true, false}) {
+        modCharlie.blnDoorLocked = locked;
+        modCharlie.intDoorUnlockStep = 17;
+        modCharlie.intCharlieComment = 6;
+        frmLPCharlie->SetPanelSettings();
+        EXPECT_EQ(frmLPCharlie->lblDoorCheck->Caption(), locked ? QStringLiteral("LOCKED") : QStringLiteral("UNLOCKED"));
+        EXPECT_EQ(modCharlie.intCharlieSetting8000, 8000);
+        EXPECT_EQ(modCharlie.intCharlieSetting100, 100);
+        EXPECT_EQ(modCharlie.intCharlieSetting20, 20);
+        EXPECT_EQ(modCharlie.intDoorUnlockStep, 0);
+        EXPECT_EQ(modCharlie.intCharlieComment, 6) << "the conversation is the caller's to reset";
+    }
+    EXPECT_EQ(frmLPCharlie->tmDoorUnlockTimer->Interval(), 100);
+    EXPECT_FALSE(frmLPCharlie->tmDoorUnlockTimer->Enabled());
+}
+
+TEST_F(PanelsOpenedByTheMainWindow, TheWormholePanelPaintsItsCodeBlocksFromTheSavedColours)
+{
+    for (int index = 0; index <= 8; ++index)
+        modWormhole.lngSecureBlock(index) = 0x010203 * index;
+    frmWormhole->UseSavedSettings();
+    for (int index = 0; index <= 8; ++index)
+        EXPECT_EQ(vb::BgrFromColor(frmWormhole->lblSecureBlock(index)->palette().color(QPalette::Window)),
+                  static_cast<uint32_t>(0x010203 * index));
+    EXPECT_EQ(frmWormhole->tmrBootPanel->Interval(), 400);
+}
+
+// The close-up views hand back how they were left; keys that do not leave them do nothing.
+TEST_F(PanelsOpenedByTheMainWindow, TheCloseUpViewsHandBackTheTurnOrKey)
+{
+    struct Key {
+        int16_t code;
+        int16_t exitKey;  // 0: the view stays
+    };
+    const Key keys[] = {{37, 1}, {39, 2}, {27, 27}, {40, 40}, {88, 88}, {90, 90}, {97, 97},
+                        {105, 105}, {116, 116}, {123, 123}, {38, 0}, {96, 0}, {65, 0}, {13, 0}};
+    const std::pair<const char*, std::function<void(int16_t)>> views[] = {
+        {"frmCommunications", [](int16_t key) { frmCommunications->Form_KeyDown(key, 0); }},
+        {"frmVending", [](int16_t key) { frmVending->Form_KeyDown(key, 0); }},
+    };
+    for (const auto& [name, press] : views) {
+        for (const Key& key : keys) {
+            SCOPED_TRACE(std::string(name) + " key " + std::to_string(key.code));
+            modCamera.intExitKey = 0;
+            QDialog& view = std::string(name) == "frmVending" ? static_cast<QDialog&>(*frmVending)
+                                                             : static_cast<QDialog&>(*frmCommunications);
+            view.show();
+            press(key.code);
+            EXPECT_EQ(modCamera.intExitKey, key.exitKey);
+            EXPECT_EQ(view.isHidden(), key.exitKey != 0);
+            view.hide();
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The panels are kept for the whole run: their close box hides them as Esc does. The plant and heater consoles'
+// close box unloads them.
+TEST_F(PanelsOpenedByTheMainWindow, TheCloseBoxHidesThePanelOrUnloadsTheConsoles)
+{
+    frmPanel->show();
+    frmPanel->close();
+    EXPECT_TRUE(frmPanel.IsLoaded());
+    EXPECT_TRUE(frmPanel->isHidden());
+
+    frmCommunications->show();
+    modCamera.intExitKey = 0;
+    frmCommunications->close();
+    EXPECT_TRUE(frmCommunications.IsLoaded()) << "the grid list it holds is game state";
+    EXPECT_TRUE(frmCommunications->isHidden());
+    EXPECT_EQ(modCamera.intExitKey, 27) << "as Esc";
+
+    frmHeater->show();
+    frmHeater->close();
+    EXPECT_FALSE(frmHeater.IsLoaded());
+}
+
+}  // namespace
