@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace vb {
 
 namespace {
@@ -96,8 +95,12 @@ private:
 
     void Feed()
     {
-        if (!stream_)
+        // A stream the server has dropped is not written to again; the next sound makes a new one.
+        if (!stream_ || output_->state() == QAudio::StoppedState) {
+            feed_.stop();
+            deleteLater();
             return;
+        }
         const qsizetype frames = output_->bytesFree() / static_cast<qsizetype>(kOutputChannels * sizeof(int16_t));
         if (frames <= 0)
             return;
@@ -117,7 +120,7 @@ private:
     }
 
     QAudioSink* output_ = nullptr;
-    QIODevice* stream_ = nullptr;  // the output's own, while it runs
+    QPointer<QIODevice> stream_;  // the output's own, while it runs
     QTimer feed_;
     std::vector<std::shared_ptr<WaveVoice>> voices_;
 };
@@ -305,7 +308,8 @@ double WavePlayer::Position()
     if (Ended())
         return duration;
     const double position = startedAt_ + static_cast<double>(clock_.nsecsElapsed()) / 1e9 * rate_;
-    return std::clamp(position, kLeastPlayingPosition, std::max(duration - kLeastPlayingPosition, kLeastPlayingPosition));
+    const double latest = std::max(duration - kLeastPlayingPosition, kLeastPlayingPosition);
+    return std::clamp(position, kLeastPlayingPosition, latest);
 }
 
 void WavePlayer::SetPosition(double seconds)
@@ -357,7 +361,8 @@ void WavePlayer::StartOutput(double from)
         frames_ = OutputFrames(sound_, rate_);
     voice_ = std::make_shared<WaveVoice>();
     voice_->frames = frames_;
-    voice_->next = std::min(static_cast<size_t>(std::floor(from * kOutputRate / rate_)), frames_.size() / kOutputChannels);
+    const auto first = static_cast<size_t>(std::floor(from * kOutputRate / rate_));
+    voice_->next = std::min(first, frames_.size() / kOutputChannels);
     voice_->gain = LinearVolume(volume_);
     mixer->Add(voice_);
 }
