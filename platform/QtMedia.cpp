@@ -1,5 +1,6 @@
 #include "platform/QtMedia.h"
 
+#include "platform/QtMediaWave.h"
 #include "platform/VbError.h"
 
 #include <QAudioOutput>
@@ -102,9 +103,10 @@ private:
     QVideoFrame frame_;
 };
 
-class QtMediaPlayer final : public MediaPlayer {
+// A file of any kind Qt plays, through its media pipeline.
+class StreamPlayer final : public MediaPlayer {
 public:
-    QtMediaPlayer()
+    StreamPlayer()
     {
         player_.setAudioOutput(&output_);
         QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, &player_,
@@ -113,10 +115,10 @@ public:
                          [this](QMediaPlayer::Error error, const QString&) { OnError(error); });
     }
 
-    ~QtMediaPlayer() override { DropVideo(); }
+    ~StreamPlayer() override { DropVideo(); }
 
-    QtMediaPlayer(const QtMediaPlayer&) = delete;
-    QtMediaPlayer& operator=(const QtMediaPlayer&) = delete;
+    StreamPlayer(const StreamPlayer&) = delete;
+    StreamPlayer& operator=(const StreamPlayer&) = delete;
 
     void Open(const QString& nativePath) override
     {
@@ -363,6 +365,62 @@ private:
     QPointer<QWidget> owner_;
     QRect videoRect_;
     QPointer<VideoPicture> video_;
+};
+
+// Uncompressed WAV files play from memory, everything else through the media pipeline. The two keep the same
+// volume, balance and rate, so that a player reads the same whichever of them holds its file.
+class QtMediaPlayer final : public MediaPlayer {
+public:
+    void Open(const QString& nativePath) override
+    {
+        if (current_ == &wave_)
+            wave_.Close();
+        else
+            stream_.Close();
+        if (wave_.TryOpen(nativePath)) {
+            current_ = &wave_;
+        } else {
+            current_ = &stream_;
+            stream_.Open(nativePath);
+        }
+    }
+
+    void Close() override { current_->Close(); }
+    void Play() override { current_->Play(); }
+    void Pause() override { current_->Pause(); }
+    void Stop() override { current_->Stop(); }
+    double Duration() override { return current_->Duration(); }
+    double Position() override { return current_->Position(); }
+    void SetPosition(double seconds) override { current_->SetPosition(seconds); }
+    double Rate() override { return current_->Rate(); }
+    int32_t Volume() override { return current_->Volume(); }
+    int32_t Balance() override { return current_->Balance(); }
+    MediaEvent WaitForEnd(int32_t timeoutMs) override { return current_->WaitForEnd(timeoutMs); }
+    void SetVideoOwner(QWidget* owner) override { current_->SetVideoOwner(owner); }
+    void SetVideoRect(const QRect& rect) override { current_->SetVideoRect(rect); }
+
+    void SetRate(double rate) override
+    {
+        wave_.SetRate(rate);
+        stream_.SetRate(rate);
+    }
+
+    void SetVolume(int32_t hundredthsOfDecibel) override
+    {
+        wave_.SetVolume(hundredthsOfDecibel);
+        stream_.SetVolume(hundredthsOfDecibel);
+    }
+
+    void SetBalance(int32_t balance) override
+    {
+        wave_.SetBalance(balance);
+        stream_.SetBalance(balance);
+    }
+
+private:
+    WavePlayer wave_;
+    StreamPlayer stream_;
+    MediaPlayer* current_ = &stream_;
 };
 
 }  // namespace

@@ -10,7 +10,8 @@ namespace vb {
 // Qt's linear volume (0 to 1) for a volume in hundredths of a decibel; -10000 and below is silence.
 float LinearVolume(int32_t hundredthsOfDecibel);
 
-// The real media back end: a QMediaPlayer with its QAudioOutput per player, and a movie's picture painted from a
+// The real media back end: uncompressed WAV files straight from memory to the audio output (a WavePlayer), and
+// every other file through a QMediaPlayer with its QAudioOutput and a movie's picture painted from a
 // QVideoSink inside its owner, through Qt Multimedia's GStreamer back end. Qt opens a file in the background; each
 // player keeps its own account of where playback stands, so that a read right after opening or playing never
 // looks like a stopped or finished file. Qt cannot pan: the balance is kept and reported back, and not heard.

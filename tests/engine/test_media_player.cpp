@@ -293,3 +293,40 @@ TEST_F(RealMediaPlayer, PlaysAGeneratedTrackToItsEndWithNoAudioDevice)
 }
 
 }  // namespace
+
+namespace {
+
+// A short sound of the game folder plays from memory: it reads as playing from the moment it is played, ends on
+// time with or without an audio device, and otherwise behaves as every other file does.
+TEST_F(RealMediaPlayer, AShortSoundPlaysToItsEndOnTimeWithNoAudioDevice)
+{
+    ClsDShowControl player;
+    // beep1: 80 ms.
+    player.DS_OpenFile(modGlobal.strAppPath + QStringLiteral("sounds\\beep1.wav"), 0, 0, 480, 480, nullptr);
+    EXPECT_NEAR(player.DS_GetDuration(), 0.080, 0.002) << "its length is known as soon as it is opened";
+    EXPECT_EQ(player.DS_GetPosition(), 0.0);
+
+    player.DS_Play();
+    EXPECT_TRUE(player.DS_StillPlaying(10)) << "playing at once";
+    EXPECT_GT(player.DS_GetPosition(), 0.0);
+    EXPECT_LT(player.DS_GetPosition(), player.DS_GetDuration());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !player.DS_StillPlaying(10); }, 2000)) << "the sound never ended";
+    EXPECT_EQ(player.DS_GetPosition(), player.DS_GetDuration()) << "at its end a sound stands at its duration";
+
+    player.DS_Play();
+    EXPECT_TRUE(player.DS_StillPlaying(10)) << "played again from the start";
+    player.DS_Stop();
+    EXPECT_EQ(player.DS_GetPosition(), 0.0);
+    EXPECT_TRUE(player.DS_StillPlaying(10)) << "a stopped sound has not ended";
+
+    // The next file cuts it off: a long one, opened and played, is heard from its start.
+    player.DS_Play();
+    player.DS_OpenFile(modGlobal.strAppPath + QStringLiteral("sounds\\active.wav"), 0, 0, 480, 480, nullptr);
+    EXPECT_EQ(player.DS_GetPosition(), 0.0);
+    player.DS_Play();
+    EXPECT_LT(player.DS_GetPosition(), 0.05);
+    EXPECT_FALSE(modGlobal.blnDirectShowFailed);
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "tests/support/XServer.h"
 
-#include <QCoreApplication>
+#include "tests/support/ChildTest.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 
@@ -53,30 +54,10 @@ void RerunOnOwnDisplay(const char* childVariable)
     const QString display = server.Start();
     ASSERT_FALSE(display.isEmpty()) << "Xvfb did not start";
 
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(childVariable), QStringLiteral("1"));
+    QProcessEnvironment environment;
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("DISPLAY"), display);
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=%1.%2").arg(QLatin1String(test->test_suite_name()),
-                                                           QLatin1String(test->name()))});
-    ASSERT_TRUE(child.waitForStarted());
-    const bool finished = child.waitForFinished(120000);
-    const QString output = QString::fromLocal8Bit(child.readAll());
-    if (!finished) {
-        child.kill();
-        child.waitForFinished();
-        FAIL() << "the check on the display did not finish:\n" << output.toStdString();
-    }
-    if (output.contains(QStringLiteral("[  SKIPPED ]")))
-        GTEST_SKIP() << output.toStdString();
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+    RerunThisTest(childVariable, environment, "on the display");
 }
 
 }  // namespace tst

@@ -1,0 +1,379 @@
+#include "platform/QtMediaWave.h"
+
+#include "platform/QtMedia.h"
+
+#include <QAudioDevice>
+#include <QAudioSink>
+#include <QCoreApplication>
+#include <QFile>
+#include <QMediaDevices>
+#include <QPointer>
+#include <QTimer>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vb {
+
+namespace {
+
+constexpr uint16_t kPcm = 1;
+constexpr uint16_t kExtensible = 0xFFFE;
+// The least a playing sound reads: one millisecond, as the general back end.
+constexpr double kLeastPlayingPosition = 0.001;
+// The output stream: CD-quality stereo, whatever the files are.
+constexpr int kOutputRate = 44100;
+constexpr int kOutputChannels = 2;
+// The most the output holds ahead of what is heard. Small, so that a sound starts at once; big enough that a
+// busy user-interface thread, which feeds the output, does not starve it.
+constexpr int kOutputBufferMs = 20;
+// How often the stream is topped up: well within what it holds.
+constexpr int kFeedMs = 5;
+
+uint16_t Word(const char* at)
+{
+    return qFromLittleEndian<uint16_t>(at);
+}
+
+uint32_t Dword(const char* at)
+{
+    return qFromLittleEndian<uint32_t>(at);
+}
+
+std::optional<QAudioFormat::SampleFormat> SampleFormat(uint16_t bits)
+{
+    switch (bits) {
+    case 8:
+        return QAudioFormat::UInt8;
+    case 16:
+        return QAudioFormat::Int16;
+    case 32:
+        return QAudioFormat::Int32;
+    default:
+        return std::nullopt;
+    }
+}
+
+
+// The one output stream of the process: it never stops, playing silence between sounds, so that a sound never
+// waits for a stream to be made and filled. The stream is kept full from a short timer with the next frames of
+// every voice; what it holds ahead of the listener is all the delay a sound has.
+class WaveMixer final : public QObject {
+public:
+    // The mixer, made with its stream on first use; none where there is no audio device.
+    static WaveMixer* Instance()
+    {
+        static QPointer<WaveMixer> mixer;
+        if (!mixer && QCoreApplication::instance()) {
+            const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+            if (!device.isNull())
+                mixer = new WaveMixer(device);
+        }
+        return mixer;
+    }
+
+    void Add(const std::shared_ptr<WaveVoice>& voice) { voices_.push_back(voice); }
+    void Remove(const std::shared_ptr<WaveVoice>& voice) { std::erase(voices_, voice); }
+
+private:
+    // Lives as long as the application, which takes it down with its other children.
+    explicit WaveMixer(const QAudioDevice& device) : QObject(QCoreApplication::instance())
+    {
+        QAudioFormat format;
+        format.setSampleRate(kOutputRate);
+        format.setChannelCount(kOutputChannels);
+        format.setSampleFormat(QAudioFormat::Int16);
+        output_ = new QAudioSink(device, format, this);
+        output_->setBufferSize(format.bytesForDuration(kOutputBufferMs * 1000));
+        stream_ = output_->start();
+        feed_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&feed_, &QTimer::timeout, this, [this] { Feed(); });
+        feed_.start(kFeedMs);
+        Feed();
+    }
+
+    void Feed()
+    {
+        // A stream the server has dropped is not written to again; the next sound makes a new one.
+        if (!stream_ || output_->state() == QAudio::StoppedState) {
+            feed_.stop();
+            deleteLater();
+            return;
+        }
+        const qsizetype frames = output_->bytesFree() / static_cast<qsizetype>(kOutputChannels * sizeof(int16_t));
+        if (frames <= 0)
+            return;
+        std::vector<float> mix(static_cast<size_t>(frames * kOutputChannels), 0.0f);
+        for (const auto& voice : voices_) {
+            const size_t left = voice->frames.size() / kOutputChannels - voice->next;
+            const size_t count = std::min(static_cast<size_t>(frames), left);
+            const int16_t* from = voice->frames.data() + voice->next * kOutputChannels;
+            for (size_t i = 0; i < count * kOutputChannels; ++i)
+                mix[i] += static_cast<float>(from[i]) * voice->gain;
+            voice->next += count;
+        }
+        std::vector<int16_t> out(mix.size());
+        for (size_t i = 0; i < mix.size(); ++i)
+            out[i] = static_cast<int16_t>(std::clamp(mix[i], -32768.0f, 32767.0f));
+        stream_->write(reinterpret_cast<const char*>(out.data()), static_cast<qint64>(out.size() * sizeof(int16_t)));
+    }
+
+    QAudioSink* output_ = nullptr;
+    QPointer<QIODevice> stream_;  // the output's own, while it runs
+    QTimer feed_;
+    std::vector<std::shared_ptr<WaveVoice>> voices_;
+};
+
+// The sound in the output's form: stereo at the output's rate, played `rate` times as fast (and as much higher,
+// as a sound card's playback frequency does).
+std::vector<int16_t> OutputFrames(const WaveSound& sound, double rate)
+{
+    const QAudioFormat& format = sound.format;
+    const int channels = format.channelCount();
+    const int frameBytes = format.bytesPerFrame();
+    const qsizetype sourceFrames = frameBytes > 0 ? sound.samples.size() / frameBytes : 0;
+    if (sourceFrames == 0 || rate <= 0.0)
+        return {};
+    auto sample = [&](qsizetype frame, int channel) -> float {
+        const char* at = sound.samples.constData() + frame * frameBytes + channel * format.bytesPerSample();
+        switch (format.sampleFormat()) {
+        case QAudioFormat::UInt8:
+            return (static_cast<float>(static_cast<uint8_t>(*at)) - 128.0f) * 256.0f;
+        case QAudioFormat::Int16:
+            return static_cast<float>(qFromLittleEndian<int16_t>(at));
+        case QAudioFormat::Int32:
+            return static_cast<float>(qFromLittleEndian<int32_t>(at)) / 65536.0f;
+        default:
+            return 0.0f;
+        }
+    };
+    const double step = format.sampleRate() * rate / kOutputRate;
+    const auto frames = static_cast<size_t>(std::floor(static_cast<double>(sourceFrames - 1) / step)) + 1;
+    std::vector<int16_t> out(frames * kOutputChannels);
+    for (size_t i = 0; i < frames; ++i) {
+        const double at = static_cast<double>(i) * step;
+        const auto first = static_cast<qsizetype>(at);
+        const qsizetype second = std::min(first + 1, sourceFrames - 1);
+        const auto weight = static_cast<float>(at - static_cast<double>(first));
+        for (int c = 0; c < kOutputChannels; ++c) {
+            const int channel = std::min(c, channels - 1);
+            const float value = sample(first, channel) * (1.0f - weight) + sample(second, channel) * weight;
+            out[i * kOutputChannels + static_cast<size_t>(c)] =
+                static_cast<int16_t>(std::clamp(value, -32768.0f, 32767.0f));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+double WaveSound::Seconds() const
+{
+    const int frameBytes = format.bytesPerFrame();
+    if (frameBytes <= 0 || format.sampleRate() <= 0)
+        return 0.0;
+    return static_cast<double>(samples.size() / frameBytes) / format.sampleRate();
+}
+
+std::optional<WaveSound> ReadWave(const QByteArray& file)
+{
+    if (file.size() < 12 || !file.startsWith("RIFF") || file.mid(8, 4) != "WAVE")
+        return std::nullopt;
+    std::optional<QAudioFormat> format;
+    qsizetype at = 12;
+    while (at + 8 <= file.size()) {
+        const char* chunk = file.constData() + at;
+        const QByteArray id(chunk, 4);
+        const qsizetype size = Dword(chunk + 4);
+        const qsizetype body = at + 8;
+        // A chunk may claim more than the file holds: the data of a cut-off file plays as far as it goes.
+        const qsizetype available = std::min(size, file.size() - body);
+        if (id == "fmt ") {
+            if (available < 16)
+                return std::nullopt;
+            const char* fmt = file.constData() + body;
+            const uint16_t tag = Word(fmt);
+            const uint16_t channels = Word(fmt + 2);
+            const uint32_t rate = Dword(fmt + 4);
+            const uint16_t bits = Word(fmt + 14);
+            const auto sampleFormat = SampleFormat(bits);
+            // The extensible header carries the plain PCM tag at the start of its sub-format.
+            const bool pcm = tag == kPcm || (tag == kExtensible && available >= 26 && Word(fmt + 24) == kPcm);
+            if (!pcm || !sampleFormat || channels == 0 || channels > 8 || rate == 0 || rate > 384000)
+                return std::nullopt;
+            format.emplace();
+            format->setSampleRate(static_cast<int>(rate));
+            format->setChannelCount(channels);
+            format->setSampleFormat(*sampleFormat);
+        } else if (id == "data") {
+            if (!format)
+                return std::nullopt;
+            WaveSound sound{*format, file.mid(body, available)};
+            // Only whole frames are played.
+            sound.samples.truncate(sound.samples.size() - sound.samples.size() % format->bytesPerFrame());
+            return sound;
+        }
+        // Chunks are padded to an even length.
+        at = body + size + (size % 2);
+    }
+    return std::nullopt;
+}
+
+WavePlayer::WavePlayer()
+{
+    // The output stream starts with the first player, well before its first sound.
+    WaveMixer::Instance();
+}
+
+WavePlayer::~WavePlayer()
+{
+    StopOutput();
+}
+
+bool WavePlayer::TryOpen(const QString& nativePath)
+{
+    Close();
+    QFile file(nativePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    std::optional<WaveSound> sound = ReadWave(file.readAll());
+    if (!sound)
+        return false;
+    sound_ = std::move(*sound);
+    frames_.clear();
+    state_ = State::Stopped;
+    return true;
+}
+
+void WavePlayer::Close()
+{
+    StopOutput();
+    state_ = State::Closed;
+    sound_ = WaveSound{};
+    frames_.clear();
+    position_ = 0.0;
+    startedAt_ = 0.0;
+}
+
+void WavePlayer::Play()
+{
+    if (state_ == State::Closed || state_ == State::Playing)
+        return;
+    state_ = State::Playing;
+    StartOutput(position_);
+}
+
+void WavePlayer::Pause()
+{
+    if (state_ == State::Closed)
+        return;
+    position_ = Position();
+    state_ = State::Paused;
+    StopOutput();
+}
+
+void WavePlayer::Stop()
+{
+    if (state_ == State::Closed)
+        return;
+    position_ = Position();
+    state_ = State::Stopped;
+    StopOutput();
+}
+
+double WavePlayer::Duration()
+{
+    return state_ == State::Closed ? 0.0 : sound_.Seconds();
+}
+
+bool WavePlayer::Ended()
+{
+    return state_ == State::Playing &&
+           startedAt_ + static_cast<double>(clock_.nsecsElapsed()) / 1e9 * rate_ >= sound_.Seconds();
+}
+
+double WavePlayer::Position()
+{
+    switch (state_) {
+    case State::Closed:
+        return 0.0;
+    case State::Stopped:
+    case State::Paused:
+        return position_;
+    case State::Playing:
+        break;
+    }
+    const double duration = sound_.Seconds();
+    if (Ended())
+        return duration;
+    const double position = startedAt_ + static_cast<double>(clock_.nsecsElapsed()) / 1e9 * rate_;
+    const double latest = std::max(duration - kLeastPlayingPosition, kLeastPlayingPosition);
+    return std::clamp(position, kLeastPlayingPosition, latest);
+}
+
+void WavePlayer::SetPosition(double seconds)
+{
+    if (state_ == State::Closed)
+        return;
+    seconds = std::clamp(seconds, 0.0, sound_.Seconds());
+    if (state_ == State::Playing)
+        // Moving a playing sound, or one that has played to its end, plays on from there.
+        StartOutput(seconds);
+    else
+        position_ = seconds;
+}
+
+void WavePlayer::SetRate(double rate)
+{
+    if (state_ == State::Playing) {
+        const double position = Position();
+        rate_ = rate;
+        frames_.clear();
+        StartOutput(position);
+    } else {
+        rate_ = rate;
+        frames_.clear();
+    }
+}
+
+void WavePlayer::SetVolume(int32_t hundredthsOfDecibel)
+{
+    volume_ = hundredthsOfDecibel;
+    if (voice_)
+        voice_->gain = LinearVolume(volume_);
+}
+
+MediaEvent WavePlayer::WaitForEnd(int32_t)
+{
+    return Ended() ? MediaEvent::Completed : MediaEvent::None;
+}
+
+void WavePlayer::StartOutput(double from)
+{
+    StopOutput();
+    startedAt_ = from;
+    clock_.start();
+    WaveMixer* mixer = WaveMixer::Instance();
+    if (!mixer || from >= sound_.Seconds())
+        return;
+    if (frames_.empty())
+        frames_ = OutputFrames(sound_, rate_);
+    voice_ = std::make_shared<WaveVoice>();
+    voice_->frames = frames_;
+    const auto first = static_cast<size_t>(std::floor(from * kOutputRate / rate_));
+    voice_->next = std::min(first, frames_.size() / kOutputChannels);
+    voice_->gain = LinearVolume(volume_);
+    mixer->Add(voice_);
+}
+
+void WavePlayer::StopOutput()
+{
+    if (!voice_)
+        return;
+    if (WaveMixer* mixer = WaveMixer::Instance())
+        mixer->Remove(voice_);
+    voice_.reset();
+}
+
+}  // namespace vb

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "platform/Media.h"
+
+#include <QAudioFormat>
+#include <QByteArray>
+#include <QElapsedTimer>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace vb {
+
+// The samples of an uncompressed WAV file, in the form an audio output takes them.
+struct WaveSound {
+    QAudioFormat format;
+    QByteArray samples;
+    double Seconds() const;
+};
+
+// Reads a RIFF WAVE file of plain PCM samples (8-, 16- or 32-bit integers, any rate, one or more channels);
+// nothing for anything else, which is left to the general back end.
+std::optional<WaveSound> ReadWave(const QByteArray& file);
+
+// A sound on its way to the audio output: its samples in the output's form, and how far they have gone.
+struct WaveVoice {
+    std::vector<int16_t> frames;  // interleaved left and right
+    size_t next = 0;              // the next frame to hand to the output
+    float gain = 1.0f;
+};
+
+// A short uncompressed sound, played straight from memory to the audio output. A media pipeline needs a
+// tenth of a second or more to start a file; the game's effects are shorter than that and follow one another
+// faster, so each would be cut off by the next before it was heard. Here the samples are in memory when the file
+// is opened, and playing puts them on one output stream that the process keeps open from its first player on,
+// so the sound is heard as soon as the stream takes its next few milliseconds.
+// Where playback stands is told by a clock, not by the output: with no audio device the sound still plays,
+// unheard, and ends on time, as the general back end does.
+class WavePlayer final : public MediaPlayer {
+public:
+    WavePlayer();
+    ~WavePlayer() override;
+    WavePlayer(const WavePlayer&) = delete;
+    WavePlayer& operator=(const WavePlayer&) = delete;
+
+    // Opens the file when it is an uncompressed WAV file, stopped at 0; otherwise leaves the player closed and
+    // says so.
+    bool TryOpen(const QString& nativePath);
+
+    void Open(const QString& nativePath) override { TryOpen(nativePath); }
+    void Close() override;
+    void Play() override;
+    void Pause() override;
+    void Stop() override;
+    double Duration() override;
+    double Position() override;
+    void SetPosition(double seconds) override;
+    double Rate() override { return rate_; }
+    void SetRate(double rate) override;
+    int32_t Volume() override { return volume_; }
+    void SetVolume(int32_t hundredthsOfDecibel) override;
+    int32_t Balance() override { return balance_; }
+    void SetBalance(int32_t balance) override { balance_ = balance; }
+    MediaEvent WaitForEnd(int32_t timeoutMs) override;
+    void SetVideoOwner(QWidget*) override {}
+    void SetVideoRect(const QRect&) override {}
+
+private:
+    enum class State { Closed, Stopped, Paused, Playing };
+
+    bool Ended();
+    // Hands the samples from `from` seconds on to the audio output, replacing whatever it was playing.
+    void StartOutput(double from);
+    void StopOutput();
+
+    State state_ = State::Closed;
+    WaveSound sound_;
+    double position_ = 0.0;   // where a stopped or paused sound stands
+    double startedAt_ = 0.0;  // where a playing sound was started
+    QElapsedTimer clock_;     // time since it was started
+    double rate_ = 1.0;
+    int32_t volume_ = 0;
+    int32_t balance_ = 0;
+    std::vector<int16_t> frames_;  // the sound in the output's form at the current rate; made on first play
+    std::shared_ptr<WaveVoice> voice_;
+};
+
+}  // namespace vb
