@@ -2,6 +2,8 @@
 #include "engine/ModCamera.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModMovies.h"
+#include "engine/ModTransition.h"
+#include "platform/ProcessEnd.h"
 #include "engine/ModWormhole.h"
 #include "platform/Controls.h"
 #include "platform/GamePaths.h"
@@ -509,6 +511,31 @@ TEST_F(Communications, TheDemoFolderHoldsTheBackgroundsAndTheDoorMovies)
         SCOPED_TRACE(file);
         EXPECT_TRUE(QFileInfo::exists(vb::ResolveGamePath(modGlobal.strAppPath + QLatin1String(file))));
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Communications, TheBackgroundIsChosenByTheLightsWhenTheViewIsFirstMade)
+{
+    for (const bool emergency : {false, true}) {
+        SCOPED_TRACE(emergency);
+        frmCommunications.Unload();
+        modGlobal.blnEmergencyLights = emergency;
+        const QImage expected = modTransition
+                                    .LoadDecoration(QLatin1String(emergency ? "bluecf\\blue1d.CRJ"
+                                                                            : "blueco\\blueo1d.CRJ"))
+                                    .toImage();
+        ASSERT_FALSE(expected.isNull());
+        EXPECT_EQ(View().Picture().toImage(), expected);
+    }
+}
+
+TEST_F(Communications, ExitGameEndsTheProgramAtOnce)
+{
+    EXPECT_THROW(View().ExitGame(), vb::ProcessEnded);
+    EXPECT_EQ(tst::Seams().process.EndedWith(), 0);
 }
 
 }  // namespace
