@@ -469,7 +469,9 @@ void FrmCommunications::ShowElectricalGrid()
 void FrmCommunications::ShowSystemMap()
 {
     ShowScreen(QStringLiteral("Map Coordinates"), QStringLiteral("Communications System: System Map"), false);
-    // The listing itself comes with the System Map's own code.
+    // The listing itself comes with the System Map's own code; until then the screen's text stays empty rather
+    // than showing what another screen left there.
+    lblDestination->SetCaption(QString());
     Show(lblDestination);
 }
 
