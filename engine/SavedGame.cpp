@@ -294,6 +294,9 @@ void ApplySavedGame(const SavedGameRecord& record)
         vb::Raise(vb::kInternalError);
     for (size_t line = 0; line < fields.size(); ++line)
         fields[line].set(record[line]);
+    // The file has no line for the vending machines' power: it follows from their device being on the grid,
+    // not from the game played before the load.
+    modGlobal.blnVendingPowered = modCamera.blnDeviceOnGrid(7);
 }
 
 QString SavedGameAdvice()

@@ -1,39 +1,107 @@
 #pragma once
 
-#include "engine/StandInForm.h"
 #include "platform/Controls.h"
 #include "platform/VbArray.h"
+#include "platform/VbForm.h"
 #include "platform/VbImage.h"
+#include "platform/VbLine.h"
 #include "platform/VbTimer.h"
+
+#include <QPlainTextEdit>
+#include <QString>
 
 #include <cstdint>
 
-// The tachyon communications centre, a close-up view of the communications desk. The main window gives it its
-// background and the three camera stills, starts tmrCamera, opens the menu of the camera button clicked and
-// shows it; the view is left by turning or by a key, which it hands back through intExitKey.
-class FrmCommunications : public StandInForm {
+// The tachyon communications centre, a close-up view of the communications desk: three menus in the left column
+// (one at a time), the colour-code entry under them, one screen in the middle, three camera stills on the right.
+// The main window gives it its background and the camera stills, starts tmrCamera, opens the menu of the camera
+// button clicked and shows it; the view is left by turning or by a key, which it hands back through intExitKey.
+// The form is only ever hidden in play, so what it shows (the grid list above all) lasts the run.
+class FrmCommunications : public vb::VbForm {
     Q_OBJECT
 public:
     FrmCommunications();
 
+    vb::VbArray<vb::VbLabel*> lblMenuName{0, 2};   // the three menu titles, one place
+    vb::VbArray<vb::VbLabel*> lblMenu{0, 3};       // items 0 and 1; 3 "Coordinate Map" (no item 2)
+    vb::VbArray<vb::VbLine*> BorderLine{0, 3};
+    vb::VbArray<vb::VbLabel*> lblSecurity{0, 9};   // the entry panel and the palette's shadows (no 1 and 2)
+    vb::VbArray<vb::VbLabel*> lblSecureBlock{0, 8};  // the nine code blocks
+    vb::VbArray<vb::VbLine*> SecureLine{0, 4};     // connectors 0, 1 and 4 (no 2 and 3)
+    vb::VbArray<vb::VbLabel*> lblColorBlock{0, 5};   // the palette
+    vb::VbLabel* lblTryCode;
+    vb::VbImage* imgRed;
+    vb::VbImage* imgBlue;
+    vb::VbImage* imgGreen;
+    vb::VbImage* imgLeft;   // the view's edges: turning leaves the view
+    vb::VbImage* imgRight;
+    vb::VbArray<vb::VbLabel*> lblComm{0, 1};       // the system line and the build line
+    vb::VbArray<vb::VbLabel*> lblGrid{0, 0};       // the screen's title
+    vb::VbLabel* lblDestination;                   // the screen's text
+    vb::VbLabel* lblCorrectCoord;                  // the coordinate entered
     // The electrical grid list: one entry per device put on the grid, filled from index 0 upward.
     // Their captions and visibility are game state that the saved game holds.
     vb::VbArray<vb::VbLabel*> lblPowerItem{0, 9};
-
-    vb::VbArray<vb::VbImage*> imgCamera{0, 2};  // the three camera monitors' stills
-    vb::VbTimer* tmrCamera;     // changes the camera stills, one monitor a tick
+    vb::VbArray<vb::VbLabel*> lblShift1{0, 47};    // the colour-shift grid, upper and lower cell rows
+    vb::VbArray<vb::VbLabel*> lblShift2{0, 47};
+    vb::VbLabel* lblMessages;                      // "% of target"
+    QPlainTextEdit* txtBootPanel;                  // the scan log
+    vb::VbArray<vb::VbImage*> imgCamera{0, 2};     // the three camera monitors' stills
+    vb::VbArray<vb::VbLabel*> lblCamera{0, 2};
     vb::VbTimer* tmrConfusion;
-    vb::VbImage* imgLeft;       // the view's left and right edges: turning leaves the view
-    vb::VbImage* imgRight;
+    vb::VbTimer* tmrCamera;  // changes the camera stills, one monitor a tick
 
-    // The three menus, as the desk's coloured buttons open them.
+    void Form_Load() override;
+
+    // The three menus, as the desk's coloured buttons (in the main window and in the view) open them.
     void imgGreen_Click();  // "Control System Menu"
     void imgBlue_Click();   // "Communications Menu"
     void imgRed_Click();    // "Extended Log Menu"
 
+    void lblMenu_Click(int16_t index);
+    void lblMenu_MouseMove(int16_t index);
+    void Form_MouseMove();
+
+    void lblColorBlock_Click(int16_t index);
+    void lblColorBlock_DblClick(int16_t index);
+    void lblTryCode_Click();
+    void lblTryCode_MouseMove();
+
     void imgLeft_Click();
     void imgRight_Click();
-    void Form_KeyDown(int16_t keyCode, int16_t shift) override;
+    void Form_KeyDown(int16_t keyCode, int16_t shift);
+
+    // Ends the program at once; no control of the view offers it.
+    void ExitGame();
+
+    // The block the next palette colour goes into.
+    int16_t BlockCursor() const { return intBlockCursor; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    enum class Menu { Control, Communications, ExtendedLog };
+    void OpenMenu(Menu menu);
+    void ClearCodeEntry();
+    void HideElements();
+    void ShowScreen(const QString& title, const QString& systemLine, bool tryButton);
+    void ShowElectricalGrid();
+    void ShowSystemMap();
+    void ShowDestination();
+    void ShowCoordinateLogs();
+    void GridDecoding();
+    void DestinationDecoding();
+    void subAddCoordinate();
+    void ShowGridAnimation();
+    void PlayHoloDoorReverse();
+    bool IsCodeScreen() const;
+
+    int16_t intBlockCursor = 0;
+    QString strEnteredCoordinate;
 };
 
 inline vb::DefaultInstance<FrmCommunications> frmCommunications;

@@ -420,6 +420,22 @@ TEST_F(SavedGame, ANewGameReloadedShowsTheCratersFirstPicture)
     EXPECT_EQ(modGlobal.intAhead(1, 1), 2) << "the crater's location file is read";
 }
 
+// The file keeps no line for the vending machines' power: a load takes it from their device on the grid, never
+// from the game played before.
+TEST_F(SavedGame, TheVendingMachinesArePoweredAfterALoadExactlyWhenTheirDeviceIsOnTheGrid)
+{
+    for (const bool onGrid : {true, false}) {
+        SCOPED_TRACE(onGrid);
+        ResetForNewGame();
+        modGlobal.StartTheGame();
+        modCamera.blnDeviceOnGrid(7) = onGrid;
+        ASSERT_TRUE(modGlobal.WriteSavedGame(Save("save1.tq"), QStringLiteral("@#")));
+        modGlobal.blnVendingPowered = !onGrid;
+        ASSERT_TRUE(modGlobal.LoadSavedGame(Save("save1.tq")));
+        EXPECT_EQ(modGlobal.blnVendingPowered, onGrid);
+    }
+}
+
 TEST_F(SavedGame, TheDescriptionLineKeepsToOneLineInTheFilesCharacterSet)
 {
     struct Case {

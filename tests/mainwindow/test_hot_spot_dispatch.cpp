@@ -743,7 +743,14 @@ TEST_F(Cameras, EachButtonOpensItsMenuWithTheStillsAndTheCameraTimerRunning)
                          Case{&FrmMain::imgRed_Click, "Extended Log Menu"}}) {
         SCOPED_TRACE(c.menu);
         Click(c.handler, [&] {
-            EXPECT_EQ(frmCommunications->StandInDetail(), QString::fromLatin1(c.menu));
+            int shownMenus = 0;
+            for (const vb::VbLabel* title : frmCommunications->lblMenuName) {
+                if (vb::IsVisible(*title)) {
+                    ++shownMenus;
+                    EXPECT_EQ(title->Caption(), QString::fromLatin1(c.menu));
+                }
+            }
+            EXPECT_EQ(shownMenus, 1);
             EXPECT_TRUE(frmCommunications->tmrCamera->Enabled());
             EXPECT_FALSE(still2.isNull());
             EXPECT_EQ(frmCommunications->imgCamera(1)->Picture().toImage(), still2);

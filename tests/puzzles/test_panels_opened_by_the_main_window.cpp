@@ -44,7 +44,6 @@ TEST_F(PanelsOpenedByTheMainWindow, EachShowsItsNameAndClosesOnEsc)
         {"frmHeater", []() -> StandInForm& { return *frmHeater; }},
         {"frmLPCharlie", []() -> StandInForm& { return *frmLPCharlie; }},
         {"frmDeadPanel", []() -> StandInForm& { return *frmDeadPanel; }},
-        {"frmCommunications", []() -> StandInForm& { return *frmCommunications; }},
     };
     for (const auto& [name, form] : forms) {
         SCOPED_TRACE(name);
