@@ -6,6 +6,7 @@
 #include "tests/support/TestSeams.h"
 #include "engine/FrmSequence.h"
 #include "engine/ModMovies.h"
+#include "engine/ModTransition.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -486,6 +487,17 @@ TEST_F(Keyboard, XAndZStrafe)
         EXPECT_TRUE(modGlobal.blnDisplayMoves);
         EXPECT_FALSE(frmMain->tmrTurn->Enabled()) << "no half-step while strafing";
     }
+}
+
+TEST_F(Keyboard, EnterUsesThePanelWhereOneIs)
+{
+    Press(kEnter);  // none at the crater's first node: nothing opens
+    PlacePlayer(10, 4, 1);
+    modTransition.LoadImage();
+    modGlobal.SpecialRequests();
+    ASSERT_TRUE(vb::IsVisible(*frmMain->imgPanel));
+    tst::Seams().modal.Expect(QStringLiteral("frmHeater"), [](QDialog& form) { form.hide(); });
+    Press(kEnter);
 }
 
 TEST_F(Keyboard, F6OffersTheWalkthroughInTheGameAndOnTheMenu)
