@@ -108,6 +108,9 @@ public:
 
     // Keyboard (frmMain_keyboard.cpp)
     void Form_KeyDown(int16_t keyCode, int16_t shift);
+    void Form_KeyUp(int16_t keyCode, int16_t shift);
+    // Lets go of every held chord key, as when the window loses the keyboard and their releases go elsewhere.
+    void ReleaseChordKeys();
 
     // Story pages and endings (frmMain_story.cpp)
     // What follows a movie on the continuation timer: the text introduction's next page, the text of a departure
@@ -163,6 +166,9 @@ private:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;  // Tab is a key of the game, not a move between controls
     // The window's own close button leaves the game the way the menu's Exit item does.
     void closeEvent(QCloseEvent* event) override;
 
@@ -171,6 +177,22 @@ private:
     // The chord keys' held flags that the start-up clears.
     bool blnHoldKeyDown = false;
     bool blnCheatTriggerDown = false;
+
+    // Keyboard
+    QString strKeyBuffer;  // the last seven typed keys
+    bool blnCommanderKey1Down = false;
+    bool blnCommanderKey2Down = false;
+    bool blnCommanderTriggerDown = false;
+    bool blnDeepKeyDown = false;
+    bool blnDeepTriggerDown = false;
+    void HandleKeyDown(int16_t keyCode);
+    void AnswerTypedWord();
+    bool ZipLetter(int16_t keyCode);  // true when the key was the letter of a zip-to entry
+    void CommanderHotkey(int16_t keyCode);
+    void PlayKey(int16_t keyCode);
+    bool ChordKey(int16_t keyCode, bool down);  // true when it is one of the chord keys
+    void StepBack();
+    void Strafe(bool right);
 
     // Story pages and endings
     Continuation pendingContinuation_ = Continuation::None;  // recorded by ContinueAfterMovie for the next tick
