@@ -27,7 +27,7 @@ void DeskShape::paintEvent(QPaintEvent* event)
     if (caption_.isEmpty())
         return;
     QPainter painter(this);
-    painter.setPen(Qt::black);
+    painter.setPen(Qt::white);  // readable on the rest and the lit colour alike
     painter.drawText(rect(), Qt::AlignCenter, caption_);
 }
 

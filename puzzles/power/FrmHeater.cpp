@@ -108,9 +108,11 @@ power::DeskShape* PageShape(QWidget* form, const QRect& at, const QString& capti
     return shape;
 }
 
+// Ends in pixels; a line is placed in twips.
 vb::VbLine* PageLine(QWidget* form, int x1, int y1, int x2, int y2)
 {
-    auto* line = new vb::VbLine(form, x1, y1, x2, y2);
+    auto* line = new vb::VbLine(form, vb::PixelsToTwips(x1), vb::PixelsToTwips(y1), vb::PixelsToTwips(x2),
+                                vb::PixelsToTwips(y2));
     line->SetBorderColor(kPageText);
     vb::SetVisible(*line, false);
     return line;
