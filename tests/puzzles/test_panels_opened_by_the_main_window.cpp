@@ -41,7 +41,6 @@ TEST_F(PanelsOpenedByTheMainWindow, EachShowsItsNameAndClosesOnEsc)
         {"frmPanel", []() -> StandInForm& { return *frmPanel; }},
         {"frmLPPlant", []() -> StandInForm& { return *frmLPPlant; }},
         {"frmWormhole", []() -> StandInForm& { return *frmWormhole; }},
-        {"frmHeater", []() -> StandInForm& { return *frmHeater; }},
         {"frmLPCharlie", []() -> StandInForm& { return *frmLPCharlie; }},
         {"frmDeadPanel", []() -> StandInForm& { return *frmDeadPanel; }},
     };

@@ -2,6 +2,7 @@
 
 #include "panels/FrmElevatorPanel.h"
 #include "panels/PanelWindow.h"
+#include "puzzles/power/DeskConsole.h"
 
 #include "tools/gamefolder/DemoWorld.h"
 #include "tools/gamefolder/FolderFiles.h"
@@ -52,7 +53,8 @@ void WriteBackdrop(const QString& gameFolder, const QString& name, PictureSize s
     WritePicture(gameFolder, name, {name}, size, {}, TextPlacement::Footer);
 }
 
-// The elevator's call panel with the green, the red or both lights on, and the dead keypad of the security doors.
+// The elevator's call panel with the green, the red or both lights on, the dead keypad of the security doors, and
+// the consoles' desk.
 void WritePanels(const QString& gameFolder)
 {
     const QColor green(40, 220, 60);
@@ -74,6 +76,11 @@ void WritePanels(const QString& gameFolder)
                           {button(panels::kGreenButton, "green", green, lift.greenLit),
                            button(panels::kRedButton, "red", red, lift.redLit)});
     WritePanelPicture(gameFolder, QStringLiteral("panels\\codepanel.CRJ"), panels::kPanelSize);
+    // The desk the plant, heater, wormhole and artilect consoles stand on, with its three round buttons.
+    WritePanelPicture(gameFolder, QString::fromLatin1(power::kDeskPanelPicture), power::kDeskPanelSize,
+                      {button(power::kDeskBlueButton, "blue", QColor(60, 90, 230), false),
+                       button(power::kDeskGreenButton, "green", green, false),
+                       button(power::kDeskRedButton, "red", red, false)});
 }
 
 }  // namespace

@@ -1,0 +1,173 @@
+#include "puzzles/power/DeskConsole.h"
+
+#include "engine/ModSounds.h"
+#include "engine/ModTransition.h"
+#include "platform/ControlMouse.h"
+#include "platform/ErrorModes.h"
+#include "platform/KeyCodes.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace power {
+
+DeskShape::DeskShape(QWidget* parent, const QString& caption) : vb::VbShape(parent), caption_(caption)
+{
+    // Unlike a drawn shape, a console's button takes the mouse.
+    setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    setMouseTracking(true);
+    SetFilled(true);
+    SetFillColor(kButtonRestBack);
+}
+
+void DeskShape::paintEvent(QPaintEvent* event)
+{
+    vb::VbShape::paintEvent(event);
+    if (caption_.isEmpty())
+        return;
+    QPainter painter(this);
+    painter.setPen(Qt::white);  // readable on the rest and the lit colour alike
+    painter.drawText(rect(), Qt::AlignCenter, caption_);
+}
+
+void DeskShape::mousePressEvent(QMouseEvent* event)
+{
+    vb::control_mouse::Press(event, pressed_);
+}
+
+void DeskShape::mouseReleaseEvent(QMouseEvent* event)
+{
+    vb::control_mouse::Release(*this, event, pressed_);
+}
+
+void DeskShape::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    vb::control_mouse::DoubleClick(*this, event);
+}
+
+void DeskShape::mouseMoveEvent(QMouseEvent* event)
+{
+    vb::control_mouse::Move(*this, event);
+}
+
+namespace {
+
+vb::VbImage* RoundButton(QWidget* console, const QRect& at)
+{
+    auto* button = new vb::VbImage(console);
+    button->setGeometry(at);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+}  // namespace
+
+DeskConsole::DeskConsole(const QString& name, const QString& title, bool closeBoxUnloads)
+    : imgBlue(RoundButton(this, kDeskBlueButton)),
+      imgGreen(RoundButton(this, kDeskGreenButton)),
+      imgRed(RoundButton(this, kDeskRedButton)),
+      closeBoxUnloads_(closeBoxUnloads)
+{
+    setObjectName(name);
+    setWindowTitle(title);
+    setFixedSize(kDeskPanelSize);
+    setMouseTracking(true);
+    setAutoFillBackground(true);
+    vb::SetBackColor(*this, 0x000000);
+}
+
+void DeskConsole::Form_Load()
+{
+    modTransition.ShowDecoration(*this, QString::fromLatin1(kDeskPanelPicture));
+}
+
+void DeskConsole::Form_KeyDown(int16_t keyCode, int16_t /*shift*/)
+{
+    if (keyCode != vb::kKeyEscape)
+        return;
+    HidePanelControls();
+    Hide();
+}
+
+void DeskConsole::Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {}
+
+uint32_t DeskConsole::ForeColor(const vb::VbLabel& label)
+{
+    return vb::BgrFromColor(label.palette().color(QPalette::WindowText));
+}
+
+uint32_t DeskConsole::BackColor(const vb::VbLabel& label)
+{
+    return vb::BgrFromColor(label.palette().color(QPalette::Window));
+}
+
+void DeskConsole::HoverWithSound(vb::VbLabel& label)
+{
+    if (BackColor(label) == kButtonHoverBack)
+        return;
+    modSounds.Play_Broom();
+    label.SetBackColor(kButtonHoverBack);
+}
+
+void DeskConsole::HoverWithSound(DeskShape& shape)
+{
+    if (shape.FillColor() == kButtonHoverBack)
+        return;
+    modSounds.Play_Broom();
+    shape.SetFillColor(kButtonHoverBack);
+}
+
+void DeskConsole::RunKeyDown(int16_t keyCode, int16_t shift)
+{
+    vb::RunHandler(objectName() + QStringLiteral(".Form_KeyDown"), [&] { Form_KeyDown(keyCode, shift); });
+}
+
+void DeskConsole::keyPressEvent(QKeyEvent* event)
+{
+    RunKeyDown(vb::VirtualKeyCode(*event), vb::ShiftState(*event));
+}
+
+void DeskConsole::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    vb::RunHandler(objectName() + QStringLiteral(".Form_MouseMove"), [&] {
+        Form_MouseMove(event->buttons(), event->modifiers(), vb::PixelsToTwips(at.x()), vb::PixelsToTwips(at.y()));
+    });
+}
+
+void DeskConsole::closeEvent(QCloseEvent* event)
+{
+    if (closeBoxUnloads_) {
+        // The console goes; whatever its pages showed goes with it.
+        HidePanelControls();
+        VbForm::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    RunKeyDown(vb::kKeyEscape, 0);
+}
+
+// Esc reaches the console even when a list or text box has the keyboard: the player can always leave.
+void DeskConsole::showEvent(QShowEvent* event)
+{
+    for (QWidget* control : findChildren<QWidget*>())
+        control->installEventFilter(this);  // installing twice keeps one filter
+    VbForm::showEvent(event);
+}
+
+bool DeskConsole::eventFilter(QObject* watched, QEvent* event)
+{
+    // A list's open drop-down is a window of its own: its Esc only closes the list.
+    auto* control = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::KeyPress && control && control->window() == this) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
+            RunKeyDown(vb::kKeyEscape, vb::ShiftState(*key));
+            return true;
+        }
+    }
+    return VbForm::eventFilter(watched, event);
+}
+
+}  // namespace power

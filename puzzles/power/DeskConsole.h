@@ -1,0 +1,101 @@
+#pragma once
+
+#include "platform/Controls.h"
+#include "platform/VbForm.h"
+#include "platform/VbImage.h"
+#include "platform/VbShape.h"
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+
+namespace power {
+
+// The desk picture the consoles of the base stand on, and where its three round buttons are drawn.
+inline constexpr QSize kDeskPanelSize{980, 440};
+inline constexpr QRect kDeskBlueButton{860, 60, 80, 80};
+inline constexpr QRect kDeskGreenButton{860, 180, 80, 80};
+inline constexpr QRect kDeskRedButton{860, 300, 80, 80};
+inline constexpr const char* kDeskPanelPicture = "panels\\deskpanel.CRJ";
+
+// The colours of the consoles' hover feedback (&HBBGGRR).
+inline constexpr uint32_t kButtonRestBack = 0xFF8080;    // a selector or button at rest
+inline constexpr uint32_t kButtonHoverBack = 0xFF0000;   // under the pointer, or selected
+inline constexpr uint32_t kLabelRestFore = 0x0000FF;     // a label button's text at rest (255)
+inline constexpr uint32_t kLabelHoverFore = 0x8080FF;    // under the pointer
+
+// A shape on a console that takes the mouse: the selectors and multiplier buttons. Its fill is its back colour;
+// its caption, when it has one, names what it does.
+class DeskShape : public vb::VbShape {
+    Q_OBJECT
+public:
+    explicit DeskShape(QWidget* parent, const QString& caption = {});
+
+    QString Caption() const { return caption_; }
+
+signals:
+    void Click();
+    void DblClick();
+    void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QString caption_;
+    bool pressed_ = false;
+};
+
+// What the desk-panel consoles share: a fixed window of the desk picture's size under the given title, the
+// picture itself, the three round buttons, Esc handled by the console whatever control has the keyboard, and
+// the pointer over the bare desk reaching Form_MouseMove (controls take their own moves).
+class DeskConsole : public vb::VbForm {
+    Q_OBJECT
+public:
+    // `closeBoxUnloads`: the window's close box unloads the console (the next opening makes a fresh one);
+    // otherwise it does what Esc does.
+    DeskConsole(const QString& name, const QString& title, bool closeBoxUnloads);
+
+    // Puts the desk picture on the console when the game folder has it.
+    void Form_Load() override;
+    // Esc hides every page and the console; a console with keys of its own extends this.
+    virtual void Form_KeyDown(int16_t keyCode, int16_t shift);
+    // The pointer over the bare desk: the console puts its hover colours back to rest.
+    virtual void Form_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y);
+    // Hides every control of every page.
+    virtual void HidePanelControls() {}
+
+    // The title bar the desk panels of the base carry.
+    static QString DeskPanelTitle() { return QStringLiteral("Click the X to close the panel >>>>"); }
+
+    // The round buttons over the picture's own.
+    vb::VbImage* imgBlue;
+    vb::VbImage* imgGreen;
+    vb::VbImage* imgRed;
+
+    // Hover feedback. A label button's text colour, and a button's back colour with the hover sound played only
+    // when the colour changes, so once per entry of the pointer.
+    static uint32_t ForeColor(const vb::VbLabel& label);
+    static uint32_t BackColor(const vb::VbLabel& label);
+    static void HoverWithSound(vb::VbLabel& label);
+    static void HoverWithSound(DeskShape& shape);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void RunKeyDown(int16_t keyCode, int16_t shift);
+    bool closeBoxUnloads_;
+};
+
+}  // namespace power
