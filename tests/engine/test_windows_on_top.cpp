@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
-#include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -22,38 +21,6 @@ namespace {
 constexpr const char* kChildVariable = "TESSARINE_WINDOWS_ON_TOP_CHECK";
 const QRgb kMainWindowColour = qRgb(255, 0, 0);
 
-// Runs this very test again in a child process on an X server of its own, where no window manager runs, and
-// passes on its verdict.
-void RunInTheirOwnXServer()
-{
-    if (!tst::XServer::IsInstalled())
-        GTEST_SKIP() << "no Xvfb on this machine";
-    tst::XServer server;
-    const QString display = server.Start();
-    ASSERT_FALSE(display.isEmpty()) << "Xvfb did not start";
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("DISPLAY"), display);
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=%1.%2").arg(QLatin1String(test->test_suite_name()),
-                                                           QLatin1String(test->name()))});
-    ASSERT_TRUE(child.waitForStarted());
-    const bool finished = child.waitForFinished(60000);
-    const QString output = QString::fromLocal8Bit(child.readAll());
-    if (!finished) {
-        child.kill();
-        child.waitForFinished();
-        FAIL() << "the check did not finish:\n" << output.toStdString();
-    }
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
-}
-
 QRgb ScreenCentre()
 {
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
@@ -63,7 +30,8 @@ QRgb ScreenCentre()
 TEST(WindowsOnTop, WithoutAWindowManagerTheMovieWindowShownAgainComesUpAboveTheMainWindowWithTheKeyboard)
 {
     if (!qEnvironmentVariableIsSet(kChildVariable)) {
-        RunInTheirOwnXServer();
+        // Again in a child process on an X server of its own, where no window manager runs.
+        tst::RerunOnOwnDisplay(kChildVariable);
         return;
     }
     ResetProcessState();
