@@ -1,6 +1,7 @@
 #include "tools/gamefolder/GameFolder.h"
 
 #include "panels/FrmElevatorPanel.h"
+#include "panels/FrmPanel.h"
 #include "panels/PanelWindow.h"
 
 #include "tools/gamefolder/DemoWorld.h"
@@ -52,7 +53,8 @@ void WriteBackdrop(const QString& gameFolder, const QString& name, PictureSize s
     WritePicture(gameFolder, name, {name}, size, {}, TextPlacement::Footer);
 }
 
-// The elevator's call panel with the green, the red or both lights on, and the dead keypad of the security doors.
+// The elevator's call panel with the green, the red or both lights on, the dead keypad of the security doors, and the
+// data panel with its power and back buttons.
 void WritePanels(const QString& gameFolder)
 {
     const QColor green(40, 220, 60);
@@ -74,6 +76,9 @@ void WritePanels(const QString& gameFolder)
                           {button(panels::kGreenButton, "green", green, lift.greenLit),
                            button(panels::kRedButton, "red", red, lift.redLit)});
     WritePanelPicture(gameFolder, QStringLiteral("panels\\codepanel.CRJ"), panels::kPanelSize);
+    WritePanelPicture(gameFolder, QStringLiteral("panels\\smallpanel.CRJ"), panels::kDataPanelSize,
+                      {button(panels::kDataPanelPowerButton, "power", red, false),
+                       button(panels::kDataPanelBackButton, "back", green, false)});
 }
 
 }  // namespace
