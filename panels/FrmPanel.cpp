@@ -9,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPalette>
 
@@ -194,11 +195,13 @@ void FrmPanel::Form_Load()
 
 void FrmPanel::SetStatusText(const QString& text)
 {
-    QLabel& label = *lblNewRecord(0);
-    lblNewRecord(0)->SetCaption(text);
+    vb::VbLabel& label = *lblNewRecord(0);
+    label.SetCaption(text);
     // Once the text outgrows the label, its last lines are the ones the player needs to see.
-    const bool overflows = label.heightForWidth(label.width()) > label.height();
-    label.setAlignment(Qt::AlignLeft | (overflows ? Qt::AlignBottom : Qt::AlignTop));
+    const QRect room = label.contentsRect();
+    const QRect needed = label.fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000),
+                                                          Qt::TextWordWrap | Qt::AlignLeft, vb::CaptionText(text));
+    label.setAlignment(Qt::AlignLeft | (needed.height() > room.height() ? Qt::AlignBottom : Qt::AlignTop));
 }
 
 void FrmPanel::imgRed_Click()

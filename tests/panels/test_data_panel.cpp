@@ -117,8 +117,9 @@ TEST_F(DataPanel, TheBootTellsItsWholeStoryOnTheTimerAndEndsWithTheContinueLink)
             EXPECT_FALSE(Shows(Panel().lblNewRecord(1))) << step;
             EXPECT_FALSE(modText.blnPanelBooted) << step;
         }
-        if (step == 14)
+        if (step == 14) {
             EXPECT_TRUE(Status().endsWith("Attempting to connect to backup library. . . Data found!"));
+        }
     });
     EXPECT_EQ(waited, 34900);
     EXPECT_EQ(whirrs, std::vector<int16_t>{1});
@@ -138,6 +139,9 @@ TEST_F(DataPanel, TheBootTellsItsWholeStoryOnTheTimerAndEndsWithTheContinueLink)
               "be unavailable until a valid link is found. The system will attempt to repair itself as the "
               "opportunity arises.\rBoot sequence complete. The system is ready for operation.");
 
+    EXPECT_TRUE(Panel().lblNewRecord(0)->alignment() & Qt::AlignBottom) << "the whole text outgrows the label: "
+                                                                            "its last lines show";
+
     // The continue link switches the panel on after the click's pause.
     Panel().lblNewRecord_Click(1);
     EXPECT_FALSE(Shows(Panel().lblNewRecord(0)));
@@ -153,6 +157,7 @@ TEST_F(DataPanel, BootPanelStartsTheBootFromScratch)
     modText.intPanelStep = 120;
     Panel().BootPanel();
     EXPECT_EQ(Status(), "");
+    EXPECT_TRUE(Panel().lblNewRecord(0)->alignment() & Qt::AlignTop);
     EXPECT_EQ(modText.intPanelStep, 0);
     EXPECT_TRUE(Panel().tmrNewRecord->Enabled());
     Panel().tmrNewRecord_Timer();
@@ -185,8 +190,9 @@ TEST_F(DataPanel, TheFilingNamesWhereTheRecordWentForEachHiddenRecord)
             modText.StartNewRecordSequence();
             tst::Seams().media.Reset();
             const int waited = RunSequence([](int16_t step) {
-                if (step >= 100 && step < 141)
+                if (step >= 100 && step < 141) {
                     EXPECT_FALSE(Shows(Panel().imgRed) || Shows(Panel().imgGreen)) << step;
+                }
             });
             EXPECT_EQ(waited, 18400);
             EXPECT_EQ(Sounds(), std::vector<std::string>{"whirr1"});
