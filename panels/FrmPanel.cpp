@@ -178,6 +178,8 @@ FrmPanel::FrmPanel()
             [this] { vb::RunHandler(QStringLiteral("frmPanel.imgGreen_Click"), [&] { imgGreen_Click(); }); });
     tmrNewRecord->SetHandler([this] { tmrNewRecord_Timer(); });
 
+    powerPause_.setParent(this);
+    powerPause_.setObjectName(QStringLiteral("powerPause"));
     powerPause_.setSingleShot(true);
     powerPause_.setInterval(kPowerPauseMs);
     connect(&powerPause_, &QTimer::timeout, this,
@@ -197,11 +199,19 @@ void FrmPanel::SetStatusText(const QString& text)
 {
     vb::VbLabel& label = *lblNewRecord(0);
     label.SetCaption(text);
-    // Once the text outgrows the label, its last lines are the ones the player needs to see.
+    // Once the text outgrows the label, its last lines are the ones the player needs to see: the first lines go
+    // from the picture (the caption keeps them).
     const QRect room = label.contentsRect();
-    const QRect needed = label.fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000),
-                                                          Qt::TextWordWrap | Qt::AlignLeft, vb::CaptionText(text));
-    label.setAlignment(Qt::AlignLeft | (needed.height() > room.height() ? Qt::AlignBottom : Qt::AlignTop));
+    const auto fits = [&](const QString& shown) {
+        return label.fontMetrics()
+                   .boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap | Qt::AlignLeft, shown)
+                   .height() <= room.height();
+    };
+    QString shown = vb::CaptionText(text);
+    while (!fits(shown) && shown.contains(u'\n'))
+        shown = shown.section(u'\n', 1);
+    if (shown != vb::CaptionText(text))
+        label.setText(shown);
 }
 
 void FrmPanel::imgRed_Click()
@@ -222,13 +232,15 @@ void FrmPanel::imgRed_Click()
 void FrmPanel::StartPowerPause(bool switchOn)
 {
     switchingOn_ = switchOn;
+    powerPausing_ = true;
     powerPause_.start();
 }
 
 void FrmPanel::FinishPowerPause()
 {
-    if (!powerPause_.isActive())
+    if (!powerPausing_)
         return;
+    powerPausing_ = false;
     powerPause_.stop();
     if (switchingOn_)
         SwitchOn();
@@ -363,6 +375,7 @@ void FrmPanel::ReturnToDark()
 {
     tmrNewRecord->SetEnabled(false);
     powerPause_.stop();
+    powerPausing_ = false;
     escPending_ = false;
     modInterface.HideHeader();
     modInterface.HideLinks();

@@ -68,7 +68,7 @@ public:
 
     // The pause after the power button's click, before the panel switches: while it runs the panel takes no
     // clicks, and an Esc waits for its end. FinishPowerPause ends it at once (its timer calls it too).
-    bool IsPowerPausing() const { return powerPause_.isActive(); }
+    bool IsPowerPausing() const { return powerPausing_; }
     void FinishPowerPause();
 
     // A new game or a loaded one: the sequence of the old game stops and the panel goes dark, both buttons up.
@@ -89,6 +89,7 @@ private:
     void SwitchOn();
 
     QTimer powerPause_;
+    bool powerPausing_ = false;
     bool switchingOn_ = false;
     bool escPending_ = false;
 };

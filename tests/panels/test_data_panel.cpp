@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -139,8 +140,10 @@ TEST_F(DataPanel, TheBootTellsItsWholeStoryOnTheTimerAndEndsWithTheContinueLink)
               "be unavailable until a valid link is found. The system will attempt to repair itself as the "
               "opportunity arises.\rBoot sequence complete. The system is ready for operation.");
 
-    EXPECT_TRUE(Panel().lblNewRecord(0)->alignment() & Qt::AlignBottom) << "the whole text outgrows the label: "
-                                                                            "its last lines show";
+    EXPECT_TRUE(Panel().lblNewRecord(0)->text().endsWith(
+        "Boot sequence complete. The system is ready for operation."))
+        << "the whole text outgrows the label: its last lines show";
+    EXPECT_FALSE(Panel().lblNewRecord(0)->text().startsWith("Panel Runtime"));
 
     // The continue link switches the panel on after the click's pause.
     Panel().lblNewRecord_Click(1);
@@ -157,7 +160,6 @@ TEST_F(DataPanel, BootPanelStartsTheBootFromScratch)
     modText.intPanelStep = 120;
     Panel().BootPanel();
     EXPECT_EQ(Status(), "");
-    EXPECT_TRUE(Panel().lblNewRecord(0)->alignment() & Qt::AlignTop);
     EXPECT_EQ(modText.intPanelStep, 0);
     EXPECT_TRUE(Panel().tmrNewRecord->Enabled());
     Panel().tmrNewRecord_Timer();
@@ -267,6 +269,24 @@ TEST_F(DataPanel, PowerBackAndEscActAfterTheClicksPause)
     PressEsc(Panel());
     EXPECT_TRUE(Panel().isHidden());
     EXPECT_FALSE(Panel().IsPowerPausing());
+}
+
+TEST_F(DataPanel, ThePausesOwnTimerEndsItAndTheEscWaitingForIt)
+{
+    Boot();
+    Panel().imgRed_Click();
+    auto* pause = Panel().findChild<QTimer*>("powerPause");
+    ASSERT_NE(pause, nullptr);
+    EXPECT_EQ(pause->interval(), 200);
+    EXPECT_TRUE(pause->isActive());
+    PressEsc(Panel());
+    pause->setInterval(0);  // due at once rather than after 200 ms
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Panel().blnPanelOn) << "switched on when the pause ended";
+    EXPECT_TRUE(Panel().IsPowerPausing()) << "and the waiting Esc switches it off again";
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Panel().blnPanelOn);
+    EXPECT_TRUE(Panel().isHidden());
 }
 
 TEST_F(DataPanel, EscDuringTheBootOnlyClosesAndTheBootRunsOn)
