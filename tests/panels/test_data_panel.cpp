@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -287,6 +289,14 @@ TEST_F(DataPanel, ThePausesOwnTimerEndsItAndTheEscWaitingForIt)
     QCoreApplication::processEvents();
     EXPECT_FALSE(Panel().blnPanelOn);
     EXPECT_TRUE(Panel().isHidden());
+}
+
+TEST_F(DataPanel, TheRecordBodyKeepsItsTextAndShowsCrLfAsOneLineBreak)
+{
+    Panel().txtBox->SetText("first line\r\nsecond line");
+    EXPECT_EQ(Panel().txtBox->Text(), "first line\r\nsecond line");
+    EXPECT_EQ(Panel().txtBox->document()->blockCount(), 2);
+    EXPECT_EQ(Panel().txtBox->document()->lastBlock().text(), "second line");
 }
 
 TEST_F(DataPanel, EscDuringTheBootOnlyClosesAndTheBootRunsOn)
