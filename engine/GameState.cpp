@@ -89,6 +89,8 @@ void StopRunningSequences()
         frmSequence->tmrPlay->SetEnabled(false);
         frmSequence->tmrStop->SetEnabled(false);
     }
+    if (frmPanel.IsLoaded())
+        frmPanel->ReturnToDark();
 }
 
 void ResetForNewGame()

@@ -22,6 +22,13 @@ public:
     bool blnPanelBooted = false;  // the boot sequence has run once
     int16_t intFileLocation = 0;  // panel under which the hidden record being filed is listed
     int16_t intFileItem = 0;      // item number of the filed hidden record
+
+    // The data panel's sequences, header, list and records (panels/ModText_panels.cpp).
+    void StartBootSequence();
+    void StartNewRecordSequence();
+    void LoadText_SmallPanelHeader();
+    void LoadText_SmallPanelList();
+    void LoadText_SmallPanelItems(int16_t& item);
 };
 
 inline ModText modText;

@@ -1,6 +1,5 @@
 #include "engine/ModCamera.h"
 #include "engine/ModCharlie.h"
-#include "engine/ModText.h"
 #include "engine/ModWormhole.h"
 #include "engine/StandInForm.h"
 #include "panels/FrmPanel.h"
@@ -38,7 +37,6 @@ bool ShowsText(const QWidget& form, const QString& text)
 TEST_F(PanelsOpenedByTheMainWindow, EachShowsItsNameAndClosesOnEsc)
 {
     const std::pair<const char*, std::function<StandInForm&()>> forms[] = {
-        {"frmPanel", []() -> StandInForm& { return *frmPanel; }},
         {"frmLPPlant", []() -> StandInForm& { return *frmLPPlant; }},
         {"frmWormhole", []() -> StandInForm& { return *frmWormhole; }},
         {"frmLPCharlie", []() -> StandInForm& { return *frmLPCharlie; }},
@@ -52,27 +50,6 @@ TEST_F(PanelsOpenedByTheMainWindow, EachShowsItsNameAndClosesOnEsc)
         EXPECT_TRUE(ShowsText(shown, QString::fromLatin1(name)));
         QTest::keyClick(&shown, Qt::Key_Escape);
         EXPECT_TRUE(shown.isHidden());
-    }
-}
-
-TEST_F(PanelsOpenedByTheMainWindow, TheDataPanelNamesThePlaceItWasOpenedFor)
-{
-    const std::pair<int16_t, const char*> places[] = {
-        {1, "Entrance Airlock"},
-        {2, "Secured Laboratory"},
-        {4, "Base Cafeteria"},
-        {5, "Zero-Point Energy Plant"},
-        {7, "Artilect Research Center"},
-        {9, "Tachyon Communications Center"},
-        {11, "Wormhole Transporter Research Center"},
-        {14, "Wormhole Transporter System"},
-        {20, "Experimental Research Laboratory"},
-    };
-    for (const auto& [panel, place] : places) {
-        modText.intPanel = panel;
-        frmPanel->show();
-        EXPECT_EQ(frmPanel->StandInDetail(), QString::fromLatin1(place)) << panel;
-        frmPanel->hide();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "tools/gamefolder/GameFolder.h"
 
 #include "panels/FrmElevatorPanel.h"
+#include "panels/FrmPanel.h"
 #include "panels/PanelWindow.h"
 #include "puzzles/power/DeskConsole.h"
 
@@ -53,8 +54,8 @@ void WriteBackdrop(const QString& gameFolder, const QString& name, PictureSize s
     WritePicture(gameFolder, name, {name}, size, {}, TextPlacement::Footer);
 }
 
-// The elevator's call panel with the green, the red or both lights on, the dead keypad of the security doors, and
-// the consoles' desk.
+// The elevator's call panel with the green, the red or both lights on, the dead keypad of the security doors, the
+// consoles' desk, and the data panel with its power and back buttons.
 void WritePanels(const QString& gameFolder)
 {
     const QColor green(40, 220, 60);
@@ -81,6 +82,9 @@ void WritePanels(const QString& gameFolder)
                       {button(power::kDeskBlueButton, "blue", QColor(60, 90, 230), false),
                        button(power::kDeskGreenButton, "green", green, false),
                        button(power::kDeskRedButton, "red", red, false)});
+    WritePanelPicture(gameFolder, QStringLiteral("panels\\smallpanel.CRJ"), panels::kDataPanelSize,
+                      {button(panels::kDataPanelPowerButton, "power", red, false),
+                       button(panels::kDataPanelBackButton, "back", green, false)});
 }
 
 }  // namespace
