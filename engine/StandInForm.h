@@ -24,9 +24,6 @@ public:
     // Esc hides the form; a form that hands keys back to the main window overrides this.
     virtual void Form_KeyDown(int16_t keyCode, int16_t shift);
 
-    // The title bar the desk panels of the base carry.
-    static QString DeskPanelTitle() { return QStringLiteral("Click the X to close the panel >>>>"); }
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     // The close box does what Esc does: the form is only hidden, and keeps what it shows for the next visit. A

@@ -1,5 +1,7 @@
 #include "puzzles/artilect/FrmDeadPanel.h"
 
+#include "puzzles/power/DeskConsole.h"
+
 namespace {
 
 vb::VbLabel* Label(QWidget* form, const QString& caption, int left, int top, int width, int height)
@@ -13,7 +15,7 @@ vb::VbLabel* Label(QWidget* form, const QString& caption, int left, int top, int
 }  // namespace
 
 FrmDeadPanel::FrmDeadPanel()
-    : StandInForm(QStringLiteral("frmDeadPanel"), DeskPanelTitle(), QSize(978, 440)),
+    : StandInForm(QStringLiteral("frmDeadPanel"), power::DeskConsole::DeskPanelTitle(), QSize(978, 440)),
       imgRed(new vb::VbImage(this)),
       lblDead(Label(this, QString(), 72, 112, 549, 181)),
       imgArt(new vb::VbImage(this))

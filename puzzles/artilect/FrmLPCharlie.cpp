@@ -1,9 +1,11 @@
 #include "puzzles/artilect/FrmLPCharlie.h"
 
+#include "puzzles/power/DeskConsole.h"
+
 #include "engine/ModCharlie.h"
 
 FrmLPCharlie::FrmLPCharlie()
-    : StandInForm(QStringLiteral("frmLPCharlie"), DeskPanelTitle(), QSize(980, 439)),
+    : StandInForm(QStringLiteral("frmLPCharlie"), power::DeskConsole::DeskPanelTitle(), QSize(980, 439)),
       lblDoorCheck(new vb::VbLabel(this, QStringLiteral("UNLOCKED"))),
       tmDoorUnlockTimer(new vb::VbTimer(this, QStringLiteral("frmLPCharlie.tmDoorUnlockTimer"), 100))
 {

@@ -1,6 +1,8 @@
 #include "puzzles/power/FrmLPPlant.h"
 
-FrmLPPlant::FrmLPPlant() : StandInForm(QStringLiteral("frmLPPlant"), DeskPanelTitle(), QSize(980, 439))
+#include "puzzles/power/DeskConsole.h"
+
+FrmLPPlant::FrmLPPlant() : StandInForm(QStringLiteral("frmLPPlant"), power::DeskConsole::DeskPanelTitle(), QSize(980, 439))
 {
     SetStandInDetail(QStringLiteral("Zero-Point Energy Plant console"));
     closeBoxUnloads = true;

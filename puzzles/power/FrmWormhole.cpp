@@ -1,5 +1,7 @@
 #include "puzzles/power/FrmWormhole.h"
 
+#include "puzzles/power/DeskConsole.h"
+
 #include "engine/ModWormhole.h"
 
 namespace {
@@ -15,7 +17,7 @@ vb::VbImage* RoundButton(QWidget* form, int left)
 }  // namespace
 
 FrmWormhole::FrmWormhole()
-    : StandInForm(QStringLiteral("frmWormhole"), DeskPanelTitle(), QSize(980, 439)),
+    : StandInForm(QStringLiteral("frmWormhole"), power::DeskConsole::DeskPanelTitle(), QSize(980, 439)),
       imgGreen(RoundButton(this, 688)),
       imgBlue(RoundButton(this, 744)),
       imgRed(RoundButton(this, 800)),

@@ -7,6 +7,17 @@
 
 namespace tst {
 
+void EndProcess(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+}
+
 void RerunThisTest(const char* childVariable, const QProcessEnvironment& extra, const char* what)
 {
     QProcess child;

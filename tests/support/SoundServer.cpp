@@ -19,13 +19,7 @@ const QString kRecorder = QStringLiteral("/usr/bin/parec");
 
 SoundServer::~SoundServer()
 {
-    if (process_.state() == QProcess::NotRunning)
-        return;
-    process_.terminate();
-    if (!process_.waitForFinished(5000)) {
-        process_.kill();
-        process_.waitForFinished(5000);
-    }
+    EndProcess(process_);
 }
 
 bool SoundServer::IsInstalled()

@@ -17,13 +17,7 @@ const QString kXvfb = QStringLiteral("/usr/bin/Xvfb");
 
 XServer::~XServer()
 {
-    if (process_.state() == QProcess::NotRunning)
-        return;
-    process_.terminate();
-    if (!process_.waitForFinished(5000)) {
-        process_.kill();
-        process_.waitForFinished(5000);
-    }
+    EndProcess(process_);
 }
 
 bool XServer::IsInstalled()
