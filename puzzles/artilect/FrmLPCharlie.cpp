@@ -22,3 +22,9 @@ void FrmLPCharlie::SetPanelSettings()
     modCharlie.intCharlieSetting20 = 20;
     modCharlie.intDoorUnlockStep = 0;
 }
+
+void FrmLPCharlie::SetDoorUnlockTimerInterval(int32_t milliseconds)
+{
+    if (frmLPCharlie.IsLoaded())
+        frmLPCharlie->tmDoorUnlockTimer->SetInterval(milliseconds);
+}

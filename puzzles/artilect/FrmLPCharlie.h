@@ -15,6 +15,10 @@ public:
     // settings get their fixed values and the door and power sequences start again from their first step.
     void SetPanelSettings();
 
+    // The interval of tmDoorUnlockTimer for the rest of the run, kept outside the form so that it outlives a
+    // rebuild of the panel (the developer panel speeds the logs up to 10 ms).
+    static void SetDoorUnlockTimerInterval(int32_t milliseconds);
+
     vb::VbLabel* lblDoorCheck;        // the Door Control page's lock toggle, "LOCKED" or "UNLOCKED"
     vb::VbTimer* tmDoorUnlockTimer;   // the door unlock and power initialisation logs, 100 ms a step
 };

@@ -9,3 +9,7 @@ FrmLPPlant::FrmLPPlant() : StandInForm(QStringLiteral("frmLPPlant"), power::Desk
 }
 
 void FrmLPPlant::SetupForm() {}
+
+void FrmLPPlant::CreateReactionSuccess() {}
+
+void FrmLPPlant::CreateReactionMeltdown() {}

@@ -38,3 +38,7 @@ void FrmWormhole::UseSavedSettings()
     for (int32_t index = 0; index <= 8; ++index)
         lblSecureBlock(index)->SetBackColor(static_cast<uint32_t>(modWormhole.lngSecureBlock(index)));
 }
+
+void FrmWormhole::SynchronizeWormholePowerSettings() {}
+
+void FrmWormhole::EnterSecurityCode() {}

@@ -16,6 +16,11 @@ public:
     // Paints the nine colour code blocks from modWormhole.lngSecureBlock.
     void UseSavedSettings();
 
+    // Ready the panel's puzzles: the power settings matched to the heater's, the right colour code entered.
+    // Nothing to ready until the panel's pages exist.
+    void SynchronizeWormholePowerSettings();
+    void EnterSecurityCode();
+
     vb::VbImage* imgGreen;
     vb::VbImage* imgBlue;
     vb::VbImage* imgRed;

@@ -1,0 +1,12 @@
+#include "panels/records/BaseRecord.h"
+
+namespace records {
+
+// Not written yet.
+const std::vector<Record>& CommunicationsCenterRecords()
+{
+    static const std::vector<Record> table;
+    return table;
+}
+
+}  // namespace records
