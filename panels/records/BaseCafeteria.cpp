@@ -49,7 +49,7 @@ const std::vector<Record>& BaseCafeteriaRecords()
             .links = {{u"Dezadi Rodidiv", 7}},
             .paragraphs = {
                 {u"The meeting went well. We have decided on a course of action, and the powers that be have given it their full backing. Nothing may endanger the plan of our escape to the new FTL research station."},
-                {u"As for Zavaz, she is going to die soon anyway, like everyone who stays behind. We are only changing the date. I will see to it myself."},
+                {u"As for Zavaz, she is going to die soon anyway, like everyone who stays behind. We are only changing the date, and it will be taken care of quietly."},
                 {u"Posted by Dezadi Rodidiv on December 28, 2814"},
             },
         },

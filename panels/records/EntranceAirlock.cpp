@@ -35,10 +35,10 @@ const std::vector<Record>& EntranceAirlockRecords()
             .paragraphs = {
                 {u"Effective immediately, all research at this laboratory is to be turned toward Dr. Anna Braxton's work on spatial displacement. Every current project is suspended, and every division head will report to Dr. Braxton for a new assignment."},
                 {u"Many of you have heard the rumors, and I will not insult you by denying them. A star one light-year from here has exploded. Our observatory confirmed it three days ago."},
-                {u"The shockwave from that explosion is travelling toward us, and it will reach Kessenmoor in a year. Nothing on the surface of this planet is expected to survive it."},
+                {u"The shockwave from that explosion is traveling toward us, and it will reach Kessenmoor in a year. Nothing on the surface of this planet is expected to survive it."},
                 {u"Our senior astronomer predicts that the shockwave will arrive between 7am and 8am on March 28 of next year. Since the civil war there is no other planet we could call on for help. We are alone, and we must save ourselves."},
                 {u"Dr. Braxton's techniques for displacing matter across space are the only hope we have. If they can be made to carry people, the people of this planet can be moved to safety before the shockwave arrives."},
-                {u"I ask every one of you to give this work your full effort. Long hours lie ahead, and fear will make them feel longer. Work together, look after one another, and do not give up."},
+                {u"Dr. Braxton and her team cannot do this alone. Their work is our only hope, and I ask every one of you to give it your full effort. Long hours lie ahead, and fear will make them feel longer. Work together, look after one another, and do not give up."},
                 {u"Posted by Dr. Ziredo Zedo on March 16, 2814"},
             },
         },

@@ -34,7 +34,7 @@ const std::vector<Record>& SecuredLaboratoryRecords()
             .item = 3,
             .title = u"Zavaz - Personal Note",
             .paragraphs = {
-                {u"Everyone in the base seems to walk around with a grey cloud over their head these days. I understand why. We have been told that our world will end next March, and most of the people I work with believe that the end of the world is the end of everything."},
+                {u"Everyone in the base seems to walk around with a gray cloud over their head these days. I understand why. We have been told that our world will end next March, and most of the people I work with believe that the end of the world is the end of everything."},
                 {u"I do not believe that, and I have stopped pretending that I do. I am a Christian, and I have been one since I was a little girl. My faith is not something I keep in a drawer for quiet days. It is the reason I get out of bed in the morning."},
                 {u"People ask me how I can be cheerful when the sky is about to fall. The honest answer is that I am not cheerful because of the sky. I am cheerful because I know whose hands hold it, and those hands have never let me down."},
                 {u"I still work hard on the transporter. If it can save even a few people, every hour I spend on Charlie's matrix is worth it. Trusting God has never been an excuse for lazy hands, and I do not intend to make it one now."},
