@@ -2,6 +2,7 @@
 #include "engine/ModGlobal.h"
 #include "engine/ModText.h"
 #include "panels/FrmPanel.h"
+#include "panels/records/Catalogue.h"
 #include "platform/Controls.h"
 
 namespace {
@@ -9,6 +10,11 @@ namespace {
 const ModText& Flags()
 {
     return modText;
+}
+
+QString Text(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // One row of a panel's list, written when its condition holds. A row number may have several captions, each
@@ -181,9 +187,44 @@ void ModText::LoadText_SmallPanelList()
 
 void ModText::LoadText_SmallPanelItems(int16_t& item)
 {
-    // The records themselves are not written yet: every item shows an empty record.
     FrmPanel& form = *frmPanel;
-    form.lblBody(0)->SetCaption(QString());
     form.txtBox->SetText(QString());
+    const records::Selection chosen = records::SelectRecord(
+        intPanel, item,
+        records::RecordState{modGlobal.intDifficulty, modGlobal.blnEmergencyLights, modGlobal.blnPowerPlantOn, this});
+
+    QString body;
+    switch (chosen.kind) {
+    case records::Selection::Kind::File: {
+        // The first opening files the record: the filing sequence names its place, and its continue link
+        // opens the record itself, which then shows like any other.
+        const records::Filing& filing = *chosen.record->filing;
+        this->*filing.foundFlag = true;
+        intFileLocation = filing.fileLocation;
+        intFileItem = chosen.record->item;
+        StartNewRecordSequence();
+        return;
+    }
+    case records::Selection::Kind::Show: {
+        const records::Record& record = *chosen.record;
+        form.lblBody(0)->SetCaption(Text(record.title));
+        // A record without links leaves the related labels as the caller left them.
+        if (!record.links.empty()) {
+            for (size_t link = 0; link < record.links.size(); ++link)
+                form.lblRelated(static_cast<int32_t>(link + 1))->SetCaption(Text(record.links[link].caption));
+            vb::SetVisible(*form.lblRelated(0), true);
+            for (size_t link = 0; link < record.links.size(); ++link)
+                vb::SetVisible(*form.lblRelated(static_cast<int32_t>(link + 1)), true);
+        }
+        body = Text(chosen.body);
+        break;
+    }
+    case records::Selection::Kind::Nothing:
+        // An item without a record, or a record with nothing to say in this state: the title and the related
+        // labels keep what they showed, and the text box stays empty.
+        break;
+    }
+    // The whole body in one assignment, after the title and the links.
+    form.txtBox->SetText(body);
     intPanelItem = item;
 }

@@ -54,10 +54,10 @@ struct Filing {
 struct Record {
     int16_t item;
     std::u16string_view title;
-    std::vector<Link> links;  // zero to three, in the order of lblRelated(1..3)
+    std::vector<Link> links = {};  // zero to three, in the order of lblRelated(1..3)
     std::vector<Paragraph> paragraphs;
     StateRule stateRule = StateRule::None;
-    std::optional<Filing> filing;
+    std::optional<Filing> filing = {};
     bool trailingBreak = false;  // the body ends with CR LF CR LF after its last paragraph
 };
 
