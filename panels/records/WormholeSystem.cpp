@@ -36,7 +36,7 @@ const std::vector<Record>& WormholeSystemRecords()
               u"want for very little."},
              {u"In all these years no other inhabited world has been found. As far as anyone can tell, our two worlds "
               u"are all that is left."},
-             {u"The station survived the blast, as you can see. Charlie is still here, still running, and his mind has "
+             {u"This station survived the blast, as you can see. Charlie is still here, still running, and his mind has "
               u"not improved. I spoke with him for an hour, and he asked me three times who I was."},
              {u"Enough of that.", kEveryVariant, 1},
              {u"I know now that Rodidiv murdered Zavaz to save himself and his group. She had seen what they were "
