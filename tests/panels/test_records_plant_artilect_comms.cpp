@@ -210,8 +210,9 @@ TEST(ArtilectResearchRecords, TranslationTableIsDamagedWithItsFragmentsInOrder)
         const int byte = Windows1252Byte(damaged[i]);
         ++noise;
         upper += byte >= 0x80;
-        if (previous >= 0)
+        if (previous >= 0) {
             EXPECT_LE(std::abs(byte - previous), 12) << "at " << i;
+        }
         previous = byte;
     }
     EXPECT_GT(upper * 4, noise * 3);
@@ -226,8 +227,9 @@ TEST(ArtilectResearchRecords, HardTranslationTableCannotBeRead)
     for (size_t i = 0; i < unreadable.size(); ++i) {
         EXPECT_TRUE(unreadable[i] > u' ' && unreadable[i] < 0x7F) << "printable ASCII at " << i;
         // No word: never two letters side by side, and no letter that is a word by itself.
-        if (i > 0)
+        if (i > 0) {
             EXPECT_FALSE(IsAsciiLetter(unreadable[i - 1]) && IsAsciiLetter(unreadable[i])) << Utf8(unreadable);
+        }
         EXPECT_EQ(std::u16string_view(u"aAIiOo").find(unreadable[i]), std::u16string_view::npos);
     }
     // Easy and Medium read the same damaged table.
@@ -328,8 +330,9 @@ TEST(CommunicationsCenterRecords, ImportantNotesKeepThePipeSequencesExact)
             EXPECT_EQ(ParagraphOf(table, 4, 1, paragraph.medium), easy);
             EXPECT_EQ(ParagraphOf(table, 4, 3, paragraph.medium), easy);
         }
-        if (paragraph.hard != 0)
+        if (paragraph.hard != 0) {
             EXPECT_EQ(ParagraphOf(table, 4, 2, paragraph.hard), easy);
+        }
     }
     const std::u16string storage = ParagraphOf(table, 4, 0, 4);
     for (std::u16string_view control : {u"H1", u"H2", u"H3", u"C1", u"C2", u"C3"})
