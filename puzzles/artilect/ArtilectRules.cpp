@@ -5,6 +5,7 @@
 #include "engine/ModGlobal.h"
 #include "platform/CheckedInt.h"
 
+#include <algorithm>
 #include <array>
 
 namespace artilect {

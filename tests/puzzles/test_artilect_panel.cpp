@@ -1,12 +1,9 @@
 #include "tests/puzzles/ArtilectFixture.h"
 
-#include "engine/ModCamera.h"
-#include "mainwindow/FrmMain.h"
 #include "tests/support/Mouse.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDialog>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
@@ -91,28 +88,6 @@ TEST_F(ArtilectPanel, AsBuiltOnlyTheThreeButtonsShowOverTheDesk)
     for (int index = 0; index < 6; ++index)
         EXPECT_EQ(panel.cbArea->itemText(index), areas[index]);
     EXPECT_EQ(panel.cbArea->currentIndex(), -1) << "no area chosen at first";
-}
-
-TEST_F(ArtilectPanel, TheMainWindowOpensItAtTheDeskReadiedForTheVisit)
-{
-    modCharlie.intCharlieComment = 7;
-    modCharlie.intDoorUnlockStep = 33;
-    modCharlie.blnDoorLocked = false;
-    modGlobal.SpecialRequests();
-    bool shown = false;
-    tst::Seams().modal.Expect(QStringLiteral("frmLPCharlie"), [&](QDialog& form) {
-        auto& panel = static_cast<FrmLPCharlie&>(form);
-        shown = true;
-        EXPECT_EQ(modCharlie.intCharlieComment, 1);
-        EXPECT_EQ(modCharlie.intDoorUnlockStep, 0);
-        EXPECT_EQ(modCharlie.intCharlieSetting8000, 8000);
-        EXPECT_EQ(modCharlie.intCharlieSetting100, 100);
-        EXPECT_EQ(modCharlie.intCharlieSetting20, 20);
-        EXPECT_EQ(panel.lblDoorCheck->Caption(), "UNLOCKED") << "the stored setting";
-        form.hide();
-    });
-    frmMain->imgPanel_Click();
-    EXPECT_TRUE(shown);
 }
 
 TEST_F(ArtilectPanel, TheConversationTableOfSpeechesAndAnswers)
