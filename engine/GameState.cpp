@@ -91,6 +91,8 @@ void StopRunningSequences()
     }
     if (frmPanel.IsLoaded())
         frmPanel->ReturnToDark();
+    if (frmLPCharlie.IsLoaded())
+        frmLPCharlie->tmDoorUnlockTimer->SetEnabled(false);
 }
 
 void ResetForNewGame()

@@ -13,11 +13,12 @@
 
 namespace power {
 
-// The desk picture the consoles of the base stand on, and where its three round buttons are drawn.
+// The desk picture the consoles of the base stand on, and where its three round buttons are drawn: in a row
+// under the menu column, right of the screen. Pages keep clear of them.
 inline constexpr QSize kDeskPanelSize{980, 440};
-inline constexpr QRect kDeskBlueButton{860, 60, 80, 80};
-inline constexpr QRect kDeskGreenButton{860, 180, 80, 80};
-inline constexpr QRect kDeskRedButton{860, 300, 80, 80};
+inline constexpr QRect kDeskGreenButton{688, 368, 57, 53};
+inline constexpr QRect kDeskBlueButton{744, 368, 57, 53};
+inline constexpr QRect kDeskRedButton{800, 368, 57, 53};
 inline constexpr const char* kDeskPanelPicture = "panels\\deskpanel.CRJ";
 
 // The colours of the consoles' hover feedback (&HBBGGRR).

@@ -152,7 +152,8 @@ FrmHeater::FrmHeater()
       shp5x(PageShape(this, {kValueLeft + 170, RowTop(4), 60, 20}, QStringLiteral("x5"))),
       shpHalfx(PageShape(this, {kValueLeft + 170, RowTop(5), 60, 20}, QStringLiteral("x0.5"))),
       lblEngage(PageButton(this, {kValueLeft, RowTop(7) + 5, 120, 20}, QStringLiteral("ENGAGE"))),
-      lblStatus(PageLabel(this, {kLeft, RowTop(8) + 10, kWidth, 50})),
+      // Left of the round buttons, which share the bottom row.
+      lblStatus(PageLabel(this, {kLeft, RowTop(8) + 10, power::kDeskGreenButton.left() - 8 - kLeft, 70})),
       lblWarning(PageLabel(this, {kLeft, 25, kWidth, 290}, WarningReport())),
       lblEngagePipes(PageButton(this, {kLeft, 330, 100, 20}, QStringLiteral("ENGAGE")))
 {
@@ -192,7 +193,7 @@ FrmHeater::FrmHeater()
                             QStringLiteral("Atmosphere System (air circulation control)"));
     lblPipes(7) = PageLabel(this, {kLeft, 255, 120, 20}, QStringLiteral("Pipe Route:"));
     lblPipes(9) = PageLabel(this, {kLeft + 130, 257, 20, 20}, QStringLiteral("<"));
-    lblPipes(4) = PageLabel(this, {kLeft + 120, 330, kWidth - 120, 40});
+    lblPipes(4) = PageLabel(this, {kLeft + 120, 330, power::kDeskGreenButton.left() - 8 - kLeft - 120, 40});
     constexpr int kFirstList = kLeft + 155;
     constexpr int kListStep = 110;
     for (int slot = 0; slot <= 4; ++slot) {
