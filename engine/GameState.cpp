@@ -91,6 +91,10 @@ void StopRunningSequences()
     }
     if (frmPanel.IsLoaded())
         frmPanel->ReturnToDark();
+    // A wormhole being created in one game must not open in the next.
+    if (frmWormhole.IsLoaded())
+        frmWormhole->tmrBootPanel->SetEnabled(false);
+    modWormhole.intWormBootStep = 0;
 }
 
 void ResetForNewGame()
