@@ -26,10 +26,10 @@ constexpr int kWidth = 720;
 const QString kBootButtonAtRest = QStringLiteral("BOOT PANEL INTERFACE");
 const QString kCancelBackupRestore = QStringLiteral("CANCEL BACKUP RESTORE");
 
-// A menu item: dark text on a lit bar.
+// A menu item: white text, readable on the bar at rest and lit.
 vb::VbLabel* MenuItem(QWidget* form, const QRect& at, const QString& caption)
 {
-    vb::VbLabel* label = PageLabel(form, at, caption, 0x000000);
+    vb::VbLabel* label = PageLabel(form, at, caption, 0xFFFFFF);
     label->SetBackColor(power::kButtonRestBack);
     label->setAlignment(Qt::AlignCenter);
     label->setCursor(Qt::PointingHandCursor);
@@ -102,7 +102,7 @@ FrmWormhole::FrmWormhole()
         lblWormholeCheck(index) = PageButton(this, {left + 170, top, 120, 20}, QString::fromLatin1(rows[index].value));
     }
 
-    // Security page. The panels under the code blocks and under the palette carry a caption the blocks cover.
+    // Security page. The panels under the code blocks and under the palette carry a caption the first block covers.
     lblSecurity(0) = PageLabel(this, {kLeft, 25, kWidth, 20}, QStringLiteral("Wormhole Transporter: Security Center"));
     lblSecurity(1) = PageLabel(this, {kLeft, 50, kWidth, 20}, QStringLiteral("Build 63.1172"));
     lblSecurity(2) = PageLabel(this, {kLeft, 75, kWidth, 20},
@@ -133,9 +133,14 @@ FrmWormhole::FrmWormhole()
     SecureLine(2) = power::PageLine(this, frameLeft, frameBottom, frameRight, frameBottom);
     SecureLine(3) = power::PageLine(this, frameLeft, frameTop, frameLeft, frameBottom);
 
-    // The panels lie under what they frame.
-    lblSecurity(3)->lower();
-    lblSecurity(4)->lower();
+    // The panels lie under what they frame, their captions under the first block.
+    for (vb::VbLabel* underlay : {lblSecurity(3), lblSecurity(4)}) {
+        QFont small = font();
+        small.setPointSize(7);
+        underlay->setFont(small);
+        underlay->setContentsMargins(12, 20, 0, 0);
+        underlay->lower();
+    }
 
     // Handlers. Only loading the picture reports its own errors; a failure anywhere else is caught at the edge.
     const auto guarded = [](const char* name, auto handler) {
