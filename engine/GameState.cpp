@@ -93,6 +93,10 @@ void StopRunningSequences()
         frmPanel->ReturnToDark();
     if (frmLPCharlie.IsLoaded())
         frmLPCharlie->tmDoorUnlockTimer->SetEnabled(false);
+    // A wormhole being created in one game must not open in the next.
+    if (frmWormhole.IsLoaded())
+        frmWormhole->tmrBootPanel->SetEnabled(false);
+    modWormhole.intWormBootStep = 0;
 }
 
 void ResetForNewGame()

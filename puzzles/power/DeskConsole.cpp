@@ -51,6 +51,34 @@ void DeskShape::mouseMoveEvent(QMouseEvent* event)
     vb::control_mouse::Move(*this, event);
 }
 
+vb::VbLabel* PageLabel(QWidget* console, const QRect& at, const QString& caption, uint32_t fore)
+{
+    auto* label = new vb::VbLabel(console, caption);
+    label->setGeometry(at);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->SetForeColor(fore);
+    vb::SetVisible(*label, false);
+    return label;
+}
+
+vb::VbLabel* PageButton(QWidget* console, const QRect& at, const QString& caption)
+{
+    vb::VbLabel* label = PageLabel(console, at, caption, kLabelRestFore);
+    label->setCursor(Qt::PointingHandCursor);
+    return label;
+}
+
+// Ends in pixels; a line is placed in twips.
+vb::VbLine* PageLine(QWidget* console, int x1, int y1, int x2, int y2)
+{
+    auto* line = new vb::VbLine(console, vb::PixelsToTwips(x1), vb::PixelsToTwips(y1), vb::PixelsToTwips(x2),
+                                vb::PixelsToTwips(y2));
+    line->SetBorderColor(kPageText);
+    vb::SetVisible(*line, false);
+    return line;
+}
+
 namespace {
 
 vb::VbImage* RoundButton(QWidget* console, const QRect& at)

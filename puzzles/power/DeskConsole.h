@@ -3,6 +3,7 @@
 #include "platform/Controls.h"
 #include "platform/VbForm.h"
 #include "platform/VbImage.h"
+#include "platform/VbLine.h"
 #include "platform/VbShape.h"
 
 #include <QRect>
@@ -26,6 +27,13 @@ inline constexpr uint32_t kButtonRestBack = 0xFF8080;    // a selector or button
 inline constexpr uint32_t kButtonHoverBack = 0xFF0000;   // under the pointer, or selected
 inline constexpr uint32_t kLabelRestFore = 0x0000FF;     // a label button's text at rest (255)
 inline constexpr uint32_t kLabelHoverFore = 0x8080FF;    // under the pointer
+inline constexpr uint32_t kPageText = 0x00FF00;          // the consoles write green on the dark desk screen
+
+// The controls of a console's pages, hidden until their page opens; geometry in pixels. A text label (word
+// wrapped, from the top left), a label that is a button (red text that lights up under the pointer), and a line.
+vb::VbLabel* PageLabel(QWidget* console, const QRect& at, const QString& caption = {}, uint32_t fore = kPageText);
+vb::VbLabel* PageButton(QWidget* console, const QRect& at, const QString& caption = {});
+vb::VbLine* PageLine(QWidget* console, int x1, int y1, int x2, int y2);
 
 // A shape on a console that takes the mouse: the selectors and multiplier buttons. Its fill is its back colour;
 // its caption, when it has one, names what it does.

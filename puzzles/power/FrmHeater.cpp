@@ -11,8 +11,11 @@
 
 namespace {
 
+using power::PageButton;
+using power::PageLabel;
+using power::PageLine;
+
 constexpr int16_t kKeyF6 = 117;
-constexpr uint32_t kPageText = 0x00FF00;  // the consoles write green on the dark desk screen
 
 // The damaged report of the warning page: its readable parts broken by the bytes the memory unit lost.
 const char* const kWarningReport[] = {
@@ -79,26 +82,6 @@ QString PipeDescription()
            QStringLiteral("energy storage. The piping system has been damaged and may not work as expected.");
 }
 
-// A page control: hidden until its page opens. Geometry in pixels.
-vb::VbLabel* PageLabel(QWidget* form, const QRect& at, const QString& caption = {}, uint32_t fore = kPageText)
-{
-    auto* label = new vb::VbLabel(form, caption);
-    label->setGeometry(at);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->SetForeColor(fore);
-    vb::SetVisible(*label, false);
-    return label;
-}
-
-// A label that is a button: red text that lights up under the pointer.
-vb::VbLabel* PageButton(QWidget* form, const QRect& at, const QString& caption = {})
-{
-    vb::VbLabel* label = PageLabel(form, at, caption, power::kLabelRestFore);
-    label->setCursor(Qt::PointingHandCursor);
-    return label;
-}
-
 power::DeskShape* PageShape(QWidget* form, const QRect& at, const QString& caption = {})
 {
     auto* shape = new power::DeskShape(form, caption);
@@ -106,16 +89,6 @@ power::DeskShape* PageShape(QWidget* form, const QRect& at, const QString& capti
     shape->setCursor(Qt::PointingHandCursor);
     vb::SetVisible(*shape, false);
     return shape;
-}
-
-// Ends in pixels; a line is placed in twips.
-vb::VbLine* PageLine(QWidget* form, int x1, int y1, int x2, int y2)
-{
-    auto* line = new vb::VbLine(form, vb::PixelsToTwips(x1), vb::PixelsToTwips(y1), vb::PixelsToTwips(x2),
-                                vb::PixelsToTwips(y2));
-    line->SetBorderColor(kPageText);
-    vb::SetVisible(*line, false);
-    return line;
 }
 
 QComboBox* PagePipeList(QWidget* form, int left, int top)

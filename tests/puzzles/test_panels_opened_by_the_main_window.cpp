@@ -38,7 +38,6 @@ TEST_F(PanelsOpenedByTheMainWindow, EachShowsItsNameAndClosesOnEsc)
 {
     const std::pair<const char*, std::function<StandInForm&()>> forms[] = {
         {"frmLPPlant", []() -> StandInForm& { return *frmLPPlant; }},
-        {"frmWormhole", []() -> StandInForm& { return *frmWormhole; }},
         {"frmDeadPanel", []() -> StandInForm& { return *frmDeadPanel; }},
     };
     for (const auto& [name, form] : forms) {

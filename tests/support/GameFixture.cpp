@@ -2,6 +2,8 @@
 
 #include "engine/GameState.h"
 #include "engine/ModGlobal.h"
+#include "engine/ModTransition.h"
+#include "mainwindow/FrmMain.h"
 #include "platform/GamePaths.h"
 
 void GameFixture::SetUpTestSuite()
@@ -33,4 +35,20 @@ void PlacePlayer(int16_t world, int16_t position, int16_t heading)
     modGlobal.intWorld = world;
     modGlobal.intPosition = position;
     modGlobal.intFacing = heading;
+}
+
+void StartPlaying()
+{
+    modGlobal.blnUseTransitions = false;
+    ResetForNewGame();
+    modGlobal.StartTheGame();
+    modGlobal.blnPinZipMenu = true;
+    frmMain->HideMainMenu();
+}
+
+void StandAt(int16_t world, int16_t position, int16_t heading)
+{
+    PlacePlayer(world, position, heading);
+    modTransition.LoadImage();
+    modGlobal.SpecialRequests();
 }

@@ -26,3 +26,10 @@ private:
 // Puts the player at a node as the game does: the area's location file is read into the ahead table when the
 // area changes, so that turning and stepping from there follow the right area's records.
 void PlacePlayer(int16_t world, int16_t position, int16_t heading);
+
+// A new game under way as a player finds it after the new-game flow: the main menu gone, the slide off (pictures
+// change at once) and the zip-to menu pinned.
+void StartPlaying();
+
+// Puts the player at a node and shows it: its picture and its hot spots, as arriving there does.
+void StandAt(int16_t world, int16_t position, int16_t heading);

@@ -26,4 +26,14 @@ void ClickOn(QWidget& control)
     }
 }
 
+void DoubleClickOn(QWidget& control)
+{
+    ClickOn(control);
+    for (const QEvent::Type type : {QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, kInside, control.mapToGlobal(kInside), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&control, &event);
+    }
+}
+
 }  // namespace tst

@@ -9,5 +9,8 @@ namespace tst {
 void MoveMouseOver(QWidget& control);
 // A left press and release there.
 void ClickOn(QWidget& control);
+// A double click there, as the window system delivers it: a click, then a second press that comes as a double
+// click, and its release.
+void DoubleClickOn(QWidget& control);
 
 }  // namespace tst
