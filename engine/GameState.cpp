@@ -91,6 +91,9 @@ void StopRunningSequences()
     }
     if (frmPanel.IsLoaded())
         frmPanel->ReturnToDark();
+    // The communications centre's scan (and its grid animation) runs on this timer.
+    if (frmCommunications.IsLoaded())
+        frmCommunications->tmrConfusion->SetEnabled(false);
 }
 
 void ResetForNewGame()

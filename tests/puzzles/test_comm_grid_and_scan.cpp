@@ -399,3 +399,16 @@ TEST_F(CommScan, ADamagedQuadrantCountAtTheTopEndsItsScanWithoutAnError)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CommScan, ANewGameOrALoadStopsARunningScan)
+{
+    modCamera.blnCoordEntered = true;
+    RunScan(20);
+    ASSERT_TRUE(View().tmrConfusion->Enabled());
+    StopRunningSequences();
+    EXPECT_FALSE(View().tmrConfusion->Enabled());
+}
+
+}  // namespace
