@@ -1,5 +1,7 @@
 #pragma once
 
+#include "puzzles/artilect/CommCodes.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -12,9 +14,9 @@ class ModCamera;
 namespace comm {
 
 // Colours of the grid screen, red + 256 x green + 65536 x blue.
-inline constexpr uint32_t kPowerItemColour = 0xC00000;      // #0000C0
-inline constexpr uint32_t kPowerItemHighlight = 0x400000;   // #000040: under the pointer, and the selected item
-inline constexpr uint32_t kShiftCellColour = 0x00FFFF;      // yellow, the cells' colour after a selection
+inline constexpr uint32_t kPowerItemColour = 0xC00000;     // #0000C0
+inline constexpr uint32_t kPowerItemHighlight = 0x400000;  // #000040: under the pointer, and the selected item
+inline constexpr uint32_t kShiftCellColour = kYellow;      // the cells' colour after a selection
 
 // What was clicked to change the scheme: an upper-row cell (lblShift1), a lower-row cell (lblShift2), or the
 // message line.

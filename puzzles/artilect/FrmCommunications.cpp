@@ -825,8 +825,9 @@ void FrmCommunications::tmrCamera_Timer()
         comm::CameraTick(modCamera, shown, [this](const comm::CameraChange& change) {
             // No test that the still is there first: a missing one fails the load, which ends the tick before the
             // monitor's number or the order moves on.
-            imgCamera(change.monitor)->SetPicture(modTransition.LoadRepairedPicture(modGlobal.strAppPath + change.path));
-            imgCamera(change.monitor)->setProperty("Tag", QString::number(change.still));
+            vb::VbImage& monitor = *imgCamera(change.monitor);
+            monitor.SetPicture(modTransition.LoadRepairedPicture(modGlobal.strAppPath + change.path));
+            monitor.setProperty("Tag", QString::number(change.still));
         });
     });
 }

@@ -94,8 +94,8 @@ TEST_F(SystemMap, APlaceCrossingTheNextMultipleOf55StartsANewLine)
         EXPECT_EQ(comm::BuildSystemMap(), Xs(29) + QStringLiteral(" \r\n") + door + QStringLiteral("  ") + door +
                                               QLatin1Char(' ') + Xs(25) + QStringLiteral("\r\n  "));
     }
-    EXPECT_EQ(tst::Seams().random.Seeds(), (std::vector<double>{tst::Seams().clock.seconds, tst::Seams().clock.seconds}))
-        << "each text reseeds from the clock";
+    const double clock = tst::Seams().clock.seconds;
+    EXPECT_EQ(tst::Seams().random.Seeds(), (std::vector<double>{clock, clock})) << "each text reseeds from the clock";
 }
 
 TEST_F(SystemMap, NoiseRunsCountEachCharacterOnceAndBreakOnlyOnExactMultiples)
