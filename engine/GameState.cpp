@@ -97,6 +97,9 @@ void StopRunningSequences()
     if (frmWormhole.IsLoaded())
         frmWormhole->tmrBootPanel->SetEnabled(false);
     modWormhole.intWormBootStep = 0;
+    // The communications centre's scan (and its grid animation) runs on this timer.
+    if (frmCommunications.IsLoaded())
+        frmCommunications->tmrConfusion->SetEnabled(false);
 }
 
 void ResetForNewGame()

@@ -10,14 +10,20 @@
 #include "platform/ErrorModes.h"
 #include "platform/KeyCodes.h"
 #include "platform/ProcessEnd.h"
+#include "puzzles/artilect/CameraStills.h"
 #include "puzzles/artilect/CommCodes.h"
+#include "puzzles/artilect/CommScan.h"
 #include "puzzles/artilect/ExitKey.h"
+#include "puzzles/artilect/SystemMap.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTextCursor>
+
+#include <array>
 
 namespace {
 
@@ -30,10 +36,8 @@ constexpr uint32_t kLightRed = 0x8080FF;
 constexpr uint32_t kCyan = 0xFFFF00;
 constexpr uint32_t kMenuItem = 0xFF8080;           // #8080FF
 constexpr uint32_t kMenuItemUnderMouse = 0xFF0000;  // #0000FF
-constexpr uint32_t kPowerItem = 0xC00000;          // #0000C0
 constexpr uint32_t kEntryFrame = 0x000000;
 constexpr uint32_t kEntryPanel = 0x404040;
-constexpr uint32_t kShiftCell = 0x00FFFF;           // yellow
 
 const QString kConsoleFont = QStringLiteral("Lucida Console");
 
@@ -274,16 +278,34 @@ FrmCommunications::FrmCommunications()
     for (int index = 0; index <= 9; ++index) {
         vb::VbLabel* item = Label(this, Name("lblPowerItem", index),
                                   QRect(index < 5 ? 304 : 592, 132 + 28 * (index % 5), 253, 17), kWhite);
-        item->SetBackColor(kPowerItem);
+        item->SetBackColor(comm::kPowerItemColour);
+        connect(item, &vb::VbLabel::Click, this,
+                vb::Guarded(QStringLiteral("frmCommunications.lblPowerItem_Click"),
+                            [this, index] { lblPowerItem_Click(static_cast<int16_t>(index)); }));
+        connect(item, &vb::VbLabel::MouseMove, this,
+                vb::Guarded(QStringLiteral("frmCommunications.lblPowerItem_MouseMove"),
+                            [this, index](auto&&...) { lblPowerItem_MouseMove(static_cast<int16_t>(index)); }));
         lblPowerItem(index) = item;
     }
     for (int index = 0; index <= 47; ++index) {
         const int left = 320 + 32 * (index % 16);
         const int row = 52 * (index / 16);
-        lblShift1(index) = Square(this, Name("lblShift1", index), QRect(left, 296 + row, 29, 9), kShiftCell);
-        lblShift2(index) = Square(this, Name("lblShift2", index), QRect(left, 316 + row, 29, 9), kShiftCell);
+        lblShift1(index) =
+            Square(this, Name("lblShift1", index), QRect(left, 296 + row, 29, 9), comm::kShiftCellColour);
+        lblShift2(index) =
+            Square(this, Name("lblShift2", index), QRect(left, 316 + row, 29, 9), comm::kShiftCellColour);
+        connect(lblShift1(index), &vb::VbLabel::Click, this,
+                vb::Guarded(QStringLiteral("frmCommunications.lblShift1_Click"),
+                            [this, index] { lblShift1_Click(static_cast<int16_t>(index)); }));
+        connect(lblShift2(index), &vb::VbLabel::Click, this,
+                vb::Guarded(QStringLiteral("frmCommunications.lblShift2_Click"),
+                            [this, index] { lblShift2_Click(static_cast<int16_t>(index)); }));
     }
     lblMessages->SetCaption(QStringLiteral("0% of target"));
+    connect(lblMessages, &vb::VbLabel::Click, this,
+            vb::Guarded(QStringLiteral("frmCommunications.lblMessages_Click"), [this] { lblMessages_Click(); }));
+    tmrConfusion->SetHandler([this] { tmrConfusion_Timer(); });
+    tmrCamera->SetHandler([this] { tmrCamera_Timer(); });
     txtBootPanel->setObjectName(QStringLiteral("txtBootPanel"));
     txtBootPanel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtBootPanel->setReadOnly(true);
@@ -469,10 +491,16 @@ void FrmCommunications::ShowElectricalGrid()
 void FrmCommunications::ShowSystemMap()
 {
     ShowScreen(QStringLiteral("Map Coordinates"), QStringLiteral("Communications System: System Map"), false);
-    // The listing itself comes with the System Map's own code; until then the screen's text stays empty rather
-    // than showing what another screen left there.
+    // A listing that fails leaves an empty screen rather than what another screen left there.
     lblDestination->SetCaption(QString());
+    updateHintLabel();
     Show(lblDestination);
+}
+
+void FrmCommunications::updateHintLabel()
+{
+    vb::Trap(QStringLiteral("frmCommunications.updateHintLabel"),
+             [this] { lblDestination->SetCaption(comm::BuildSystemMap()); });
 }
 
 void FrmCommunications::ShowDestination()
@@ -529,7 +557,7 @@ void FrmCommunications::Form_MouseMove()
     if (vb::IsVisible(*lblPowerItem(0))) {
         for (int index = 0; index <= 9; ++index) {
             if (index != modCamera.intSelectedPowerItem)
-                lblPowerItem(index)->SetBackColor(kPowerItem);
+                lblPowerItem(index)->SetBackColor(comm::kPowerItemColour);
         }
     }
 }
@@ -680,6 +708,128 @@ void FrmCommunications::ShowGridAnimation()
         Show(lblShift1(index));
     }
     Show(lblMessages);
+}
+
+void FrmCommunications::lblPowerItem_Click(int16_t index)
+{
+    modSounds.Play_Click5();
+    modCamera.intShiftMode = 0;
+    if (index == modCamera.intSelectedPowerItem) {
+        modCamera.intSelectedPowerItem = -1;
+        tmrConfusion->SetEnabled(false);
+        for (vb::VbLabel* item : lblPowerItem)
+            item->SetBackColor(comm::kPowerItemColour);
+        return;
+    }
+    // The clicked item keeps the highlight its hover gave it.
+    for (int item = 0; item <= 9; ++item) {
+        if (item != index)
+            lblPowerItem(item)->SetBackColor(comm::kPowerItemColour);
+    }
+    for (int cell = 0; cell <= 47; ++cell) {
+        lblShift1(cell)->SetBackColor(comm::kShiftCellColour);
+        lblShift2(cell)->SetBackColor(comm::kShiftCellColour);
+    }
+    modCamera.intSelectedPowerItem = index;
+    tmrConfusion->SetEnabled(true);
+}
+
+void FrmCommunications::lblPowerItem_MouseMove(int16_t index)
+{
+    for (int item = 0; item <= 9; ++item) {
+        if (item != index && item != modCamera.intSelectedPowerItem)
+            lblPowerItem(item)->SetBackColor(comm::kPowerItemColour);
+    }
+    lblPowerItem(index)->SetBackColor(comm::kPowerItemHighlight);
+}
+
+void FrmCommunications::lblShift1_Click(int16_t /*index*/)
+{
+    SwitchScheme(comm::SchemeSwitch::UpperCell);
+}
+
+void FrmCommunications::lblShift2_Click(int16_t /*index*/)
+{
+    SwitchScheme(comm::SchemeSwitch::LowerCell);
+}
+
+void FrmCommunications::lblMessages_Click()
+{
+    SwitchScheme(comm::SchemeSwitch::Message);
+}
+
+void FrmCommunications::SwitchScheme(comm::SchemeSwitch clicked)
+{
+    const comm::SchemeChange change = comm::SwitchScheme(clicked, modCamera.intShiftMode);
+    modCamera.intShiftMode = change.mode;
+    if (change.beep)
+        modSounds.Play_Beep2();
+}
+
+void FrmCommunications::tmrConfusion_Timer()
+{
+    if (vb::IsVisible(*lblShift1(0)))
+        AnimateGridCells();
+    else if (vb::IsVisible(*txtBootPanel))
+        RunScanStep();
+}
+
+void FrmCommunications::AnimateGridCells()
+{
+    const comm::GridTick tick = comm::AnimateGrid(modCamera, lblShift1.Count(), lblShift2.Count());
+    if (tick.stop) {
+        tmrConfusion->SetEnabled(false);
+        return;
+    }
+    if (tick.message)
+        lblMessages->SetCaption(*tick.message);
+    if (tick.cells) {
+        lblShift1(tick.cells->upperCell)->SetBackColor(tick.cells->upperColour);
+        lblShift2(tick.cells->lowerCell)->SetBackColor(tick.cells->lowerColour);
+    }
+}
+
+void FrmCommunications::RunScanStep()
+{
+    const comm::ScanOutput step = comm::ScanStep(modCamera);
+    // The box shows the scan's CR LF line ends as its own line breaks.
+    QString text = step.text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    switch (step.write) {
+    case comm::ScanOutput::Write::Replace:
+        txtBootPanel->setPlainText(text);
+        break;
+    case comm::ScanOutput::Write::Append:
+        // Written at the end of the text, so that the box follows the newest line.
+        txtBootPanel->moveCursor(QTextCursor::End);
+        txtBootPanel->insertPlainText(text);
+        txtBootPanel->ensureCursorVisible();
+        break;
+    case comm::ScanOutput::Write::None:
+        break;
+    }
+    if (step.toTop) {
+        txtBootPanel->moveCursor(QTextCursor::Start);
+        txtBootPanel->ensureCursorVisible();
+    }
+    if (step.stop)
+        tmrConfusion->SetEnabled(false);
+}
+
+void FrmCommunications::tmrCamera_Timer()
+{
+    vb::Trap(QStringLiteral("frmCommunications.tmrCamera"), [this] {
+        std::array<int16_t, 3> shown{};
+        for (int monitor = 0; monitor <= 2; ++monitor)
+            shown.at(static_cast<size_t>(monitor)) = imgCamera(monitor)->property("Tag").toString().toShort();
+        comm::CameraTick(modCamera, shown, [this](const comm::CameraChange& change) {
+            // No test that the still is there first: a missing one fails the load, which ends the tick before the
+            // monitor's number or the order moves on.
+            vb::VbImage& monitor = *imgCamera(change.monitor);
+            monitor.SetPicture(modTransition.LoadRepairedPicture(modGlobal.strAppPath + change.path));
+            monitor.setProperty("Tag", QString::number(change.still));
+        });
+    });
 }
 
 void FrmCommunications::imgLeft_Click()

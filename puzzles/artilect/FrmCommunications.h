@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Controls.h"
+#include "puzzles/artilect/CommGrid.h"
 #include "platform/VbArray.h"
 #include "platform/VbForm.h"
 #include "platform/VbImage.h"
@@ -67,6 +68,19 @@ public:
     void lblTryCode_Click();
     void lblTryCode_MouseMove();
 
+    // The electrical grid: selecting a power item runs the animation of the colour cells, and the cells and the
+    // message line switch its colour scheme.
+    void lblPowerItem_Click(int16_t index);
+    void lblPowerItem_MouseMove(int16_t index);
+    void lblShift1_Click(int16_t index);
+    void lblShift2_Click(int16_t index);
+    void lblMessages_Click();
+
+    // The animation timer: the grid's cells while they are up, else the extended log's scan while it is up.
+    void tmrConfusion_Timer();
+    // One second of the camera monitors.
+    void tmrCamera_Timer();
+
     void imgLeft_Click();
     void imgRight_Click();
     void Form_KeyDown(int16_t keyCode, int16_t shift);
@@ -97,6 +111,10 @@ private:
     void DestinationDecoding();
     void subAddCoordinate();
     void ShowGridAnimation();
+    void updateHintLabel();
+    void SwitchScheme(comm::SchemeSwitch clicked);
+    void AnimateGridCells();
+    void RunScanStep();
     void PlayHoloDoorReverse();
     bool IsCodeScreen() const;
 

@@ -112,9 +112,14 @@ void Generate(const Options& options)
     // the game's and behind the departure through the transporter.
     WriteBackdrop(options.outputDir, QStringLiteral("backdrop.CRJ"), options.pictureSize);
     WriteBackdrop(options.outputDir, QStringLiteral("starfield.CRJ"), options.pictureSize);
-    // The stills of the communications desk's three camera monitors.
-    for (int camera = 1; camera <= 3; ++camera)
-        WriteBackdrop(options.outputDir, QStringLiteral("camera\\camerac%1.CRJ").arg(camera), options.pictureSize);
+    // The stills of the communications desk's three camera monitors, at the monitors' size: the first of each
+    // ("c") and the three that take turns on each ("a", "b", "d" for monitors 1, 2, 3).
+    for (const char letter : {'a', 'b', 'c', 'd'}) {
+        for (int still = 1; still <= 3; ++still) {
+            const QString name = QStringLiteral("camera\\camera%1%2.CRJ").arg(QLatin1Char(letter)).arg(still);
+            WriteBanner(options.outputDir, name, QSize(130, 97));
+        }
+    }
     WriteMusic(options.outputDir, options.pictureSize);
     WriteMovies(options.outputDir, options.pictureSize);
     // The fonts the game demands at start, and the picture of the text introduction's first page.
