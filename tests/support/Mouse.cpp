@@ -26,4 +26,15 @@ void ClickOn(QWidget& control)
     }
 }
 
+void DoubleClickOn(QWidget& control)
+{
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                    QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        const bool down = type != QEvent::MouseButtonRelease;
+        QMouseEvent event(type, kInside, control.mapToGlobal(kInside), Qt::LeftButton,
+                          down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&control, &event);
+    }
+}
+
 }  // namespace tst

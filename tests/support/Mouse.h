@@ -9,5 +9,7 @@ namespace tst {
 void MoveMouseOver(QWidget& control);
 // A left press and release there.
 void ClickOn(QWidget& control);
+// A quick left double-click there: press, release, the second press as a double-click, release.
+void DoubleClickOn(QWidget& control);
 
 }  // namespace tst
