@@ -204,7 +204,12 @@ TEST_F(DeadPanel, ClickingThePaintingCyclesThroughTheElevenAndBackToTheFirst)
             tst::ClickOn(*panel.imgArt);
             EXPECT_EQ(panel.imgArt->x(), step.left);
             EXPECT_EQ(panel.imgArt->y(), 104);
-            EXPECT_EQ(panel.imgArt->Picture().toImage(), Painting(step.stem));
+            const QImage painting = Painting(step.stem);
+            ASSERT_FALSE(painting.isNull()) << "the game folder has every painting";
+            EXPECT_EQ(panel.imgArt->Picture().toImage(), painting);
+            // The painting stands on the desk's screen, clear of its description.
+            EXPECT_LT(panel.imgArt->geometry().right(), panel.lblGallery(1)->x());
+            EXPECT_LE(panel.imgArt->geometry().bottom(), 440);
             EXPECT_TRUE(FitsItsLabel(*panel.lblGallery(1)));
             seen << panel.lblGallery(1)->text();
         }
