@@ -35,6 +35,8 @@
 #include "puzzles/artilect/FrmCommunications.h"
 #include "puzzles/artilect/FrmDeadPanel.h"
 #include "puzzles/artilect/FrmLPCharlie.h"
+#include "puzzles/artilect/FrmVending.h"
+#include "puzzles/artilect/Gallery.h"
 #include "puzzles/power/FrmHeater.h"
 #include "puzzles/power/FrmLPPlant.h"
 #include "puzzles/power/FrmWormhole.h"
@@ -237,6 +239,7 @@ void ResetProcessState()
     modTransition = ModTransition{};
     modScreen = ModScreen{};
     modSounds = ModSounds{};
+    deadPanelCounters = DeadPanelCounters{};
 
     frmMain.Unload();
     frmLoadGame.Unload();
@@ -259,6 +262,7 @@ void ResetProcessState()
     frmWormhole.Unload();
     frmLPCharlie.Unload();
     frmDeadPanel.Unload();
+    frmVending.Unload();
     frmDecide.Unload();
     frmViewAnimations.Unload();
     frmElevatorPanel.Unload();

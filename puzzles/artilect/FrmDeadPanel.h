@@ -1,23 +1,38 @@
 #pragma once
 
-#include "engine/StandInForm.h"
 #include "platform/Controls.h"
 #include "platform/VbArray.h"
 #include "platform/VbImage.h"
+#include "puzzles/power/DeskConsole.h"
 
-// The dead desk panel of the communications room, with the gallery hidden behind its red button. The main
-// window shuts the gallery and shows the dead screen before each showing.
-class FrmDeadPanel : public StandInForm {
+// The desk panel of the communications room, whose tachyon system is beyond repair: a dead screen that carries
+// a clue about the room's hidden door, and behind the red button a gallery of paintings. The main window shows
+// the dead screen and shuts the gallery before each showing, and shows the red button only while the
+// transporter has power. The gallery's counters live in deadPanelCounters, beyond the panel's life.
+class FrmDeadPanel : public power::DeskConsole {
     Q_OBJECT
 public:
     FrmDeadPanel();
 
-    vb::VbImage* imgRed;                       // over the red button; shown once the transporter has power
-    vb::VbArray<vb::VbLabel*> lblMenu{0, 0};   // the menu heading
-    vb::VbArray<vb::VbLabel*> lblDoor{0, 1};   // the dead screen's title and build line
-    vb::VbLabel* lblDead;                      // the dead screen's text
+    // The seventh double-click on the red button opens the gallery at its first painting; every later one
+    // opens it again. Single clicks do nothing.
+    void imgRed_DblClick();
+    // Shows the next painting and its description.
+    void imgArt_Click();
+    // The second press of a quick pair advances too.
+    void imgArt_DblClick();
+
+    // imgRed (inherited): over the desk's red button, with the ordinary cursor.
+    vb::VbArray<vb::VbLabel*> lblMenu{0, 0};     // the console's heading
+    vb::VbArray<vb::VbLabel*> lblDoor{0, 1};     // the dead screen's title and build line
+    vb::VbLabel* lblDead;                        // the dead screen's text
     vb::VbArray<vb::VbLabel*> lblGallery{0, 1};  // the gallery's title and the painting's description
-    vb::VbImage* imgArt;                       // the painting
+    vb::VbImage* imgArt;                         // the painting, at its own size
+
+private:
+    // Puts the painting's picture on imgArt when the game folder has it (otherwise the last one stays) and
+    // its description beside it.
+    void ShowPainting(int16_t index);
 };
 
 inline vb::DefaultInstance<FrmDeadPanel> frmDeadPanel;

@@ -5,7 +5,6 @@
 #include "panels/FrmPanel.h"
 #include "platform/Controls.h"
 #include "puzzles/artilect/FrmCommunications.h"
-#include "puzzles/artilect/FrmDeadPanel.h"
 #include "puzzles/artilect/FrmLPCharlie.h"
 #include "puzzles/artilect/FrmVending.h"
 #include "puzzles/power/FrmHeater.h"
@@ -38,7 +37,6 @@ TEST_F(PanelsOpenedByTheMainWindow, EachShowsItsNameAndClosesOnEsc)
 {
     const std::pair<const char*, std::function<StandInForm&()>> forms[] = {
         {"frmLPPlant", []() -> StandInForm& { return *frmLPPlant; }},
-        {"frmDeadPanel", []() -> StandInForm& { return *frmDeadPanel; }},
     };
     for (const auto& [name, form] : forms) {
         SCOPED_TRACE(name);

@@ -3,6 +3,8 @@
 #include "panels/FrmElevatorPanel.h"
 #include "panels/FrmPanel.h"
 #include "panels/PanelWindow.h"
+#include "puzzles/artilect/Gallery.h"
+#include "puzzles/artilect/VendingMachine.h"
 #include "puzzles/power/DeskConsole.h"
 
 #include "tools/gamefolder/DemoWorld.h"
@@ -87,6 +89,25 @@ void WritePanels(const QString& gameFolder)
                        button(panels::kDataPanelBackButton, "back", green, false)});
 }
 
+// The paintings of the dead desk panel's gallery, each sized to stand inside the desk's screen where the panel
+// puts it, and the vending machines' close-up with its buttons and the edges that turn away.
+void WriteGalleryAndVending(const QString& gameFolder)
+{
+    for (int16_t painting = 0; painting <= artilect::kLastPainting; ++painting) {
+        const bool wide = artilect::PaintingLeftEdge(painting) == artilect::kWidePaintingLeft;
+        WriteBanner(gameFolder, artilect::PaintingPicture(painting), QSize(wide ? 500 : 400, 230));
+    }
+    const QColor button(230, 180, 40);
+    const QColor turn(120, 120, 120);
+    WritePanelPicture(gameFolder, QString::fromLatin1(artilect::kVendingPicture), QSize(1022, 768),
+                      {{artilect::kVendingLeftButton, QStringLiteral("left"), button},
+                       {artilect::kVendingRightButton, QStringLiteral("right"), button},
+                       {artilect::kVendingFieldDoor, QStringLiteral("field door"), button},
+                       {artilect::kVendingMiddleButton, QStringLiteral("dispense"), button},
+                       {artilect::kVendingTurnLeft, QStringLiteral("turn left"), turn},
+                       {artilect::kVendingTurnRight, QStringLiteral("turn right"), turn}});
+}
+
 }  // namespace
 
 const QStringList& TopFolders()
@@ -128,6 +149,7 @@ void Generate(const Options& options)
     // The picture of the introduction's page after its movie, and the panels' pictures.
     WriteBackdrop(options.outputDir, QStringLiteral("greyland.CRJ"), options.pictureSize);
     WritePanels(options.outputDir);
+    WriteGalleryAndVending(options.outputDir);
     // The banners of the makers' other games.
     WriteBanner(options.outputDir, QStringLiteral("ambergatebanner.CRJ"), QSize(400, 80));
     WriteBanner(options.outputDir, QStringLiteral("warrenlogo.CRJ"), QSize(400, 80));
