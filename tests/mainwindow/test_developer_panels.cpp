@@ -1,5 +1,4 @@
 #include "engine/GameState.h"
-#include "engine/HotSpots.h"
 #include "engine/ModCamera.h"
 #include "engine/ModCharlie.h"
 #include "engine/ModGlobal.h"
@@ -46,29 +45,7 @@ void ExpectAt(const Node& node, const std::string& what)
 
 bool HasPanel(const Node& node)
 {
-    for (const auto& placement :
-         engine::HotSpotsAt(node.world, node.position, node.heading, engine::CurrentHotSpotFlags()))
-        if (placement.control == engine::HotSpotControl::Panel)
-            return true;
-    return false;
-}
-
-std::set<int> ZipEntriesShown()
-{
-    std::set<int> shown;
-    for (int i = 0; i <= 12; ++i)
-        if (vb::IsVisible(*frmMain->lblZip[i]))
-            shown.insert(i);
-    return shown;
-}
-
-std::array<int16_t, 16 * 8> AheadTable()
-{
-    std::array<int16_t, 16 * 8> table{};
-    for (int16_t position = 1; position <= 16; ++position)
-        for (int16_t heading = 1; heading <= 8; ++heading)
-            table[static_cast<size_t>((position - 1) * 8 + heading - 1)] = modGlobal.intAhead(position, heading);
-    return table;
+    return HasPanelHotSpot(node.world, node.position, node.heading);
 }
 
 uint32_t Colour(const vb::VbLabel& label)
@@ -481,6 +458,7 @@ TEST_F(DeveloperPanels, EachButtonActsAtOnceOrPresetsItsOptions)
         modGlobal.ApplyStartValues();
         ResetForNewGame();
         frmLPCharlie->tmDoorUnlockTimer->Interval();  // the artilect panel has been visited
+        modGlobal.blnAnimationSeen.Fill(false);
         frmDebug->PresetFlagOptions();
         QPushButton* button = (*frmDebug).*c.button;
         const std::string what = button->objectName().toStdString();
