@@ -53,6 +53,9 @@ FrmOldZipMenu::FrmOldZipMenu()
 {
     setObjectName(QStringLiteral("frmOldZipMenu"));
     setWindowTitle(QStringLiteral("Zip-To Locations"));
+    // A fixed window whose title bar offers only the close box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(vb::TwipsToPixels(kFormWidth), vb::TwipsToPixels(kFormHeight));
     vb::SetBackColor(*this, palette::kBlack);
     setMouseTracking(true);
