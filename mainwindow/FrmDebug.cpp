@@ -44,6 +44,16 @@ void Show(Options& group, bool flag)
     group(1)->setChecked(!flag);
 }
 
+// No option of the group chosen; a radio button that excludes its neighbours cannot be cleared on its own.
+void ClearChoice(Options& group)
+{
+    for (QRadioButton* option : group) {
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+    }
+}
+
 bool Chosen(const Options& group)
 {
     return group(0)->isChecked();
@@ -216,9 +226,12 @@ void FrmDebug::PresetFlagOptions()
     Show(optSecret, modGlobal.blnHoloDoorVisible);
     Show(optTransporter, modGlobal.blnTransporterOn);
     Show(optTDoor, modGlobal.blnTransportDoorOpen);
-    // A state that is no water state (from a saved game) selects nothing new.
+    // A state that is no water state (from a saved game) selects no option, not the one chosen at an earlier
+    // opening, so that an immediate Save keeps that state as it is.
     if (modGlobal.intWaterState >= optWater.LBound() && modGlobal.intWaterState <= optWater.UBound())
         optWater(modGlobal.intWaterState)->setChecked(true);
+    else
+        ClearChoice(optWater);
 }
 
 void FrmDebug::ResetFlagOptions()

@@ -258,6 +258,10 @@ TEST_F(DeveloperPanels, ThePanelShowsTheFlagsAndSavingAtOnceWritesThemBackUnchan
 
 TEST_F(DeveloperPanels, AWaterStateThatIsNoneOfTheThreeSelectsNoOptionAndSurvivesSave)
 {
+    // An earlier opening chose a water option.
+    modGlobal.intWaterState = 1;
+    OpenSettingsPanel([](FrmDebug& panel) { QTest::keyClick(&panel, Qt::Key_Escape); });
+
     Apply({true, true, true, true, true, true, true, true, true, 7});
     OpenSettingsPanel([](FrmDebug& panel) {
         EXPECT_EQ(Chosen(panel.optWater), "");
