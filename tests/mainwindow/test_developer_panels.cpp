@@ -154,8 +154,11 @@ TEST_F(DeveloperPanels, TheZipMenuOffersEveryPlaceAndJumpsThereWhateverTheProgre
         {2, "SECOND FLOOR: Wormhole Laboratory", 4080, 4725, {11, 12, 1}},
         {3, "SECOND FLOOR: Transporter Room", 4440, 4230, {12, 1, 4}},
     };
-    // The wormhole room under water: the menu still leads to its usual spot.
+    // The wormhole room under water: the menu still leads to its usual spot. The plant runs, but the zip-to frame
+    // has not been refreshed since it was switched on.
     modGlobal.intWaterState = 1;
+    modGlobal.blnPowerPlantOn = true;
+    modGlobal.intPowerState = 2;
     const std::set<int> zipEntries = ZipEntriesShown();
     FrmOldZipMenu& menu = *frmOldZipMenu;
     EXPECT_EQ(menu.windowTitle(), QStringLiteral("Zip-To Locations"));
@@ -182,7 +185,8 @@ TEST_F(DeveloperPanels, TheZipMenuOffersEveryPlaceAndJumpsThereWhateverTheProgre
         EXPECT_EQ(vb::IsVisible(*frmMain->imgPanel), HasPanel(c.target)) << what << ": the place's hot spots";
     }
     EXPECT_EQ(modGlobal.intWaterState, 1);
-    EXPECT_FALSE(modGlobal.blnPowerPlantOn);
+    EXPECT_TRUE(modGlobal.blnPowerPlantOn);
+    EXPECT_EQ(modGlobal.intPowerState, 2);
     EXPECT_FALSE(modGlobal.blnDoorMelted);
     EXPECT_FALSE(modGlobal.blnTransportDoorOpen);
     EXPECT_EQ(ZipEntriesShown(), zipEntries) << "the main window's zip-to frame is not refreshed";
