@@ -29,19 +29,18 @@ namespace {
 
 using Options = vb::VbArray<QRadioButton*>;
 
-constexpr int16_t kPlantOutput = 2;  // the plant's output at which powered panels act
-constexpr int16_t kDrained = 2;      // the wormhole room's water drained
-constexpr int32_t kDoorArea = 4;     // the Door among the artilect's areas
+constexpr int16_t kPlantOutput = 2;           // the plant's output at which powered panels act
+constexpr int16_t kDrained = 2;               // the wormhole room's water drained
+constexpr int32_t kDoorArea = 4;              // the Door among the artilect's areas
 constexpr int32_t kSpedUpArtilectTimer = 10;  // ms a step, ten times the artilect panel's own pace
 
-constexpr engine::Node kUpstairs = {3, 9, 1};  // the hall
+constexpr engine::Node kUpstairs = {3, 9, 1};     // the hall
 constexpr engine::Node kDownstairs = {10, 1, 1};  // the energy storage room
 
 // Two-option groups: option 0 stands for the flag, option 1 for its negation.
 void Show(Options& group, bool flag)
 {
-    group(0)->setChecked(flag);
-    group(1)->setChecked(!flag);
+    group(flag ? 0 : 1)->setChecked(true);
 }
 
 // No option of the group chosen; a radio button that excludes its neighbours cannot be cleared on its own.
