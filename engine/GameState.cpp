@@ -27,8 +27,10 @@
 #include "frontend/FrmSettings.h"
 #include "frontend/FrmSolution.h"
 #include "frontend/FrmViewAnimations.h"
+#include "mainwindow/FrmDebug.h"
 #include "mainwindow/FrmDecide.h"
 #include "mainwindow/FrmMain.h"
+#include "mainwindow/FrmOldZipMenu.h"
 #include "panels/FrmCodePanel.h"
 #include "panels/FrmElevatorPanel.h"
 #include "panels/FrmPanel.h"
@@ -264,6 +266,8 @@ void ResetProcessState()
     frmDeadPanel.Unload();
     frmVending.Unload();
     frmDecide.Unload();
+    frmOldZipMenu.Unload();
+    frmDebug.Unload();
     frmViewAnimations.Unload();
     frmElevatorPanel.Unload();
     frmCodePanel.Unload();

@@ -43,4 +43,8 @@ inline constexpr engine::Node kWormholeLaboratoryFlooded = {11, 2, 4};
 // An entry's colour at rest (&HBBGGRR).
 uint32_t RestColour(const ZipEntry& entry);
 
+// A jump: puts the player at `target`, reads its area's location file and shows its picture. A place without a
+// picture still moves the player; the old picture stays. The node's hot spots are the caller's to place.
+void JumpTo(const engine::Node& target);
+
 }  // namespace mainwindow

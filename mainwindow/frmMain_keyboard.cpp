@@ -3,8 +3,9 @@
 #include "engine/ModGlobal.h"
 #include "engine/ModMovies.h"
 #include "engine/ModTransition.h"
-#include "mainwindow/DeveloperForms.h"
+#include "mainwindow/FrmDebug.h"
 #include "mainwindow/FrmMain.h"
+#include "mainwindow/FrmOldZipMenu.h"
 #include "platform/Controls.h"
 #include "platform/ErrorModes.h"
 #include "platform/KeyCodes.h"
@@ -334,6 +335,7 @@ void FrmMain::PlayKey(int16_t keyCode)
         break;
     case vb::kKeyDeveloperPanel:
         if (cheatKeys) {
+            frmDebug->PresetFlagOptions();
             vb::ShowModal(*frmDebug);
             modGlobal.ManageZipMenu(0);
         }

@@ -24,6 +24,13 @@ uint32_t mainwindow::RestColour(const ZipEntry& entry)
     return entry.floor == Floor::Basement ? palette::kBasement : palette::kFirstFloor;
 }
 
+void mainwindow::JumpTo(const Node& target)
+{
+    modGlobal.MoveTo(target);
+    modGlobal.LoadLocationFile(modGlobal.LocationFilePath(target.world));
+    modTransition.LoadImage();
+}
+
 void FrmMain::lblZip_Click(int16_t index)
 {
     vb::Trap(QStringLiteral("frmMain.lblZip_Click"), [&] {
@@ -32,10 +39,7 @@ void FrmMain::lblZip_Click(int16_t index)
             const Node target = index == mainwindow::kWormholeLaboratoryEntry && modGlobal.intWaterState == kWater
                                     ? mainwindow::kWormholeLaboratoryFlooded
                                     : kZipEntries[static_cast<size_t>(index)].target;
-            modGlobal.MoveTo(target);
-            modGlobal.LoadLocationFile(modGlobal.LocationFilePath(target.world));
-            // A place without a picture still moves the player; the old picture stays.
-            modTransition.LoadImage();
+            mainwindow::JumpTo(target);
         }
         modGlobal.SpecialRequests();
         if (!modGlobal.blnPinZipMenu)

@@ -1,4 +1,3 @@
-#include "engine/HotSpots.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModTransition.h"
 #include "mainwindow/FrmMain.h"
@@ -58,36 +57,14 @@ bool FrameShown()
     return vb::IsVisible(*frmMain->frmZip);
 }
 
-std::set<int> ShownEntries()
-{
-    std::set<int> shown;
-    for (int i = 0; i <= 12; ++i)
-        if (vb::IsVisible(*frmMain->lblZip[i]))
-            shown.insert(i);
-    return shown;
-}
-
 uint32_t Colour(int entry)
 {
     return vb::BgrFromColor(frmMain->lblZip[entry]->palette().color(QPalette::WindowText));
 }
 
-std::array<int16_t, 16 * 8> AheadTable()
-{
-    std::array<int16_t, 16 * 8> table{};
-    for (int16_t position = 1; position <= 16; ++position)
-        for (int16_t heading = 1; heading <= 8; ++heading)
-            table[static_cast<size_t>((position - 1) * 8 + heading - 1)] = modGlobal.intAhead(position, heading);
-    return table;
-}
-
 bool HasPanel(const Node& node)
 {
-    for (const auto& placement :
-         engine::HotSpotsAt(node.world, node.position, node.heading, engine::CurrentHotSpotFlags()))
-        if (placement.control == engine::HotSpotControl::Panel)
-            return true;
-    return false;
+    return HasPanelHotSpot(node.world, node.position, node.heading);
 }
 
 class QuickTravel : public GameFixture {
@@ -126,7 +103,7 @@ TEST_F(QuickTravel, TheDockedFrameListsThePlacesProgressHasOpened)
         modGlobal.ManageZipMenu(0);
         std::set<int> expected = first;
         expected.insert(c.added.begin(), c.added.end());
-        EXPECT_EQ(ShownEntries(), expected) << c.what;
+        EXPECT_EQ(ZipEntriesShown(), expected) << c.what;
         EXPECT_EQ(FrameTwips(), QRect(11820, c.top, 3495, c.height)) << c.what;
     }
 }
@@ -208,7 +185,7 @@ TEST_F(QuickTravel, ModeNinePopsTheFrameUpAtTheMouseWithItsNewSize)
         EXPECT_EQ(FrameTwips(), c.frame);
         EXPECT_TRUE(FrameShown()) << "popped up without being pinned";
     }
-    EXPECT_EQ(ShownEntries().size(), 7u);
+    EXPECT_EQ(ZipEntriesShown().size(), 7u);
 }
 
 TEST_F(QuickTravel, EachPlaceTakesThePlayerThere)

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <set>
 
 // A test of the running game: the process state as at start, a generated demo game folder as the
 // program folder, and the start values the main window's load handler sets.
@@ -33,3 +35,12 @@ void StartPlaying();
 
 // Puts the player at a node and shows it: its picture and its hot spots, as arriving there does.
 void StandAt(int16_t world, int16_t position, int16_t heading);
+
+// The current area's ahead table, position by position and heading by heading.
+std::array<int16_t, 16 * 8> AheadTable();
+
+// Whether the game places the panel hot spot at a node, by its own placement table.
+bool HasPanelHotSpot(int16_t world, int16_t position, int16_t heading);
+
+// The entries of the main window's zip-to menu that are offered (visible), by index.
+std::set<int> ZipEntriesShown();
