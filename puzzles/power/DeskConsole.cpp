@@ -53,10 +53,33 @@ void DeskShape::mouseMoveEvent(QMouseEvent* event)
 
 namespace {
 
-vb::VbImage* RoundButton(QWidget* console, const QRect& at)
+const QColor kBlueDisc(60, 90, 230);
+const QColor kGreenDisc(40, 220, 60);
+const QColor kRedDisc(230, 40, 40);
+
+// A round button's picture: a disc of its colour with a dark rim, transparent around it.
+QPixmap DiscPicture(QSize size, const QColor& colour)
+{
+    QPixmap picture(size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour.darker(250), 3));
+    painter.setBrush(colour);
+    painter.drawEllipse(QRectF(picture.rect()).adjusted(2, 2, -2, -2));
+    return picture;
+}
+
+void PlaceRoundButton(vb::VbImage& button, const QRect& at, const QColor& colour)
+{
+    button.move(at.topLeft());
+    button.SetPicture(DiscPicture(at.size(), colour));  // the image takes its picture's size
+}
+
+vb::VbImage* RoundButton(QWidget* console, const QRect& at, const QColor& colour)
 {
     auto* button = new vb::VbImage(console);
-    button->setGeometry(at);
+    PlaceRoundButton(*button, at, colour);
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }
@@ -64,9 +87,9 @@ vb::VbImage* RoundButton(QWidget* console, const QRect& at)
 }  // namespace
 
 DeskConsole::DeskConsole(const QString& name, const QString& title, bool closeBoxUnloads)
-    : imgBlue(RoundButton(this, kDeskBlueButton)),
-      imgGreen(RoundButton(this, kDeskGreenButton)),
-      imgRed(RoundButton(this, kDeskRedButton)),
+    : imgBlue(RoundButton(this, kDeskBlueButton, kBlueDisc)),
+      imgGreen(RoundButton(this, kDeskGreenButton, kGreenDisc)),
+      imgRed(RoundButton(this, kDeskRedButton, kRedDisc)),
       closeBoxUnloads_(closeBoxUnloads)
 {
     setObjectName(name);
@@ -80,6 +103,13 @@ DeskConsole::DeskConsole(const QString& name, const QString& title, bool closeBo
 void DeskConsole::Form_Load()
 {
     modTransition.ShowDecoration(*this, QString::fromLatin1(kDeskPanelPicture));
+}
+
+void DeskConsole::PlaceRoundButtons(const QRect& blue, const QRect& green, const QRect& red)
+{
+    PlaceRoundButton(*imgBlue, blue, kBlueDisc);
+    PlaceRoundButton(*imgGreen, green, kGreenDisc);
+    PlaceRoundButton(*imgRed, red, kRedDisc);
 }
 
 void DeskConsole::Form_KeyDown(int16_t keyCode, int16_t /*shift*/)

@@ -13,7 +13,8 @@
 
 namespace power {
 
-// The desk picture the consoles of the base stand on, and where its three round buttons are drawn.
+// The desk picture the consoles of the base stand on, and where its three round buttons stand unless a console
+// needs them elsewhere.
 inline constexpr QSize kDeskPanelSize{980, 440};
 inline constexpr QRect kDeskBlueButton{860, 60, 80, 80};
 inline constexpr QRect kDeskGreenButton{860, 180, 80, 80};
@@ -74,7 +75,7 @@ public:
     // The title bar the desk panels of the base carry.
     static QString DeskPanelTitle() { return QStringLiteral("Click the X to close the panel >>>>"); }
 
-    // The round buttons over the picture's own.
+    // The round buttons: each draws its own coloured disc over the desk.
     vb::VbImage* imgBlue;
     vb::VbImage* imgGreen;
     vb::VbImage* imgRed;
@@ -87,6 +88,9 @@ public:
     static void HoverWithSound(DeskShape& shape);
 
 protected:
+    // Moves the round buttons, for a console whose pages need the places they stand at by default.
+    void PlaceRoundButtons(const QRect& blue, const QRect& green, const QRect& red);
+
     void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

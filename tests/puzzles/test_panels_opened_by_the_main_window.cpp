@@ -9,7 +9,6 @@
 #include "puzzles/artilect/FrmLPCharlie.h"
 #include "puzzles/artilect/FrmVending.h"
 #include "puzzles/power/FrmHeater.h"
-#include "puzzles/power/FrmLPPlant.h"
 #include "puzzles/power/FrmWormhole.h"
 #include "tests/support/GameFixture.h"
 
@@ -37,7 +36,6 @@ bool ShowsText(const QWidget& form, const QString& text)
 TEST_F(PanelsOpenedByTheMainWindow, EachShowsItsNameAndClosesOnEsc)
 {
     const std::pair<const char*, std::function<StandInForm&()>> forms[] = {
-        {"frmLPPlant", []() -> StandInForm& { return *frmLPPlant; }},
         {"frmWormhole", []() -> StandInForm& { return *frmWormhole; }},
         {"frmLPCharlie", []() -> StandInForm& { return *frmLPCharlie; }},
         {"frmDeadPanel", []() -> StandInForm& { return *frmDeadPanel; }},

@@ -1,5 +1,6 @@
 #include "tools/gamefolder/Fonts.h"
 
+#include "platform/Fonts.h"
 #include "tools/gamefolder/ExternalTool.h"
 #include "tools/gamefolder/FolderFiles.h"
 
@@ -47,13 +48,16 @@ for source, target, family in zip(args[0::3], args[1::3], args[2::3]):
 const std::vector<FontStandIn>& FontStandIns()
 {
     // Look-alikes in spirit: an informal slant for the story pages, a calligraphic serif for the menu, a heavy
-    // geometric sans for the titles.
+    // geometric sans for the titles; and a plain monospace face the game draws its consoles in.
     static const std::vector<FontStandIn> fonts = {
         {QStringLiteral("Tempus Sans ITC"), QStringLiteral("fonts\\tempussans.ttf"),
          kDejaVu + QStringLiteral("DejaVuSansCondensed-Oblique.ttf")},
         {QStringLiteral("Bard"), QStringLiteral("fonts\\bard.ttf"), kDejaVu + QStringLiteral("DejaVuSerif-Italic.ttf")},
         {QStringLiteral("Bauhaus"), QStringLiteral("fonts\\bauhaus.ttf"),
          kDejaVu + QStringLiteral("DejaVuSansCondensed-Bold.ttf")},
+        // The consoles' monospace face, with the symbols of the plant's confinement codes.
+        {QString::fromLatin1(vb::kConsoleFontFamily), QStringLiteral("fonts\\console.ttf"),
+         kDejaVu + QStringLiteral("DejaVuSansMono.ttf")},
     };
     return fonts;
 }
