@@ -91,6 +91,8 @@ void StopRunningSequences()
     }
     if (frmPanel.IsLoaded())
         frmPanel->ReturnToDark();
+    if (frmLPPlant.IsLoaded())
+        frmLPPlant->StopReactorRun();
 }
 
 void ResetForNewGame()

@@ -113,7 +113,7 @@ frontend::TextBox* LogBox(QWidget* form, const QString& name)
 }
 
 // Header and build label of a page, its first two labels.
-void HeaderAndBuild(QWidget* form, vb::VbArray<vb::VbLabel*>& labels, const QStringList& captions, int top = 1080)
+void HeaderAndBuild(QWidget* form, vb::VbArray<vb::VbLabel*>& labels, const QStringList& captions, int top = 1020)
 {
     labels(0) = Caption(form, 1080, top, captions.at(0), 6000, kLine, kWhite);
     labels(1) = Caption(form, 7200, top, captions.at(1), 2100, kLine, kWhite);
@@ -178,7 +178,7 @@ FrmLPPlant::FrmLPPlant()
     // Self-diagnostic page: eight checks in two columns.
     const QStringList startup = power::StartupCaptions();
     HeaderAndBuild(this, lblStartup, startup);
-    lblStartup(2) = Caption(this, 1080, 1380, startup.at(2), 8190, 780);
+    lblStartup(2) = Caption(this, 1080, 1300, startup.at(2), 8190, 840);
     struct Row {
         int check;
         int captionIndex;
@@ -240,7 +240,7 @@ FrmLPPlant::FrmLPPlant()
     // Reaction page, with its read-only advanced block.
     const QStringList reaction = power::ReactionCaptions();
     HeaderAndBuild(this, lblReaction, reaction);
-    lblReaction(3) = Caption(this, 1080, 1380, reaction.at(3), 8190, 1000);
+    lblReaction(3) = Caption(this, 1080, 1300, reaction.at(3), 8190, 1080);
     lblReaction(2) = Caption(this, 1020, 2400, reaction.at(2), 3240 - 1020);
     lblReaction(4) = Caption(this, 1080, 3000, reaction.at(4), 8190, kLine, kOrange);
     for (int row = 0; row < 6; ++row) {
@@ -268,7 +268,7 @@ FrmLPPlant::FrmLPPlant()
     lblPowerDist(1) = Caption(this, 7200, 1080, distribution.at(1), 2100, kLine, kWhite);
     lblPowerDist(2) = Caption(this, 1080, 1500, distribution.at(2), 8190, 3465);
     const QStringList advanced = power::AdvancedCaptions();
-    HeaderAndBuild(this, lblAdvanced, advanced, 1020);
+    HeaderAndBuild(this, lblAdvanced, advanced);
     lblAdvanced(2) = Caption(this, 1500, 2220, advanced.at(2), 7410, 1665);
 
     // Handlers.
@@ -489,7 +489,7 @@ void FrmLPPlant::Form_KeyDown(int16_t keyCode, int16_t /*shift*/)
 {
     if (keyCode != vb::kKeyEscape)
         return;
-    ReactorTimer->SetEnabled(false);
+    AbandonReactorRun();
     modGlobal.intReactorStep = 0;
     HidePanelControls();
     Hide();
@@ -497,8 +497,19 @@ void FrmLPPlant::Form_KeyDown(int16_t keyCode, int16_t /*shift*/)
 
 void FrmLPPlant::closeEvent(QCloseEvent* event)
 {
-    ReactorTimer->SetEnabled(false);
+    AbandonReactorRun();
     DeskConsole::closeEvent(event);
+}
+
+void FrmLPPlant::AbandonReactorRun()
+{
+    if (!ReactorTimer->Enabled())
+        return;
+    ReactorTimer->SetEnabled(false);
+    // A guarded run left half-way has cut the base's power: the plant is off, as after a guarded halt, so that
+    // the pictures and every powered panel agree.
+    if (power::AbandonReactorRun())
+        modTransition.LoadImage();
 }
 
 void FrmLPPlant::StopReactorRun()
@@ -818,4 +829,41 @@ void FrmLPPlant::lblStartReactorCheck_Click()
     ReactorTimer->SetEnabled(true);
 }
 
-void FrmLPPlant::ReactorTimer_Timer() {}
+void FrmLPPlant::ReactorTimer_Timer()
+{
+    const power::ReactorTick tick = power::AdvanceReactor();
+    ReactorTimer->SetInterval(tick.nextInterval);
+    txtStartReactor->SetText(tick.fragment + txtStartReactor->Text());
+    if (tick.end == power::ReactorEnd::GoOn)
+        return;
+
+    // Every ending stops the run for good: a failed step too, which would otherwise fail again at every tick.
+    ReactorTimer->SetEnabled(false);
+    if (tick.error)
+        vb::ReportError(ReactorTimer->Name(), *tick.error);
+    switch (tick.end) {
+    case power::ReactorEnd::GoOn:
+        break;
+    case power::ReactorEnd::Success:
+        modSounds.Play_Active();
+        vb::SetVisible(*lblStartReactor, true);
+        vb::SetVisible(*lblStartReactorCheck, true);
+        break;
+    case power::ReactorEnd::HaltGuarded:
+    case power::ReactorEnd::HaltUnguarded:
+        vb::SetVisible(*lblStartReactor, true);
+        vb::SetVisible(*lblStartReactorCheck, true);
+        modSounds.Play_Beeps();
+        break;
+    case power::ReactorEnd::Meltdown:
+        // No new start is offered, and the console goes blank for good.
+        vb::SetVisible(*lblStartReactor, false);
+        vb::SetVisible(*lblStartReactorCheck, false);
+        modSounds.Play_Boom();
+        for (const int16_t index : {0, 1, 7})
+            vb::SetVisible(*lblMenu(index), false);
+        break;
+    }
+    // The node's pictures follow the plant: running, dark, or in emergency light.
+    modTransition.LoadImage();
+}

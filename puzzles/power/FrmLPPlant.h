@@ -105,6 +105,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Esc or the close box while a run is going.
+    void AbandonReactorRun();
     void ShowMenu();
     void OpenPage(const power::PlantMenuItem& item);
     void ShowGroup(std::initializer_list<QWidget*> controls);
