@@ -281,10 +281,8 @@ FrmLPPlant::FrmLPPlant()
                 vb::Guarded(QStringLiteral("frmLPPlant.lblMenu_MouseMove"), [this, index](auto&&...) { lblMenu_MouseMove(index); }));
     }
     const auto onClick = [this](vb::VbLabel* label, const char* name, std::function<void()> handler) {
-        const auto run = vb::Guarded(QStringLiteral("frmLPPlant.") + QString::fromLatin1(name), handler);
-        connect(label, &vb::VbLabel::Click, this, run);
-        // A quick second click is a click too: the player clicks through the values.
-        connect(label, &vb::VbLabel::DblClick, this, run);
+        connect(label, &vb::VbLabel::Click, this,
+                vb::Guarded(QStringLiteral("frmLPPlant.") + QString::fromLatin1(name), handler));
     };
     const auto onHover = [this](vb::VbLabel* label, std::function<uint32_t()> colour) {
         connect(label, &vb::VbLabel::MouseMove, this,
