@@ -28,6 +28,9 @@ public:
     // override is disabled, then paint them.
     void CreateReactionSuccess();
     void CreateReactionMeltdown();
+    // The same presets under the names the console's own code once used; nothing in the game calls them.
+    void DoCreateReactionSuccess();
+    void DoCreateReactionMeltdown();
 
     // Stops a start-up that is running, as a new game or a loaded one needs: the run belongs to the old game.
     void StopReactorRun();
@@ -118,8 +121,6 @@ private:
                     vb::VbLabel* message);
     void PaintValue(vb::VbLabel& label, const power::CaptionCycle& cycle, int16_t stored);
     void PaintAdvancedReactionValues(int16_t schema);
-    void DoCreateReactionSuccess();
-    void DoCreateReactionMeltdown();
 };
 
 inline vb::DefaultInstance<FrmLPPlant> frmLPPlant;

@@ -932,6 +932,17 @@ TEST_F(PlantConsole, ThePresetsSetTheSettingsForEachEnding)
     EXPECT_EQ(modGlobal.intPowerState, 0);
 }
 
+TEST_F(PlantConsole, TheSecondNamesOfThePresetsDoTheSame)
+{
+    frmLPPlant->DoCreateReactionMeltdown();
+    EXPECT_TRUE(modGlobal.blnSafetyOverrideDisabled);
+    EXPECT_EQ(modGlobal.intScalarLevel, 7);
+    frmLPPlant->DoCreateReactionSuccess();
+    EXPECT_FALSE(modGlobal.blnSafetyOverrideDisabled);
+    EXPECT_EQ(modGlobal.intScalarLevel, 3);
+    EXPECT_EQ(frmLPPlant->lblLargeScaleCheck(1)->Caption(), "3");
+}
+
 TEST_F(PlantConsole, HoverColoursGoBackToRedOverTheDesk)
 {
     Open([](FrmLPPlant& plant) {
