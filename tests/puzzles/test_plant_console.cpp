@@ -1,15 +1,10 @@
 #include "engine/GameState.h"
 #include "engine/ModGlobal.h"
-#include "engine/ModTransition.h"
-#include "mainwindow/FrmMain.h"
 #include "platform/Controls.h"
 #include "puzzles/power/FrmLPPlant.h"
-#include "tests/support/GameFixture.h"
+#include "tests/puzzles/PlantConsoleFixture.h"
 #include "tests/support/Mouse.h"
-#include "tests/support/TestSeams.h"
 
-#include <QDialog>
-#include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTest>
@@ -23,43 +18,8 @@ namespace {
 
 const QString kBuild = QStringLiteral("Build 14.1340.5");
 
-// The plant console opened as the player opens it: from its hot spot in the plant room, on a new game.
-class PlantConsole : public GameFixture {
+class PlantConsole : public PlantConsoleFixture {
 protected:
-    void SetUp() override
-    {
-        GameFixture::SetUp();
-        modGlobal.blnUseTransitions = false;
-        ResetForNewGame();
-        modGlobal.StartTheGame();
-        modGlobal.blnPinZipMenu = true;
-        modGlobal.blnShowRecaps = false;
-    }
-
-    // Opens the console at (5, 5, 2); `whileShown` plays it, and the console is then left as Esc leaves it.
-    static void Open(const std::function<void(FrmLPPlant&)>& whileShown)
-    {
-        PlacePlayer(5, 5, 2);
-        modTransition.LoadImage();
-        modGlobal.SpecialRequests();
-        tst::Seams().modal.Expect(QStringLiteral("frmLPPlant"), [&](QDialog& shown) {
-            auto& plant = static_cast<FrmLPPlant&>(shown);
-            plant.locale = QLocale(QLocale::English, QLocale::UnitedStates);
-            whileShown(plant);
-            if (plant.isVisible())
-                QTest::keyClick(&plant, Qt::Key_Escape);
-        });
-        frmMain->imgPanel_Click();
-        tst::Seams().modal.VerifyAllShown();
-    }
-
-    static QString LastSound()
-    {
-        const auto& opened = tst::Seams().media.Opened();
-        return opened.empty() ? QString() : QFileInfo(opened.back()).fileName();
-    }
-    static size_t SoundCount() { return tst::Seams().media.Opened().size(); }
-
     // The captions of the visible menu column: the menu's name, then its visible items.
     static QStringList Column(const FrmLPPlant& plant)
     {
@@ -72,18 +32,6 @@ protected:
                 column << plant.lblMenu(index)->Caption();
         }
         return column;
-    }
-
-    // Main Menu item `menu`, then item `item` of that menu.
-    static void Walk(FrmLPPlant& plant, int menu, int item)
-    {
-        if (!vb::IsVisible(*plant.lblMenu(0)) || modGlobal.intPlantMenu != 0) {
-            tst::ClickOn(*plant.imgRed);
-            if (!vb::IsVisible(*plant.lblMenu(0)))
-                tst::ClickOn(*plant.imgRed);
-        }
-        tst::ClickOn(*plant.lblMenu(menu));
-        tst::ClickOn(*plant.lblMenu(item));
     }
 
     // Every label of the console that shows, apart from the menu column.

@@ -1,16 +1,13 @@
 #include "engine/GameState.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModTransition.h"
-#include "mainwindow/FrmMain.h"
 #include "platform/Controls.h"
 #include "platform/MessageBoxes.h"
 #include "puzzles/power/FrmLPPlant.h"
-#include "tests/support/GameFixture.h"
+#include "tests/puzzles/PlantConsoleFixture.h"
 #include "tests/support/Mouse.h"
 #include "tests/support/TestSeams.h"
 
-#include <QDialog>
-#include <QFileInfo>
 #include <QPointer>
 #include <QTest>
 
@@ -25,42 +22,12 @@ using vb::MsgStyle;
 const QString CRLF = QStringLiteral("\r\n");
 
 // The reactor started from the plant console, the timer driven by calling its handler.
-class PlantReactor : public GameFixture {
+class PlantReactor : public PlantConsoleFixture {
 protected:
-    void SetUp() override
-    {
-        GameFixture::SetUp();
-        modGlobal.blnUseTransitions = false;
-        ResetForNewGame();
-        modGlobal.StartTheGame();
-        modGlobal.blnPinZipMenu = true;
-        modGlobal.blnShowRecaps = false;
-    }
-
-    // Opens the console at (5, 5, 2) and plays `whileShown`; the console is left with Esc if it is still up.
-    static void Open(const std::function<void(FrmLPPlant&)>& whileShown)
-    {
-        PlacePlayer(5, 5, 2);
-        modTransition.LoadImage();
-        modGlobal.SpecialRequests();
-        tst::Seams().modal.Expect(QStringLiteral("frmLPPlant"), [&](QDialog& shown) {
-            auto& plant = static_cast<FrmLPPlant&>(shown);
-            whileShown(plant);
-            if (plant.isVisible())
-                QTest::keyClick(&plant, Qt::Key_Escape);
-        });
-        frmMain->imgPanel_Click();
-        tst::Seams().modal.VerifyAllShown();
-    }
-
     // The Control Menu's start page, and its button pressed.
     static void Start(FrmLPPlant& plant)
     {
-        tst::ClickOn(*plant.imgRed);
-        if (modGlobal.intPlantMenu != 0 || !vb::IsVisible(*plant.lblMenu(0)))
-            tst::ClickOn(*plant.imgRed);
-        tst::ClickOn(*plant.lblMenu(6));
-        tst::ClickOn(*plant.lblMenu(1));
+        Walk(plant, 6, 1);
         ASSERT_TRUE(vb::IsVisible(*plant.lblStartReactorCheck));
         tst::ClickOn(*plant.lblStartReactorCheck);
         ASSERT_TRUE(plant.ReactorTimer->Enabled());
@@ -80,13 +47,6 @@ protected:
         return ticks;
     }
 
-    static QStringList Sounds()
-    {
-        QStringList names;
-        for (const QString& path : tst::Seams().media.Opened())
-            names << QFileInfo(path).fileName();
-        return names;
-    }
 };
 
 // The node picture on the main window, as the game names it: "powere\\powere5c.CRJ".
