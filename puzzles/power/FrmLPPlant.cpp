@@ -858,7 +858,7 @@ void FrmLPPlant::ReactorTimer_Timer()
         vb::SetVisible(*lblStartReactor, false);
         vb::SetVisible(*lblStartReactorCheck, false);
         modSounds.Play_Boom();
-        for (const int16_t index : {0, 1, 7})
+        for (const int index : {0, 1, 7})
             vb::SetVisible(*lblMenu(index), false);
         break;
     }

@@ -41,8 +41,9 @@ protected:
         while (plant.ReactorTimer->Enabled() && ticks < 100) {
             plant.ReactorTimer->Tick();
             ++ticks;
-            if (plant.ReactorTimer->Enabled())
+            if (plant.ReactorTimer->Enabled()) {
                 EXPECT_EQ(plant.ReactorTimer->Interval(), 350);
+            }
         }
         return ticks;
     }
