@@ -31,6 +31,7 @@ TEST(GameFolderFonts, StandInsAnswerToTheDemandedNamesOnlyOnceInstalled)
 
     QStringList families = vb::InstallGameFonts(folder.filePath(QStringLiteral("fonts")));
     families.sort();
+    families.removeDuplicates();  // the console face comes as a regular and a bold file
     EXPECT_EQ(families, QStringList({QStringLiteral("Bard"), QStringLiteral("Bauhaus"), QStringLiteral("Tempus Sans ITC"),
                                      QStringLiteral("Tessarine Console")}));
     for (const gamefolder::FontStandIn& font : gamefolder::FontStandIns())
@@ -59,7 +60,7 @@ TEST(GameFolderFonts, OnlyMissingStandInsAreMade)
     EXPECT_EQ(file.readAll(), "already here");
     EXPECT_EQ(QDir(QFileInfo(kept).absolutePath()).entryList(QDir::Files, QDir::Name),
               QStringList({QStringLiteral("bard.ttf"), QStringLiteral("bauhaus.ttf"), QStringLiteral("console.ttf"),
-                           QStringLiteral("tempussans.ttf")}))
+                           QStringLiteral("consolebold.ttf"), QStringLiteral("tempussans.ttf")}))
         << "the missing fonts, and no half-written file";
 }
 
@@ -89,6 +90,13 @@ TEST(GameFolderFonts, TheConsoleFaceStandsInForLucidaConsoleWithEverySymbolOfThe
                                 0x00FD, 0x00D7, 0x00C6, 0x00EE, 0x00DE, 0x00A4, 0x00FF};
     for (const char16_t symbol : symbols)
         EXPECT_TRUE(metrics.inFont(QChar(symbol))) << std::hex << static_cast<int>(symbol);
+
+    // The values are drawn in the family's own bold face, not a thickened regular one.
+    QFont bold = console;
+    bold.setBold(true);
+    EXPECT_EQ(QFontInfo(bold).family(), QStringLiteral("Tessarine Console"));
+    EXPECT_EQ(QFontInfo(bold).styleName(), QStringLiteral("Bold"));
+    EXPECT_EQ(QFontInfo(console).styleName(), QStringLiteral("Regular"));
 }
 
 }  // namespace

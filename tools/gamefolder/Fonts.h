@@ -12,6 +12,7 @@ struct FontStandIn {
     QString family;  // the name the game asks for: "Bard"
     QString file;    // game path in the game folder: "fonts\bard.ttf"
     QString source;  // the free font it is made from
+    bool bold = false;  // the family's bold face
 };
 
 const std::vector<FontStandIn>& FontStandIns();
