@@ -104,6 +104,8 @@ void StopRunningSequences()
     // The communications centre's scan (and its grid animation) runs on this timer.
     if (frmCommunications.IsLoaded())
         frmCommunications->tmrConfusion->SetEnabled(false);
+    if (frmLPPlant.IsLoaded())
+        frmLPPlant->StopReactorRun();
 }
 
 void ResetForNewGame()

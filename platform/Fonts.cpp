@@ -45,7 +45,8 @@ void RemoveGameFonts()
 void SubstituteFreeFonts()
 {
     QFont::insertSubstitution(QStringLiteral("Century Gothic"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("Lucida Console"), QStringLiteral("DejaVu Sans Mono"));
+    QFont::insertSubstitutions(QStringLiteral("Lucida Console"),
+                               {QString::fromLatin1(kConsoleFontFamily), QStringLiteral("DejaVu Sans Mono")});
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("DejaVu Sans"));
 }
 

@@ -15,8 +15,11 @@ QStringList InstallGameFonts(const QString& folder);
 // Forgets every font InstallGameFonts installed.
 void RemoveGameFonts();
 
+// The monospace face the game folder brings for the consoles: it has every symbol their texts use.
+inline constexpr const char* kConsoleFontFamily = "Tessarine Console";
+
 // "Century Gothic", "Lucida Console" and "Arial" are drawn in free fonts of the same kind wherever the
-// machine lacks them.
+// machine lacks them; "Lucida Console" in the game folder's console face first.
 void SubstituteFreeFonts();
 
 // The name of the font a control is really drawn in: its designed family where that font is installed,

@@ -81,10 +81,28 @@ vb::VbLine* PageLine(QWidget* console, int x1, int y1, int x2, int y2)
 
 namespace {
 
-vb::VbImage* RoundButton(QWidget* console, const QRect& at)
+const QColor kBlueDisc(60, 90, 230);
+const QColor kGreenDisc(40, 220, 60);
+const QColor kRedDisc(230, 40, 40);
+
+// A round button's picture: a disc of its colour with a dark rim, transparent around it.
+QPixmap DiscPicture(QSize size, const QColor& colour)
+{
+    QPixmap picture(size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour.darker(250), 3));
+    painter.setBrush(colour);
+    painter.drawEllipse(QRectF(picture.rect()).adjusted(2, 2, -2, -2));
+    return picture;
+}
+
+vb::VbImage* RoundButton(QWidget* console, const QRect& at, const QColor& colour)
 {
     auto* button = new vb::VbImage(console);
-    button->setGeometry(at);
+    button->move(at.topLeft());
+    button->SetPicture(DiscPicture(at.size(), colour));  // the image takes its picture's size
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }
@@ -92,9 +110,9 @@ vb::VbImage* RoundButton(QWidget* console, const QRect& at)
 }  // namespace
 
 DeskConsole::DeskConsole(const QString& name, const QString& title, bool closeBoxUnloads)
-    : imgBlue(RoundButton(this, kDeskBlueButton)),
-      imgGreen(RoundButton(this, kDeskGreenButton)),
-      imgRed(RoundButton(this, kDeskRedButton)),
+    : imgBlue(RoundButton(this, kDeskBlueButton, kBlueDisc)),
+      imgGreen(RoundButton(this, kDeskGreenButton, kGreenDisc)),
+      imgRed(RoundButton(this, kDeskRedButton, kRedDisc)),
       closeBoxUnloads_(closeBoxUnloads)
 {
     setObjectName(name);

@@ -14,8 +14,8 @@
 
 namespace power {
 
-// The desk picture the consoles of the base stand on, and where its three round buttons are drawn: in a row
-// under the menu column, right of the screen. Pages keep clear of them.
+// The desk picture the consoles of the base stand on, and where their three round buttons stand: in a row under
+// the menu column, right of the screen. Pages keep clear of them.
 inline constexpr QSize kDeskPanelSize{980, 440};
 inline constexpr QRect kDeskGreenButton{688, 368, 57, 53};
 inline constexpr QRect kDeskBlueButton{744, 368, 57, 53};
@@ -83,7 +83,7 @@ public:
     // The title bar the desk panels of the base carry.
     static QString DeskPanelTitle() { return QStringLiteral("Click the X to close the panel >>>>"); }
 
-    // The round buttons over the picture's own.
+    // The round buttons: each draws its own coloured disc over the desk.
     vb::VbImage* imgBlue;
     vb::VbImage* imgGreen;
     vb::VbImage* imgRed;

@@ -190,8 +190,11 @@ TEST_F(StartUp, AMissingFontEndsTheProgramWithItsMessageBeforeAnyFileIsWritten)
         "the game. If this problem persists please visit our website at https://tessarine.example/support and "
         "contact technical support.");
     const QStringList fonts = QDir(Folder().file(QStringLiteral("fonts"))).entryList(QDir::Files, QDir::Name);
-    ASSERT_EQ(fonts.size(), 3);
-    for (const QString& missing : fonts) {
+    // The three the game demands; the consoles' face has a free stand-in of its own and ends nothing.
+    const QStringList demanded = {QStringLiteral("bard.ttf"), QStringLiteral("bauhaus.ttf"),
+                                  QStringLiteral("tempussans.ttf")};
+    for (const QString& missing : demanded) {
+        ASSERT_TRUE(fonts.contains(missing));
         SCOPED_TRACE(missing.toStdString());
         vb::RemoveGameFonts();
         QTemporaryDir partial;

@@ -1,20 +1,15 @@
 #include "engine/ModCamera.h"
 #include "engine/ModCharlie.h"
 #include "engine/ModWormhole.h"
-#include "engine/StandInForm.h"
 #include "panels/FrmPanel.h"
 #include "platform/Controls.h"
 #include "puzzles/artilect/FrmCommunications.h"
 #include "puzzles/artilect/FrmLPCharlie.h"
 #include "puzzles/artilect/FrmVending.h"
 #include "puzzles/power/FrmHeater.h"
-#include "puzzles/power/FrmLPPlant.h"
 #include "puzzles/power/FrmWormhole.h"
 #include "tests/support/GameFixture.h"
 
-#include <QKeyEvent>
-#include <QLabel>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -23,31 +18,6 @@
 namespace {
 
 using PanelsOpenedByTheMainWindow = GameFixture;
-
-bool ShowsText(const QWidget& form, const QString& text)
-{
-    for (const QLabel* label : form.findChildren<QLabel*>()) {
-        if (label->isVisible() && label->text() == text)
-            return true;
-    }
-    return false;
-}
-
-TEST_F(PanelsOpenedByTheMainWindow, EachShowsItsNameAndClosesOnEsc)
-{
-    const std::pair<const char*, std::function<StandInForm&()>> forms[] = {
-        {"frmLPPlant", []() -> StandInForm& { return *frmLPPlant; }},
-    };
-    for (const auto& [name, form] : forms) {
-        SCOPED_TRACE(name);
-        StandInForm& shown = form();
-        EXPECT_EQ(shown.objectName(), QString::fromLatin1(name));
-        shown.show();
-        EXPECT_TRUE(ShowsText(shown, QString::fromLatin1(name)));
-        QTest::keyClick(&shown, Qt::Key_Escape);
-        EXPECT_TRUE(shown.isHidden());
-    }
-}
 
 TEST_F(PanelsOpenedByTheMainWindow, TheArtilectPanelIsReadiedForEachVisit)
 {

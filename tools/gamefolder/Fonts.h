@@ -6,12 +6,13 @@
 
 namespace gamefolder {
 
-// A free font renamed to a family the game demands: the game checks the family name at start and draws its
-// menu, titles and story pages in these three.
+// A free font renamed to a family the game uses: the game checks the three it demands by family name at start
+// and draws its menu, titles and story pages in them; the console face stands in for the consoles' font.
 struct FontStandIn {
     QString family;  // the name the game asks for: "Bard"
     QString file;    // game path in the game folder: "fonts\bard.ttf"
     QString source;  // the free font it is made from
+    bool bold = false;  // the family's bold face
 };
 
 const std::vector<FontStandIn>& FontStandIns();

@@ -79,11 +79,9 @@ void WritePanels(const QString& gameFolder)
                           {button(panels::kGreenButton, "green", green, lift.greenLit),
                            button(panels::kRedButton, "red", red, lift.redLit)});
     WritePanelPicture(gameFolder, QStringLiteral("panels\\codepanel.CRJ"), panels::kPanelSize);
-    // The desk the plant, heater, wormhole and artilect consoles stand on, with its three round buttons.
-    WritePanelPicture(gameFolder, QString::fromLatin1(power::kDeskPanelPicture), power::kDeskPanelSize,
-                      {button(power::kDeskBlueButton, "blue", QColor(60, 90, 230), false),
-                       button(power::kDeskGreenButton, "green", green, false),
-                       button(power::kDeskRedButton, "red", red, false)});
+    // The desk the plant, heater, wormhole and artilect consoles stand on; their round buttons draw themselves,
+    // since each console places them where its pages leave room.
+    WritePanelPicture(gameFolder, QString::fromLatin1(power::kDeskPanelPicture), power::kDeskPanelSize);
     WritePanelPicture(gameFolder, QStringLiteral("panels\\smallpanel.CRJ"), panels::kDataPanelSize,
                       {button(panels::kDataPanelPowerButton, "power", red, false),
                        button(panels::kDataPanelBackButton, "back", green, false)});
