@@ -414,7 +414,7 @@ TEST_F(Keyboard, CheatKeysNeedCheatModeAndTheArrows)
 TEST_F(Keyboard, NumpadDigitsFaceTheirHeadings)
 {
     const int16_t headings[] = {0, 7, 3, 6, 4, 0, 2, 8, 1, 5};  // by digit: SW S SE W - E NW N NE
-    for (int16_t digit : {1, 2, 3, 4, 6, 7, 8, 9}) {
+    for (const int digit : {1, 2, 3, 4, 6, 7, 8, 9}) {
         PlacePlayer(7, 5, 1);
         Press(static_cast<int16_t>(96 + digit));
         EXPECT_EQ(modGlobal.intFacing, headings[digit]) << "numpad " << digit;
