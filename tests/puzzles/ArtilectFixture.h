@@ -20,9 +20,7 @@ protected:
     void SetUp() override
     {
         GameFixture::SetUp();
-        modGlobal.blnUseTransitions = false;
-        ResetForNewGame();
-        modGlobal.StartTheGame();
+        StartPlaying();
         modGlobal.blnShowRecaps = false;
         modGlobal.intPowerState = 2;
         PlacePlayer(8, 13, 1);

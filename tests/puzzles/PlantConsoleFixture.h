@@ -24,10 +24,7 @@ protected:
     void SetUp() override
     {
         GameFixture::SetUp();
-        modGlobal.blnUseTransitions = false;
-        ResetForNewGame();
-        modGlobal.StartTheGame();
-        modGlobal.blnPinZipMenu = true;
+        StartPlaying();
         modGlobal.blnShowRecaps = false;
     }
 

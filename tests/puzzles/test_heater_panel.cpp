@@ -33,10 +33,7 @@ protected:
     void SetUp() override
     {
         GameFixture::SetUp();
-        modGlobal.blnUseTransitions = false;
-        ResetForNewGame();
-        modGlobal.StartTheGame();
-        modGlobal.blnPinZipMenu = true;
+        StartPlaying();
         modGlobal.blnShowRecaps = false;
         modGlobal.intPowerState = 2;
         modCharlie.blnAreaOnGrid(1) = true;
