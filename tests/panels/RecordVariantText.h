@@ -1,10 +1,11 @@
 #pragma once
 
-// Test-local reading of the record tables: the body a record shows in one variant, joined the way the record
-// header documents, and that body cut back into paragraphs the way a reader of the panel sees them.
+// Reading the record tables in a test: the body a record shows in one variant, and that body cut back into
+// paragraphs the way a reader of the panel sees them.
 
 #include "engine/ModText.h"
 #include "panels/records/BaseRecord.h"
+#include "panels/records/Catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -19,45 +20,11 @@ namespace recordtext {
 
 inline constexpr std::u16string_view kCrLf = u"\r\n";
 
-// The difficulty bit for a stored difficulty: 0, 1, 2, and 3 standing for any other value.
-inline uint16_t DifficultyBit(int difficulty)
-{
-    switch (difficulty) {
-    case 0: return records::kEasy;
-    case 1: return records::kMedium;
-    case 2: return records::kHard;
-    default: return records::kOtherDifficulty;
-    }
-}
-
-inline bool StandsIn(const records::Paragraph& paragraph, uint16_t difficultyBit, uint16_t stateBit)
-{
-    constexpr uint16_t kStates = records::kFirstState | records::kSecondState;
-    if ((paragraph.shownIn & difficultyBit) == 0)
-        return false;
-    return stateBit == 0 || (paragraph.shownIn & kStates) == 0 || (paragraph.shownIn & stateBit) != 0;
-}
-
-// Paragraphs joined by two line breaks, one more for each extra break, a single one for a joined line, and two
-// after the last paragraph when the record ends with a trailing break.
+// The body a record shows at a stored difficulty (3 standing for any other value) and plant state bit (0 for a
+// record whose body does not depend on the plant), as the catalogue builds it.
 inline std::u16string Body(const records::Record& record, int difficulty, uint16_t stateBit = 0)
 {
-    std::u16string body;
-    bool first = true;
-    for (const records::Paragraph& paragraph : record.paragraphs) {
-        if (!StandsIn(paragraph, DifficultyBit(difficulty), stateBit))
-            continue;
-        if (!first) {
-            const int breaks = paragraph.singleBreakBefore ? 1 : 2 + paragraph.extraBreaksBefore;
-            for (int i = 0; i < breaks; ++i)
-                body += kCrLf;
-        }
-        body += paragraph.text;
-        first = false;
-    }
-    if (record.trailingBreak && !body.empty())
-        body += u"\r\n\r\n";
-    return body;
+    return records::BuildBody(record, records::DifficultyVariant(static_cast<int16_t>(difficulty)), stateBit);
 }
 
 // A body as the player reads it: paragraphs split at every run of two or more line breaks, with the number of
