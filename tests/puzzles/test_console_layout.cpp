@@ -35,6 +35,13 @@ protected:
     {
         const QRect buttons(688, 368, 3 * 57, 53);
         const QRect window(0, 0, console.width(), console.height());
+        for (const QWidget* control : console.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const bool roundButton =
+                control == console.imgBlue || control == console.imgGreen || control == console.imgRed;
+            EXPECT_TRUE(roundButton || !control->geometry().intersects(buttons))
+                << console.objectName().toStdString() << " " << control->metaObject()->className() << " at "
+                << control->x() << "," << control->y() << " " << control->width() << "x" << control->height();
+        }
         for (const vb::VbLabel* label : console.findChildren<vb::VbLabel*>()) {
             const QRect at = label->geometry();
             const QString where = QStringLiteral("%1 label at %2,%3 %4x%5: \"%6\"")
