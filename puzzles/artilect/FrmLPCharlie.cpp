@@ -120,7 +120,8 @@ FrmLPCharlie::FrmLPCharlie()
 
     lblLoad(0) = PageLabel(this, {72, 72, 357, 17}, "Artilect Interface: Load Balancing", kWhite);
     lblLoad(1) = PageLabel(this, {484, 72, 141, 17}, "Build 63.1170", kWhite, Qt::AlignRight);
-    lblLoad(2) = PageLabel(this, {72, 104, 549, 61},
+    // Four lines of the console face, whose lines stand taller than the 61 pixels the page once gave them.
+    lblLoad(2) = PageLabel(this, {72, 104, 549, 72},
                            "This interface is unlocked and is ready for processing. Please read the owner's manual "
                            "before changing any settings; incorrect settings could melt the hardware and would void "
                            "your warranty.",

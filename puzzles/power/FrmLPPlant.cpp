@@ -263,7 +263,8 @@ FrmLPPlant::FrmLPPlant()
     lblPowerDist(2) = Caption(this, 1080, 1500, distribution.at(2), 8190, 3465);
     const QStringList advanced = power::AdvancedCaptions();
     HeaderAndBuild(this, lblAdvanced, advanced);
-    lblAdvanced(2) = Caption(this, 1500, 2220, advanced.at(2), 7410, 1665);
+    // Seven lines of the console face, whose lines stand taller than the 1665 twips the page once gave them.
+    lblAdvanced(2) = Caption(this, 1500, 2220, advanced.at(2), 7410, 1890);
 
     // Handlers.
     connect(imgBlue, &vb::VbImage::Click, this, vb::Guarded(QStringLiteral("frmLPPlant.imgBlue_Click"), [this] { imgBlue_Click(); }));

@@ -22,6 +22,8 @@ constexpr uint32_t kCodePanel = 0x404040;
 constexpr uint32_t kPalettePanel = 0x000000;
 constexpr int kLeft = 60;
 constexpr int kWidth = 720;
+// The texts that reach down to the round buttons end left of them: a label over a button would take its clicks.
+constexpr int kLogWidth = power::kDeskGreenButton.left() - 8 - kLeft;
 
 const QString kBootButtonAtRest = QStringLiteral("BOOT PANEL INTERFACE");
 const QString kCancelBackupRestore = QStringLiteral("CANCEL BACKUP RESTORE");
@@ -63,11 +65,11 @@ constexpr int kPaletteTop = 185;
 FrmWormhole::FrmWormhole()
     : DeskConsole(QStringLiteral("frmWormhole"), DeskPanelTitle(), /*closeBoxUnloads=*/false),
       lblBootPanel(PageButton(this, {kLeft, 60, 320, 20}, kBootButtonAtRest)),
-      lblBootStatus(PageLabel(this, {kLeft, 95, kWidth, 320},
+      lblBootStatus(PageLabel(this, {kLeft, 95, kLogWidth, 320},
                               QStringLiteral("No connection could be made to the electronic security door. The "
                                              "current status could not be determined."))),
       lblAttempt(PageLabel(this, {kLeft, 100, kWidth, 230}, power::EvacuationNotice())),
-      lblAttemptResult(PageLabel(this, {kLeft, 350, kWidth, 40},
+      lblAttemptResult(PageLabel(this, {kLeft, 350, kLogWidth, 40},
                                  QStringLiteral("Error 428: Invalid Wormhole Status. The door cannot be opened."))),
       lblTryCode(PageButton(this, {kLeft, 260, 200, 20}, QStringLiteral("ATTEMPT CODE"))),
       tmrBootPanel(new vb::VbTimer(this, QStringLiteral("frmWormhole.tmrBootPanel_Timer"),

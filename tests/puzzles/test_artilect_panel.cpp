@@ -66,7 +66,10 @@ TEST_F(ArtilectPanel, AsBuiltOnlyTheThreeButtonsShowOverTheDesk)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.caption);
-        EXPECT_EQ(row.label->geometry(), row.at);
+        // A text may stand taller than given, so that the console face's taller lines all show.
+        EXPECT_EQ(row.label->geometry().topLeft(), row.at.topLeft());
+        EXPECT_EQ(row.label->width(), row.at.width());
+        EXPECT_GE(row.label->height(), row.at.height());
         if (row.label != panel.lblDoorCheck) {  // readied for the visit by SetPanelSettings
             EXPECT_EQ(row.label->Caption(), QString::fromUtf8(row.caption));
         }

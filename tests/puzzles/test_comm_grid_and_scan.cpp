@@ -1,6 +1,7 @@
 #include "engine/GameState.h"
 #include "engine/ModCamera.h"
 #include "engine/ModGlobal.h"
+#include "mainwindow/FrmDebug.h"
 #include "platform/Controls.h"
 #include "puzzles/artilect/CommScan.h"
 #include "puzzles/artilect/FrmCommunications.h"
@@ -247,6 +248,28 @@ TEST_F(CommGrid, WithNothingSelectedTheAnimationStopsAtItsFirstTick)
 }
 
 // ---- The extended log's scan ----
+
+TEST_F(CommGrid, TheDevelopersFullGridListsTheNineDevicesOnTheGridScreen)
+{
+    frmDebug->cmdCommGrid_Click();
+    View().imgGreen_Click();
+    View().lblMenu_Click(0);
+    const char* devices[] = {"Holograph Door",   "Backup EMSA Unit", "Energy Storage",
+                             "Tachyon Receiver", "Atmos Control",    "Nano Repair Lab",
+                             "Lower Dormitories", "Vending Machines", "Cafeteria Door"};
+    for (int index = 0; index <= 8; ++index) {
+        EXPECT_TRUE(Shown(View().lblPowerItem(index))) << index;
+        EXPECT_EQ(View().lblPowerItem(index)->Caption().toStdString(), devices[index]);
+    }
+    EXPECT_FALSE(Shown(View().lblPowerItem(9)));
+    // Leaving and coming back keeps the list.
+    View().lblMenu_Click(1);
+    View().imgGreen_Click();
+    View().imgGreen_Click();
+    View().lblMenu_Click(0);
+    for (int index = 0; index <= 8; ++index)
+        EXPECT_TRUE(Shown(View().lblPowerItem(index))) << "again " << index;
+}
 
 class CommScan : public CommGrid {
 protected:

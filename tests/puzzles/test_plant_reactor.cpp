@@ -330,4 +330,22 @@ TEST_F(PlantReactor, ANewGameOrALoadStopsTheRun)
     EXPECT_TRUE(running.isNull() || !running->ReactorTimer->Enabled()) << "a new game starts with no run going";
 }
 
+TEST_F(PlantReactor, AMeltdownEndsWithItsGameAndTheNextGamesConsoleWorks)
+{
+    frmLPPlant->CreateReactionMeltdown();
+    Open([&](FrmLPPlant& plant) {
+        Start(plant);
+        RunToTheEnd(plant);
+        ASSERT_TRUE(modGlobal.blnPlantMeltdown);
+    });
+    ResetForNewGame();
+    modGlobal.StartTheGame();
+    Open([&](FrmLPPlant& plant) {
+        EXPECT_FALSE(vb::IsVisible(*plant.txtStartReactor)) << "the old run's log";
+        Start(plant);
+        EXPECT_TRUE(vb::IsVisible(*plant.txtStartReactor));
+        EXPECT_TRUE(vb::IsVisible(*plant.lblMenu(0)));
+    });
+}
+
 }  // namespace
