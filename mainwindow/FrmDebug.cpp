@@ -58,14 +58,14 @@ bool Chosen(const Options& group)
     return group(0)->isChecked();
 }
 
-struct ButtonSpec {
+struct ButtonLayout {
     QPushButton* FrmDebug::*control;
     const char* name;
     const char* caption;
     void (FrmDebug::*click)();
 };
 
-struct OptionSpec {
+struct OptionGroupLayout {
     Options FrmDebug::*group;
     const char* name;
     const char* frame;
@@ -99,29 +99,29 @@ void FrmDebug::CreateControls()
     columns->addLayout(middle);
     columns->addLayout(right);
 
-    const auto addButton = [this](QGridLayout& grid, int cell, int perRow, const ButtonSpec& spec) {
-        auto* button = new QPushButton(QString::fromLatin1(spec.caption), this);
-        button->setObjectName(QString::fromLatin1(spec.name));
+    const auto addButton = [this](QGridLayout& grid, int cell, int perRow, const ButtonLayout& entry) {
+        auto* button = new QPushButton(QString::fromLatin1(entry.caption), this);
+        button->setObjectName(QString::fromLatin1(entry.name));
         button->setAutoDefault(false);
         grid.addWidget(button, cell / perRow, cell % perRow);
-        this->*spec.control = button;
-        const auto click = spec.click;
+        this->*entry.control = button;
+        const auto click = entry.click;
         connect(button, &QPushButton::clicked, this,
-                vb::Guarded(QStringLiteral("frmDebug.%1_Click").arg(QLatin1String(spec.name)),
+                vb::Guarded(QStringLiteral("frmDebug.%1_Click").arg(QLatin1String(entry.name)),
                             [this, click](bool) { (this->*click)(); }));
     };
     const auto addFrame = [&](QVBoxLayout& column, const char* caption, int perRow,
-                              std::initializer_list<ButtonSpec> buttons) {
+                              std::initializer_list<ButtonLayout> buttons) {
         auto* frame = new QGroupBox(QString::fromLatin1(caption), this);
         auto* grid = new QGridLayout(frame);
         int cell = 0;
-        for (const ButtonSpec& spec : buttons)
-            addButton(*grid, cell++, perRow, spec);
+        for (const ButtonLayout& entry : buttons)
+            addButton(*grid, cell++, perRow, entry);
         column.addWidget(frame);
     };
-    const auto addLoose = [&](QVBoxLayout& column, const ButtonSpec& spec) {
+    const auto addLoose = [&](QVBoxLayout& column, const ButtonLayout& entry) {
         auto* grid = new QGridLayout;
-        addButton(*grid, 0, 1, spec);
+        addButton(*grid, 0, 1, entry);
         column.addLayout(grid);
     };
 
@@ -153,7 +153,7 @@ void FrmDebug::CreateControls()
 
     auto* flags = new QGroupBox(QStringLiteral("Set Game Flags"), this);
     auto* flagGrid = new QGridLayout(flags);
-    const OptionSpec optionGroups[] = {
+    const OptionGroupLayout optionGroups[] = {
         {&FrmDebug::optMBoot, "optMBoot", "Message Bootup", {"Shown", "Not Shown"}},
         {&FrmDebug::optLights, "optLights", "Emergency Lights", {"On", "Off"}},
         {&FrmDebug::optPower, "optPower", "Power Plant", {"On", "Off"}},
@@ -166,15 +166,15 @@ void FrmDebug::CreateControls()
         {&FrmDebug::optTDoor, "optTDoor", "Transport Door", {"Open", "Closed"}},
     };
     int cell = 0;
-    for (const OptionSpec& spec : optionGroups) {
+    for (const OptionGroupLayout& entry : optionGroups) {
         // Each frame holds its own group: the radio buttons of one parent exclude each other.
-        auto* frame = new QGroupBox(QString::fromLatin1(spec.frame), flags);
+        auto* frame = new QGroupBox(QString::fromLatin1(entry.frame), flags);
         auto* options = new QVBoxLayout(frame);
-        Options& group = this->*spec.group;
+        Options& group = this->*entry.group;
         int32_t index = group.LBound();
-        for (const char* caption : spec.captions) {
+        for (const char* caption : entry.captions) {
             auto* option = new QRadioButton(QString::fromLatin1(caption), frame);
-            option->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(spec.name)).arg(index));
+            option->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(entry.name)).arg(index));
             options->addWidget(option);
             group(index++) = option;
         }
