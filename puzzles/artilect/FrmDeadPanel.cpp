@@ -34,9 +34,7 @@ FrmDeadPanel::FrmDeadPanel()
       imgArt(new vb::VbImage(this))
 {
     setFixedSize(978, 440);
-    QFont console(QStringLiteral("Lucida Console"));
-    console.setPointSizeF(11.25);
-    console.setWeight(QFont::Normal);
+    const QFont console = power::ConsoleFont();
     setFont(console);
 
     lblMenu(0) = ScreenLabel(this, {688, 68, 245, 17}, QStringLiteral("Communication Interface"), kGreen,

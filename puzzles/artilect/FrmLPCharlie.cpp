@@ -28,21 +28,13 @@ const QString kUnlocked = QStringLiteral("UNLOCKED");
 const QString kOnGrid = QStringLiteral("ON GRID");
 const QString kOffGrid = QStringLiteral("OFF GRID");
 
-QFont ConsoleFont(double points = 11.25, bool bold = false)
-{
-    QFont font(QStringLiteral("Lucida Console"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 // A control of a page: hidden until its page opens. Rectangles in pixels.
 vb::VbLabel* PageLabel(QWidget* form, const QRect& at, const char* caption, uint32_t fore,
                        Qt::Alignment alignment = Qt::AlignLeft)
 {
     auto* label = new vb::VbLabel(form, QString::fromUtf8(caption));
     label->setGeometry(at);
-    label->setFont(ConsoleFont());
+    label->setFont(power::ConsoleFont());
     label->setWordWrap(true);
     label->setAlignment(alignment | Qt::AlignTop);
     label->SetForeColor(fore);
@@ -54,7 +46,7 @@ vb::VbLabel* PageLabel(QWidget* form, const QRect& at, const char* caption, uint
 vb::VbLabel* ValueLabel(QWidget* form, const QRect& at, const char* caption, double points = 11.25)
 {
     vb::VbLabel* label = PageLabel(form, at, caption, power::kLabelRestFore, Qt::AlignHCenter);
-    label->setFont(ConsoleFont(points, true));
+    label->setFont(power::ConsoleFont(points, true));
     label->setWordWrap(false);
     label->SetBackColor(kBlack);
     return label;
@@ -74,7 +66,7 @@ QPlainTextEdit* LogBox(QWidget* form, const QRect& at)
     auto* box = new QPlainTextEdit(form);
     box->setGeometry(at);
     box->setReadOnly(true);  // the artilect writes here, the player only reads
-    box->setFont(ConsoleFont());
+    box->setFont(power::ConsoleFont());
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     QPalette colours = box->palette();
     colours.setColor(QPalette::Base, Qt::black);
@@ -101,10 +93,10 @@ FrmLPCharlie::FrmLPCharlie()
                                         doorUnlockTimerInterval))
 {
     setFixedSize(980, 439);
-    setFont(ConsoleFont());
+    setFont(power::ConsoleFont());
 
     lblMenu(0) = PageLabel(this, {688, 68, 245, 17}, "Artilect Interface", kGreen, Qt::AlignHCenter);
-    QFont heading = ConsoleFont();
+    QFont heading = power::ConsoleFont();
     heading.setUnderline(true);
     lblMenu(0)->setFont(heading);
     lblMenu(1) = MenuItem(this, 112, "YES");
@@ -155,7 +147,7 @@ FrmLPCharlie::FrmLPCharlie()
 
     cbArea->setGeometry(464, 120, 153, 23);
     cbArea->setEditable(false);  // an area is picked, never typed
-    cbArea->setFont(ConsoleFont());
+    cbArea->setFont(power::ConsoleFont());
     vb::SetVisible(*cbArea, false);
 
     tmDoorUnlockTimer->SetHandler([this] { tmDoorUnlockTimer_Timer(); });

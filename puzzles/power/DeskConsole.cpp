@@ -2,6 +2,7 @@
 
 #include "engine/ModSounds.h"
 #include "engine/ModTransition.h"
+#include "frontend/FrontEndDialog.h"
 #include "platform/ControlMouse.h"
 #include "platform/ErrorModes.h"
 #include "platform/KeyCodes.h"
@@ -49,6 +50,13 @@ void DeskShape::mouseDoubleClickEvent(QMouseEvent* event)
 void DeskShape::mouseMoveEvent(QMouseEvent* event)
 {
     vb::control_mouse::Move(*this, event);
+}
+
+QFont ConsoleFont(double points, bool bold)
+{
+    QFont font = frontend::GameFont(QStringLiteral("Lucida Console"), points);
+    font.setBold(bold);
+    return font;
 }
 
 vb::VbLabel* PageLabel(QWidget* console, const QRect& at, const QString& caption, uint32_t fore)

@@ -6,6 +6,7 @@
 #include "platform/VbLine.h"
 #include "platform/VbShape.h"
 
+#include <QFont>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -28,6 +29,10 @@ inline constexpr uint32_t kButtonHoverBack = 0xFF0000;   // under the pointer, o
 inline constexpr uint32_t kLabelRestFore = 0x0000FF;     // a label button's text at rest (255)
 inline constexpr uint32_t kLabelHoverFore = 0x8080FF;    // under the pointer
 inline constexpr uint32_t kPageText = 0x00FF00;          // the consoles write green on the dark desk screen
+
+// The consoles' typeface, "Lucida Console" (or the face standing in for it), sized in points at the game's fixed
+// pixels per point so that every console lays out alike on any screen.
+QFont ConsoleFont(double points = 11.25, bool bold = false);
 
 // The controls of a console's pages, hidden until their page opens; geometry in pixels. A text label (word
 // wrapped, from the top left), a label that is a button (red text that lights up under the pointer), and a line.

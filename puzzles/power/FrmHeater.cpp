@@ -130,9 +130,7 @@ FrmHeater::FrmHeater()
       lblWarning(PageLabel(this, {kLeft, 25, kWidth, 290}, WarningReport())),
       lblEngagePipes(PageButton(this, {kLeft, 330, 100, 20}, QStringLiteral("ENGAGE")))
 {
-    QFont console(QStringLiteral("Lucida Console"));
-    console.setPointSize(10);
-    setFont(console);
+    setFont(power::ConsoleFont(10));
 
     const char* const powerCaptions[] = {
         "Energy Storage Room: Power Settings",

@@ -36,20 +36,13 @@ constexpr int kLine = 285;
 // The page area's right edge, where descriptions and messages end.
 constexpr int kPageRight = 9300;
 
-QFont ConsoleFont(bool bold = false)
-{
-    QFont font = frontend::GameFont(QStringLiteral("Lucida Console"), 11.25);
-    font.setBold(bold);
-    return font;
-}
-
 // A page control: hidden until its page opens.
 vb::VbLabel* PageLabel(QWidget* form, int left, int top, int width, int height, const QString& caption,
                        uint32_t fore)
 {
     auto* label = new vb::VbLabel(form, caption);
     vb::SetTwipsGeometry(*label, left, top, width, height);
-    label->setFont(ConsoleFont());
+    label->setFont(power::ConsoleFont());
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->SetForeColor(fore);
@@ -68,7 +61,7 @@ vb::VbLabel* Caption(QWidget* form, int left, int top, const QString& caption, i
 vb::VbLabel* ValueLabel(QWidget* form, int left, int top, int width, uint32_t fore = power::kLabelRestFore)
 {
     vb::VbLabel* label = PageLabel(form, left, top, width, kLine, QString(), fore);
-    label->setFont(ConsoleFont(true));
+    label->setFont(power::ConsoleFont(11.25, true));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(false);
     label->SetBackColor(kBlack);
@@ -81,7 +74,7 @@ vb::VbLabel* MessageLabel(QWidget* form, int left, int top, int width, int heigh
                           uint32_t fore = power::kLabelRestFore, bool bold = false)
 {
     vb::VbLabel* label = PageLabel(form, left, top, width, height, caption, fore);
-    label->setFont(ConsoleFont(bold));
+    label->setFont(power::ConsoleFont(11.25, bold));
     label->SetBackColor(kBlack);
     return label;
 }
@@ -97,7 +90,7 @@ vb::VbLine* Rule(QWidget* form, int x1, int y, int x2)
 frontend::TextBox* LogBox(QWidget* form, const QString& name)
 {
     auto* box = new frontend::TextBox(form, name);
-    box->setFont(ConsoleFont());
+    box->setFont(power::ConsoleFont());
     box->setFocusPolicy(Qt::NoFocus);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, vb::ColorFromBgr(kBlack));
@@ -143,7 +136,7 @@ FrmLPPlant::FrmLPPlant()
       lblReactionCheck(ValueLabel(this, 3240, 2400, 1500)),
       ReactionLine(Rule(this, 1080, 2820, 9300))
 {
-    setFont(ConsoleFont());
+    setFont(power::ConsoleFont());
 
     // The menu column: title and menu name transparent and green, the items white on light blue.
     const char* const menuCaptions[] = {"Power Plant Control System", "STARTUP", "POWER DISTRIBUTION",
@@ -161,7 +154,7 @@ FrmLPPlant::FrmLPPlant()
         }
         lblMenu(index) = label;
     }
-    QFont title = ConsoleFont();
+    QFont title = power::ConsoleFont();
     title.setUnderline(true);
     lblMenu(0)->setFont(title);
 

@@ -75,9 +75,7 @@ FrmWormhole::FrmWormhole()
       tmrBootPanel(new vb::VbTimer(this, QStringLiteral("frmWormhole.tmrBootPanel_Timer"),
                                    power::kWormholeSequenceInterval))
 {
-    QFont console(QStringLiteral("Lucida Console"));
-    console.setPointSize(10);
-    setFont(console);
+    setFont(power::ConsoleFont(10));
 
     lblMenu(0) = PageLabel(this, {kLeft, 25, kWidth, 20}, QStringLiteral("Error 3131: Panel Interface Not Available"));
     lblMenu(1) = MenuItem(this, {kLeft, 60, 250, 22}, QStringLiteral("OPEN SECURITY DOOR"));
