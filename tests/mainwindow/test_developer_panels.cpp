@@ -62,6 +62,26 @@ std::string Chosen(const vb::VbArray<QRadioButton*>& group)
     return {};
 }
 
+// The wormhole panel's security code, block 0 first (&HBBGGRR: grey, grey, green, blue, green, blue, red, red, grey).
+constexpr std::array<int32_t, 9> kRightCode = {0x808080, 0x808080, 0x00FF00, 0xFF0000, 0x00FF00,
+                                               0xFF0000, 0x0000FF, 0x0000FF, 0x808080};
+// The five heater settings the transporter needs: frequency, port, drain level, surge peak, variance.
+constexpr std::array<int, 5> kTransporterSettings = {2000, 1749, 1000, 1160, 200};
+
+std::array<int32_t, 9> SecureBlocks()
+{
+    std::array<int32_t, 9> blocks{};
+    for (int32_t block = 0; block <= 8; ++block)
+        blocks.at(static_cast<size_t>(block)) = modWormhole.lngSecureBlock(block);
+    return blocks;
+}
+
+std::array<int, 5> HeaterSettings()
+{
+    return {modHeater.intPowerFrequency, modHeater.intPowerPort, modHeater.intPowerDrainLevel, modHeater.intSurgePeak,
+            modHeater.intAcceptableVariance};
+}
+
 // The progress flags the panel's option groups stand for.
 struct Flags {
     bool panelBooted, messageBootup, lights, badMeltdown, melted, plant, secret, transporter, transportDoor;
@@ -352,6 +372,10 @@ TEST_F(DeveloperPanels, EachButtonActsAtOnceOrPresetsItsOptions)
         EXPECT_FALSE(modGlobal.blnEmergencyLights) << what << ": only preset";
         EXPECT_EQ(modGlobal.intWaterState, 0) << what << ": only preset";
     };
+    const auto rightCodeAndSettings = [](const std::string& what) {
+        EXPECT_EQ(SecureBlocks(), kRightCode) << what;
+        EXPECT_EQ(HeaterSettings(), kTransporterSettings) << what;
+    };
     const ButtonCase cases[] = {
         {&FrmDebug::cmdVending, "Enable Vending Machine",
          [](const std::string& what) { EXPECT_TRUE(modGlobal.blnVendingPowered) << what; }},
@@ -361,6 +385,7 @@ TEST_F(DeveloperPanels, EachButtonActsAtOnceOrPresetsItsOptions)
              EXPECT_TRUE(modWormhole.blnWormholeLock) << what;
              EXPECT_FALSE(modWormhole.blnSecurityLocked) << what;
              EXPECT_TRUE(frmWormhole.IsLoaded()) << what << ": the wormhole panel readied";
+             rightCodeAndSettings(what);
              presets({{&FrmDebug::optLights, "On"}, {&FrmDebug::optWater, "Drained"}})(what);
          }},
         {&FrmDebug::cmdIgnitePlant, "Ready Plant Ignition",
@@ -368,6 +393,13 @@ TEST_F(DeveloperPanels, EachButtonActsAtOnceOrPresetsItsOptions)
              EXPECT_EQ(modGlobal.intPowerState, 2) << what;
              EXPECT_TRUE(modGlobal.blnPowerPlantOn) << what;
              EXPECT_TRUE(frmLPPlant.IsLoaded()) << what << ": the plant console readied";
+             // The success settings: override on, the middle scalar level, every stabilising system on.
+             EXPECT_FALSE(modGlobal.blnSafetyOverrideDisabled) << what;
+             EXPECT_EQ(modGlobal.intReactionSchema, 2) << what;
+             EXPECT_EQ(modGlobal.intScalarLevel, 3) << what;
+             EXPECT_TRUE(modGlobal.blnConfinementOn) << what;
+             EXPECT_TRUE(modGlobal.blnSpatialRupture) << what;
+             EXPECT_EQ(modGlobal.intConfineFrequency(7), 3) << what;
              presets({{&FrmDebug::optPower, "On"}})(what);
          }},
         {&FrmDebug::cmdMeltPlant, "Ready Plant Melting",
@@ -375,6 +407,12 @@ TEST_F(DeveloperPanels, EachButtonActsAtOnceOrPresetsItsOptions)
              EXPECT_EQ(modGlobal.intPowerState, 2) << what;
              EXPECT_FALSE(modGlobal.blnPowerPlantOn) << what;
              EXPECT_TRUE(frmLPPlant.IsLoaded()) << what << ": the plant console readied";
+             // The meltdown settings: override off, the highest scalar level, no stabilising system.
+             EXPECT_TRUE(modGlobal.blnSafetyOverrideDisabled) << what;
+             EXPECT_EQ(modGlobal.intScalarLevel, 7) << what;
+             EXPECT_FALSE(modGlobal.blnConfinementOn) << what;
+             EXPECT_FALSE(modGlobal.blnStabilize) << what;
+             EXPECT_FALSE(modGlobal.blnStartupChecks(1)) << what;
          }},
         {&FrmDebug::cmdReadyMelting, "Ready Door Melting",
          [](const std::string& what) {
@@ -419,9 +457,16 @@ TEST_F(DeveloperPanels, EachButtonActsAtOnceOrPresetsItsOptions)
              EXPECT_TRUE(modCharlie.blnCharlieAdminLocked) << what;
          }},
         {&FrmDebug::cmdEnterCode, "Enter Wormhole Security Code",
-         [](const std::string& what) { EXPECT_TRUE(frmWormhole.IsLoaded()) << what; }},
+         [&](const std::string& what) {
+             EXPECT_EQ(SecureBlocks(), kRightCode) << what;
+             EXPECT_TRUE(modWormhole.blnSecurityLocked) << what << ": the code still has to be attempted";
+             EXPECT_NE(HeaterSettings(), kTransporterSettings) << what << ": the settings are another button's";
+         }},
         {&FrmDebug::cmdSync, "Synchronize Wormhole Settings",
-         [](const std::string& what) { EXPECT_TRUE(frmWormhole.IsLoaded()) << what; }},
+         [&](const std::string& what) {
+             EXPECT_EQ(HeaterSettings(), kTransporterSettings) << what;
+             EXPECT_NE(SecureBlocks(), kRightCode) << what << ": the code is another button's";
+         }},
         {&FrmDebug::cmdCommGrid, "Populate Electrical Grid",
          [](const std::string& what) {
              const char* devices[] = {"Holograph Door",    "Backup EMSA Unit", "Energy Storage",
@@ -465,6 +510,8 @@ TEST_F(DeveloperPanels, EachButtonActsAtOnceOrPresetsItsOptions)
         vb::SetGameFolder(Folder().path());
         modGlobal.ApplyStartValues();
         ResetForNewGame();
+        // The artilect's timer keeps a sped-up interval for the whole run: start each case at its 100 ms.
+        FrmLPCharlie::SetDoorUnlockTimerInterval(100);
         frmLPCharlie->tmDoorUnlockTimer->Interval();  // the artilect panel has been visited
         modGlobal.blnAnimationSeen.Fill(false);
         frmDebug->PresetFlagOptions();
