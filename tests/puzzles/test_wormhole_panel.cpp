@@ -341,12 +341,16 @@ TEST_F(WormholePanel, TheMenuRefusesTheDoorAndTheWormholeInItsOrder)
             mend();
         }
 
-        // Unlocked: the door opens and closes.
+        // Unlocked: the door opens and closes, each time saying so.
+        vb::SetVisible(*panel.lblAttemptResult, false);
         tst::ClickOn(*panel.lblMenu(1));
         EXPECT_TRUE(modGlobal.blnTransportDoorOpen);
         EXPECT_EQ(panel.lblMenu(1)->Caption(), "CLOSE SECURITY DOOR");
         EXPECT_EQ(panel.lblAttemptResult->Caption(), "The security door has been opened.");
+        EXPECT_TRUE(vb::IsVisible(*panel.lblAttemptResult));
+        vb::SetVisible(*panel.lblAttemptResult, false);
         tst::ClickOn(*panel.lblMenu(1));
+        EXPECT_TRUE(vb::IsVisible(*panel.lblAttemptResult));
         EXPECT_FALSE(modGlobal.blnTransportDoorOpen);
         EXPECT_EQ(panel.lblMenu(1)->Caption(), "OPEN SECURITY DOOR");
         EXPECT_EQ(panel.lblAttemptResult->Caption(), "The security door has been closed.");
