@@ -415,6 +415,9 @@ TEST_F(PlantConsole, EachValueCyclesItsCaptionsAndWritesItsSetting)
                 EXPECT_EQ(SoundCount(), sounds + 1);
                 EXPECT_EQ(LastSound(), "clop.wav");
             }
+            // A double-click is one step: its second press is no click of its own.
+            tst::DoubleClickOn(*label);
+            EXPECT_EQ(label->Caption(), cycle.clicks.front().first);
         }
     });
 }
@@ -659,14 +662,18 @@ TEST_F(PlantConsole, TheTeracycleMessageFollowsThePlayersNumberFormat)
                   head + row.english + tail);
         EXPECT_EQ(power::TeracycleMessage(row.level, QLocale(QLocale::German, QLocale::Germany)), head + row.german + tail);
     }
-    // Levels 4 to 7: about 3.91e12, 1.30e14, 2.27e15 and 2.56e16.
+    // Levels 4 to 7: about 3.91e12, 1.30e14, 2.27e15 and 2.56e16, grouped as each locale groups.
     const double about[] = {3.91e12, 1.30e14, 2.27e15, 2.56e16};
     const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const auto numberIn = [](const QString& message) { return message.section(". ", 2, 2).section(' ', 0, 0); };
     for (int level = 4; level <= 7; ++level) {
         SCOPED_TRACE(level);
-        QString number = power::TeracycleMessage(level, english);
-        number = number.section(". ", 2, 2).section(' ', 0, 0);
+        QString number = numberIn(power::TeracycleMessage(level, english));
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{1,3}(,\\d{3})+\\.\\d\\d$")).match(number).hasMatch()) << number.toStdString();
+        QString germanNumber = number;
+        germanNumber.replace(',', '_').replace('.', ',').replace('_', '.');
+        EXPECT_EQ(numberIn(power::TeracycleMessage(level, german)), germanNumber);
         const double value = number.remove(',').toDouble();
         EXPECT_NEAR(value / about[level - 4], 1.0, 0.005);
     }
