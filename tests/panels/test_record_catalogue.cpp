@@ -161,6 +161,45 @@ TEST_F(RecordCatalogue, AnItemOrPanelWithoutARecordEmptiesTheBodyAndKeepsTitleAn
     }
 }
 
+TEST_F(RecordCatalogue, TheStatusRecordsOfThePlantAndTheArtilectFollowTheLightsAndThePlant)
+{
+    struct Case {
+        int16_t panel;
+        bool lights;
+        bool plant;
+        const char* title;  // "" where the title shown before stays
+        std::vector<const char*> bodyHas;
+        int paragraphs;
+    };
+    const Case cases[] = {
+        {5, true, true, "Power Plant Status Update", {"The #4 Zero-Point Energy Plant", "catastrophic failure",
+                                                      "August 12, 3094"}, 2},
+        {5, true, false, "Power Plant Status Update", {"catastrophic failure", "August 12, 3094"}, 2},
+        {5, false, true, "Power Plant Status Update", {"restarted", "August 12, 3094"}, 2},
+        {5, false, false, "", {}, 0},
+        {7, false, false, "Artilect Status Update", {"standby", "January 1, 3094"}, 2},
+        {7, true, false, "Artilect Status Update", {"standby", "January 1, 3094"}, 2},
+        {7, false, true, "Artilect Status Update", {"datacore", "August 12, 3094"}, 3},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(c.panel) + (c.lights ? " lights" : "") + (c.plant ? " plant" : "");
+        modText.intPanel = 1;
+        Open(1);
+        ASSERT_EQ(Title(), "Planetary Status Update");
+        modGlobal.blnEmergencyLights = c.lights;
+        modGlobal.blnPowerPlantOn = c.plant;
+        modText.intPanel = c.panel;
+        const int16_t item = c.panel == 5 ? 7 : 1;
+        Open(item);
+        EXPECT_EQ(Title(), *c.title ? c.title : "Planetary Status Update") << what;
+        EXPECT_EQ(modText.intPanelItem, item) << what;
+        const QString body = Body();
+        for (const char* part : c.bodyHas)
+            EXPECT_TRUE(body.contains(QLatin1String(part))) << what << ": " << part;
+        EXPECT_EQ(body.isEmpty() ? 0 : body.count(QStringLiteral("\r\n\r\n")) + 1, c.paragraphs) << what;
+    }
+}
+
 TEST_F(RecordCatalogue, ARecordWithoutLinksLeavesTheRelatedLabelsAsTheCallerLeftThem)
 {
     modText.intPanel = 1;
