@@ -1,5 +1,7 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
+#include "engine/ModCamera.h"
+#include "puzzles/artilect/FrmCommunications.h"
 #include "puzzles/artilect/FrmDeadPanel.h"
 #include "puzzles/artilect/FrmLPCharlie.h"
 #include "puzzles/power/FrmHeater.h"
@@ -9,6 +11,7 @@
 #include "tests/support/GameFixture.h"
 
 #include <QFontMetrics>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -43,26 +46,38 @@ protected:
                 << control->x() << "," << control->y() << " " << control->width() << "x" << control->height();
         }
         for (const vb::VbLabel* label : console.findChildren<vb::VbLabel*>()) {
-            const QRect at = label->geometry();
-            const QString where = QStringLiteral("%1 label at %2,%3 %4x%5: \"%6\"")
-                                      .arg(console.objectName())
-                                      .arg(at.x())
-                                      .arg(at.y())
-                                      .arg(at.width())
-                                      .arg(at.height())
-                                      .arg(label->Caption().left(40));
-            EXPECT_FALSE(at.intersects(buttons)) << where.toStdString();
-            EXPECT_TRUE(window.contains(at)) << where.toStdString();
-            if (!label->wordWrap() || label->Caption().isEmpty())
-                continue;
-            // Lines of text fit whole: a line cut off at the bottom is a lost line.
-            const QFontMetrics metrics(label->font());
-            const QRect needed =
-                metrics.boundingRect(QRect(0, 0, at.width(), 100000), Qt::TextWordWrap, label->Caption());
-            const int lines = needed.height() / metrics.lineSpacing();
-            EXPECT_LE(lines * metrics.lineSpacing() - metrics.leading(), at.height() + metrics.descent())
-                << where.toStdString() << " needs " << needed.height();
+            EXPECT_FALSE(label->geometry().intersects(buttons)) << Where(*label);
+            EXPECT_TRUE(window.contains(label->geometry())) << Where(*label);
+            ExpectWhole(*label);
         }
+    }
+
+    static std::string Where(const vb::VbLabel& label)
+    {
+        const QRect at = label.geometry();
+        return QStringLiteral("%1 label at %2,%3 %4x%5: \"%6\"")
+            .arg(label.parentWidget()->objectName())
+            .arg(at.x())
+            .arg(at.y())
+            .arg(at.width())
+            .arg(at.height())
+            .arg(label.Caption().left(40))
+            .toStdString();
+    }
+
+    // The lines of a word-wrapped label's text fit whole: a line cut off at the bottom is a lost line.
+    static void ExpectWhole(const vb::VbLabel& label)
+    {
+        if (!label.wordWrap() || label.Caption().isEmpty())
+            return;
+        const QRect at = label.geometry();
+        const QFontMetrics metrics(label.font());
+        // Empty lines at the end lose nothing.
+        const QString text = label.Caption().remove(QRegularExpression(QStringLiteral("\\s+$")));
+        const QRect needed = metrics.boundingRect(QRect(0, 0, at.width(), 100000), Qt::TextWordWrap, text);
+        const int lines = needed.height() / metrics.lineSpacing();
+        EXPECT_LE(lines * metrics.lineSpacing() - metrics.leading(), at.height() + metrics.descent())
+            << Where(label) << " needs " << needed.height();
     }
 };
 
@@ -86,6 +101,34 @@ TEST_F(ConsoleLayout, TheWormholeLogsFitTheirLabelLeftOfTheRoundButtons)
     for (const QString& log : {boot + power::BootCancelledText(), creation}) {
         frmWormhole->lblBootStatus->SetCaption(log);
         ExpectTextsClearAndWhole(*frmWormhole);
+    }
+}
+
+TEST_F(ConsoleLayout, TheCommunicationsCentresLogsAndMessagesFitTheirScreen)
+{
+    FrmCommunications& view = *frmCommunications;
+    struct Screen {
+        const char* what;
+        bool coordinateEntered;
+        bool planetFound;
+        int16_t menuItem;  // of the Communications Menu: 0 Destination, 1 Logs
+    };
+    const Screen screens[] = {
+        {"no coordinate, Destination", false, false, 0},
+        {"no coordinate, Logs", false, false, 1},
+        {"the old coordinate, Destination", true, false, 0},
+        {"the old coordinate, Logs: eight dated lines", true, false, 1},
+        {"the planet found, Destination", true, true, 0},
+        {"the planet found, Logs: its report", true, true, 1},
+    };
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.what);
+        modCamera.blnCoordEntered = screen.coordinateEntered;
+        modCamera.blnPlanetFound = screen.planetFound;
+        view.imgBlue_Click();
+        view.lblMenu_Click(screen.menuItem);
+        ASSERT_FALSE(view.lblDestination->Caption().isEmpty());
+        ExpectWhole(*view.lblDestination);
     }
 }
 

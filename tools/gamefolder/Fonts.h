@@ -12,7 +12,8 @@ struct FontStandIn {
     QString family;  // the name the game asks for: "Bard"
     QString file;    // game path in the game folder: "fonts\bard.ttf"
     QString source;  // the free font it is made from
-    bool bold = false;  // the family's bold face
+    bool bold = false;      // the family's bold face
+    double lineHeight = 0;  // ems from one line to the next; 0 keeps the source's own
 };
 
 const std::vector<FontStandIn>& FontStandIns();
