@@ -2,9 +2,37 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QPointer>
+#include <QTimer>
+#include <QVariant>
 
 namespace vb {
+
+namespace {
+
+// Some window managers offer to minimise any window, whatever it asks for. A modal window minimised would leave the
+// game waiting on a window the player cannot see, so it comes straight back.
+class KeepShown final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::WindowStateChange && window && window->isMinimized()) {
+            QTimer::singleShot(0, window, [window] {
+                window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+                window->raise();
+                window->activateWindow();
+            });
+        }
+        return false;
+    }
+};
+
+}  // namespace
 
 void ShowModal(QDialog& form)
 {
@@ -17,11 +45,20 @@ int ExecOnTop(QDialog& dialog)
     // under the main window, and the keyboard stays where it was: the dialog is raised and given the keyboard
     // here.
     const QPointer<QWidget> hadKeyboard = QApplication::activeWindow();
+    // Qt centres a dialog anew at every show, and under a window manager that knows the frame by then it lands
+    // elsewhere on alternate shows: a dialog shown again goes back to the place it had.
+    static constexpr const char* kPlace = "placeWhenLastShown";
+    if (const QVariant place = dialog.property(kPlace); place.isValid())
+        dialog.move(place.toPoint());
     dialog.setModal(true);  // before the show, or the show is not modal
     dialog.show();
     dialog.raise();
     dialog.activateWindow();
+    KeepShown keepShown;
+    dialog.installEventFilter(&keepShown);
     const int result = dialog.exec();
+    dialog.removeEventFilter(&keepShown);
+    dialog.setProperty(kPlace, dialog.pos());
     if (hadKeyboard && hadKeyboard->isVisible() && hadKeyboard != &dialog)
         hadKeyboard->activateWindow();
     return result;

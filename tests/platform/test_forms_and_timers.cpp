@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,32 @@ TEST_F(DefaultInstanceTest, HideInAHandlerEndsTheModalShow)
     realModalShow.ShowModal(*frmProbe);
     EXPECT_TRUE(frmProbe->isHidden());
     EXPECT_TRUE(frmProbe.IsLoaded()) << "Hide keeps the form";
+}
+
+TEST_F(DefaultInstanceTest, AModalFormShownAgainKeepsItsPlaceAndComesBackWhenMinimised)
+{
+    vb::QtModalShow realModalShow;
+    frmProbe->resize(200, 100);
+    // The first showing: the window manager puts the form somewhere, then it is minimised and closed.
+    QTimer::singleShot(0, &*frmProbe, [this] {
+        frmProbe->windowHandle()->setFramePosition(QPoint(123, 45));
+        frmProbe->setWindowState(frmProbe->windowState() | Qt::WindowMinimized);
+    });
+    bool restored = false;
+    QTimer::singleShot(50, &*frmProbe, [this, &restored] {
+        restored = !frmProbe->isMinimized() && frmProbe->isVisible();
+        frmProbe->Hide();
+    });
+    realModalShow.ShowModal(*frmProbe);
+    EXPECT_TRUE(restored) << "a minimised modal form would leave the game waiting on a window out of sight";
+
+    QPoint placeShownAgain;
+    QTimer::singleShot(0, &*frmProbe, [this, &placeShownAgain] {
+        placeShownAgain = frmProbe->pos();
+        frmProbe->Hide();
+    });
+    realModalShow.ShowModal(*frmProbe);
+    EXPECT_EQ(placeShownAgain, QPoint(123, 45));
 }
 
 TEST_F(DefaultInstanceTest, EscIsTheFormsOwnKeyAndTheCloseButtonUnloads)
