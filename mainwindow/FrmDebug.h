@@ -19,8 +19,8 @@ class FrmDebug : public vb::VbForm {
 public:
     FrmDebug();
 
-    // The opener's part: every option group shows its flag (the water group the option of intWaterState, or
-    // keeps its choice when that is no water state).
+    // The opener's part: every option group shows its flag (the water group the option of intWaterState, or no
+    // option at all when that is no water state, so that Save leaves such a state as it is).
     void PresetFlagOptions();
     // Chooses the state of a fresh game in eight groups (not Message Bootup nor Panel Bootup). Nothing in the
     // game calls it.

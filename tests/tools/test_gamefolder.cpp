@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -120,6 +121,79 @@ TEST(GameFolderPicture, ShowsAFrameAndLargeTextOnADarkBackground)
         }
     EXPECT_EQ(blankBright, 0);
     EXPECT_GT(right - left, 1024 / 2);
+}
+
+// The side of the largest square that a patch of sharp contrast on the picture fills: one or two pixels for a
+// star, far more for a line or a letter.
+int LargestSharpPatch(const QImage& image)
+{
+    const int width = image.width(), height = image.height();
+    std::vector<int> light(static_cast<size_t>(width * height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            light[static_cast<size_t>(y * width + x)] = image.pixelColor(x, y).lightness();
+    const auto at = [&](int x, int y) { return light[static_cast<size_t>(y * width + x)]; };
+    std::vector<char> sharp(light.size(), 0);
+    for (int y = 0; y + 1 < height; ++y)
+        for (int x = 0; x + 1 < width; ++x)
+            sharp[static_cast<size_t>(y * width + x)] =
+                std::abs(at(x, y) - at(x + 1, y)) > 48 || std::abs(at(x, y) - at(x, y + 1)) > 48;
+
+    int largest = 0;
+    std::vector<QPoint> pending;
+    for (int start = 0; start < width * height; ++start) {
+        if (!sharp[static_cast<size_t>(start)])
+            continue;
+        sharp[static_cast<size_t>(start)] = 0;
+        pending.assign(1, QPoint(start % width, start / width));
+        QRect patch(pending.front(), QSize(1, 1));
+        while (!pending.empty()) {
+            const QPoint point = pending.back();
+            pending.pop_back();
+            patch |= QRect(point, QSize(1, 1));
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int x = point.x() + dx, y = point.y() + dy;
+                    if (x >= 0 && y >= 0 && x < width && y < height && sharp[static_cast<size_t>(y * width + x)]) {
+                        sharp[static_cast<size_t>(y * width + x)] = 0;
+                        pending.emplace_back(x, y);
+                    }
+                }
+        }
+        largest = std::max({largest, patch.width(), patch.height()});
+    }
+    return largest;
+}
+
+TEST(GameFolderBackgrounds, PicturesThatWindowsWriteOnAreScenesWithNoFrameNameOrMark)
+{
+    QTemporaryDir dir;
+    gamefolder::WriteBackgrounds(dir.path(), PictureSize::Game);
+    // The menu's backdrop, the dialogs' starfield, the introduction's two pictures and the consoles' desk.
+    for (const char* name :
+         {"backdrop.CRJ", "starfield.CRJ", "launch.CRJ", "greyland.CRJ", "panels\\deskpanel.CRJ"}) {
+        SCOPED_TRACE(name);
+        const QImage picture = Repaired(gamefolder::PathInside(dir.path(), QString::fromLatin1(name)));
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_LE(LargestSharpPatch(picture), 6);
+    }
+
+    const QImage stars = Repaired(dir.filePath(QStringLiteral("starfield.CRJ")));
+    int bright = 0;
+    for (int y = 0; y < stars.height(); ++y)
+        for (int x = 0; x < stars.width(); ++x)
+            bright += stars.pixelColor(x, y).lightness() > 100;
+    EXPECT_GT(bright, 100) << "a field of stars";
+    const QImage land = Repaired(dir.filePath(QStringLiteral("greyland.CRJ")));
+    const QColor ground = land.pixelColor(512, 767);
+    EXPECT_GT(ground.lightness(), land.pixelColor(512, 0).lightness() + 20) << "grey land below a dark sky";
+    const auto [least, most] = std::minmax({ground.red(), ground.green(), ground.blue()});
+    EXPECT_LT(most - least, 12) << "grey";
+
+    // What the check would see on a node's card: its frame and its name.
+    gamefolder::WritePicture(dir.path(), QStringLiteral("card.CRJ"), {QStringLiteral("starfield.CRJ")},
+                             PictureSize::Game);
+    EXPECT_GT(LargestSharpPatch(Repaired(dir.filePath(QStringLiteral("card.CRJ")))), 100);
 }
 
 TEST(GameFolderPicture, LiesAtTheGamePathItIsGiven)

@@ -50,14 +50,8 @@ void CopyData(const QString& dataDir, const QString& outputDir)
     }
 }
 
-// A picture that texts are laid over: its name stands small along the bottom edge.
-void WriteBackdrop(const QString& gameFolder, const QString& name, PictureSize size)
-{
-    WritePicture(gameFolder, name, {name}, size, {}, TextPlacement::Footer);
-}
-
-// The elevator's call panel with the green, the red or both lights on, the dead keypad of the security doors, the
-// consoles' desk, and the data panel with its power and back buttons.
+// The elevator's call panel with the green, the red or both lights on, the dead keypad of the security doors, and
+// the data panel with its power and back buttons.
 void WritePanels(const QString& gameFolder)
 {
     const QColor green(40, 220, 60);
@@ -79,9 +73,6 @@ void WritePanels(const QString& gameFolder)
                           {button(panels::kGreenButton, "green", green, lift.greenLit),
                            button(panels::kRedButton, "red", red, lift.redLit)});
     WritePanelPicture(gameFolder, QStringLiteral("panels\\codepanel.CRJ"), panels::kPanelSize);
-    // The desk the plant, heater, wormhole and artilect consoles stand on; their round buttons draw themselves,
-    // since each console places them where its pages leave room.
-    WritePanelPicture(gameFolder, QString::fromLatin1(power::kDeskPanelPicture), power::kDeskPanelSize);
     WritePanelPicture(gameFolder, QStringLiteral("panels\\smallpanel.CRJ"), panels::kDataPanelSize,
                       {button(panels::kDataPanelPowerButton, "power", red, false),
                        button(panels::kDataPanelBackButton, "back", green, false)});
@@ -117,6 +108,22 @@ const QStringList& TopFolders()
     return folders;
 }
 
+void WriteBackgrounds(const QString& gameFolder, PictureSize size)
+{
+    const QSize screen = PixelSize(size);
+    // The main menu's backdrop, and the starfield behind every dialog, the question whether to leave by ship,
+    // the question whether to switch a screen smaller than the game's, and the departures.
+    WriteBackground(gameFolder, QStringLiteral("backdrop.CRJ"), Background::Stars, screen);
+    WriteBackground(gameFolder, QStringLiteral("starfield.CRJ"), Background::Stars, screen);
+    // The pictures of the text introduction's first page and of the introduction's page after its movie.
+    WriteBackground(gameFolder, QStringLiteral("launch.CRJ"), Background::GreyLand, screen);
+    WriteBackground(gameFolder, QStringLiteral("greyland.CRJ"), Background::GreyLand, screen);
+    // The desk the plant, heater, wormhole and artilect consoles stand on, at its own size: their round buttons
+    // draw themselves, since each console places them where its pages leave room.
+    WriteBackground(gameFolder, QString::fromLatin1(power::kDeskPanelPicture), Background::Desk,
+                    power::kDeskPanelSize);
+}
+
 void Generate(const Options& options)
 {
     if (options.outputDir.isEmpty())
@@ -127,10 +134,7 @@ void Generate(const Options& options)
     CreateSkeleton(options.outputDir);
     CopyData(options.dataDir, options.outputDir);
     WritePictures(options.outputDir, PlanNodePictures(DemoWorld::Load(options.dataDir)), options.pictureSize);
-    // The main menu's backdrop, and the picture behind the question whether to switch a screen smaller than
-    // the game's and behind the departure through the transporter.
-    WriteBackdrop(options.outputDir, QStringLiteral("backdrop.CRJ"), options.pictureSize);
-    WriteBackdrop(options.outputDir, QStringLiteral("starfield.CRJ"), options.pictureSize);
+    WriteBackgrounds(options.outputDir, options.pictureSize);
     // The stills of the communications desk's three camera monitors, at the monitors' size: the first of each
     // ("c") and the three that take turns on each ("a", "b", "d" for monitors 1, 2, 3).
     for (const char letter : {'a', 'b', 'c', 'd'}) {
@@ -141,11 +145,8 @@ void Generate(const Options& options)
     }
     WriteMusic(options.outputDir, options.pictureSize);
     WriteMovies(options.outputDir, options.pictureSize);
-    // The fonts the game demands at start, and the picture of the text introduction's first page.
+    // The fonts the game demands at start, and the panels' pictures.
     WriteFonts(options.outputDir);
-    WriteBackdrop(options.outputDir, QStringLiteral("launch.CRJ"), options.pictureSize);
-    // The picture of the introduction's page after its movie, and the panels' pictures.
-    WriteBackdrop(options.outputDir, QStringLiteral("greyland.CRJ"), options.pictureSize);
     WritePanels(options.outputDir);
     WriteGalleryAndVending(options.outputDir);
     // The banners of the makers' other games.

@@ -14,12 +14,16 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <random>
 #include <set>
 #include <thread>
 
 namespace gamefolder {
 
 namespace {
+
+// Where a picture shows its lines: large in the middle for node pictures, small along the bottom for panels.
+enum class TextPlacement { Centre, Footer };
 
 const QColor kBackground(18, 22, 30);
 const QColor kFrame(150, 160, 175);
@@ -89,6 +93,16 @@ void DrawMark(QPainter& painter, const PictureMark& mark, const QSize& size, con
     painter.drawText(box, Qt::AlignCenter, mark.label);
 }
 
+QByteArray EncodeJpeg(const QImage& image)
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "JPEG", 90))
+        throw GenerateError(QStringLiteral("cannot encode a JPEG picture"));
+    return jpeg;
+}
+
 // `markSpace` is the size the marks' rectangles are given in.
 QByteArray RenderJpeg(const QStringList& lines, const std::vector<PictureMark>& marks, const QSize& size,
                       const QSize& markSpace, TextPlacement placement)
@@ -117,13 +131,7 @@ QByteArray RenderJpeg(const QStringList& lines, const std::vector<PictureMark>& 
         for (const PictureMark& mark : marks)
             DrawMark(painter, mark, size, markSpace);
     }
-
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "JPEG", 90))
-        throw GenerateError(QStringLiteral("cannot encode a JPEG picture"));
-    return jpeg;
+    return EncodeJpeg(image);
 }
 
 }  // namespace
@@ -132,6 +140,74 @@ QSize PixelSize(PictureSize size)
 {
     return size == PictureSize::Game ? QSize(1024, 768) : QSize(64, 48);
 }
+
+namespace {
+
+// `from` at 0, `to` at 1.
+QColor Blend(const QColor& from, const QColor& to, double at)
+{
+    at = std::clamp(at, 0.0, 1.0);
+    const auto mix = [at](int a, int b) { return static_cast<int>(a + (b - a) * at + 0.5); };
+    return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue()));
+}
+
+// Scattered points of light, one or two pixels across: the same sky at every run, so that regenerating leaves the
+// file as it is. The engine's sequence is fixed by the standard; only its raw numbers are used.
+void DrawStars(QImage& image, int skyHeight)
+{
+    std::minstd_rand random(1987);
+    const int count = image.width() * skyHeight / 2500;
+    for (int star = 0; star < count; ++star) {
+        const int x = static_cast<int>(random() % static_cast<unsigned>(image.width()));
+        const int y = static_cast<int>(random() % static_cast<unsigned>(std::max(1, skyHeight)));
+        const int light = 110 + static_cast<int>(random() % 146);
+        const int across = random() % 8 == 0 ? 2 : 1;
+        const QColor colour(light, light, std::min(255, light + 20));
+        for (int dy = 0; dy < across && y + dy < image.height(); ++dy)
+            for (int dx = 0; dx < across && x + dx < image.width(); ++dx)
+                image.setPixelColor(x + dx, y + dy, colour);
+    }
+}
+
+// Every change of colour is spread over many rows: no edge on it could pass for a line.
+QImage RenderBackground(Background scene, const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    const int height = size.height();
+    const auto paintRows = [&](const auto& colourOfRow) {
+        for (int y = 0; y < height; ++y) {
+            const QRgb rgb = colourOfRow(y).rgb();
+            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            std::fill(row, row + size.width(), rgb);
+        }
+    };
+    switch (scene) {
+    case Background::Stars:
+        paintRows([&](int y) { return Blend(QColor(4, 5, 12), QColor(14, 16, 30), double(y) / height); });
+        DrawStars(image, height);
+        break;
+    case Background::GreyLand: {
+        // A dim sky over a grey plain; the horizon fades over a sixteenth of the height.
+        const int horizon = height * 3 / 5;
+        const int fade = std::max(1, height / 16);
+        const QColor skyTop(6, 8, 14), skyLow(30, 32, 40), landHigh(78, 78, 82), landLow(46, 46, 50);
+        paintRows([&](int y) {
+            const QColor sky = Blend(skyTop, skyLow, double(y) / horizon);
+            const QColor land = Blend(landHigh, landLow, double(y - horizon) / (height - horizon));
+            return Blend(sky, land, (y - horizon + fade / 2.0) / fade);
+        });
+        DrawStars(image, horizon - fade);
+        break;
+    }
+    case Background::Desk:
+        // Brushed dark metal, lit from above.
+        paintRows([&](int y) { return Blend(QColor(58, 62, 72), QColor(30, 32, 38), double(y) / height); });
+        break;
+    }
+    return image;
+}
+
+}  // namespace
 
 namespace {
 
@@ -153,10 +229,15 @@ void WriteJpeg(const QString& gameFolder, const QString& relativePath, QByteArra
 }  // namespace
 
 void WritePicture(const QString& gameFolder, const QString& relativePath, const QStringList& lines, PictureSize size,
-                  const std::vector<PictureMark>& marks, TextPlacement placement)
+                  const std::vector<PictureMark>& marks)
 {
     WriteJpeg(gameFolder, relativePath,
-              RenderJpeg(lines, marks, PixelSize(size), PixelSize(PictureSize::Game), placement));
+              RenderJpeg(lines, marks, PixelSize(size), PixelSize(PictureSize::Game), TextPlacement::Centre));
+}
+
+void WriteBackground(const QString& gameFolder, const QString& relativePath, Background scene, QSize pixels)
+{
+    WriteJpeg(gameFolder, relativePath, EncodeJpeg(RenderBackground(scene, pixels)));
 }
 
 void WritePanelPicture(const QString& gameFolder, const QString& relativePath, QSize pixels,

@@ -26,15 +26,19 @@ struct PictureMark {
     bool operator==(const PictureMark&) const = default;
 };
 
-// Where a picture shows its lines: large in the middle for node pictures, small along the bottom for the
-// backdrops that the game lays its menu and story texts over.
-enum class TextPlacement { Centre, Footer };
-
 // Writes a placeholder picture at `relativePath` inside the game folder: a framed dark JPEG showing `lines`
 // (the node it stands for, its file name) with `marks` drawn over them, stored with its opening zeroed as the
 // game keeps its pictures. Throws GenerateError on failure.
 void WritePicture(const QString& gameFolder, const QString& relativePath, const QStringList& lines, PictureSize size,
-                  const std::vector<PictureMark>& marks = {}, TextPlacement placement = TextPlacement::Centre);
+                  const std::vector<PictureMark>& marks = {});
+
+// What a background shows.
+enum class Background { Stars, GreyLand, Desk };
+
+// Writes a picture that a window lays its texts over (the menu, the dialogs, the story pages, the consoles):
+// a plain scene `pixels` in size, with no frame, name or mark, since any line or lettering on it would cross the
+// window's own texts and look broken.
+void WriteBackground(const QString& gameFolder, const QString& relativePath, Background scene, QSize pixels);
 
 // Writes a panel's picture at `relativePath`: `pixels` in size whatever the folder's picture size, since the
 // panel's buttons stand at fixed pixels over it; the marks are in the picture's own pixels and its name stands
