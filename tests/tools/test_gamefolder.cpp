@@ -196,6 +196,36 @@ TEST(GameFolderBackgrounds, PicturesThatWindowsWriteOnAreScenesWithNoFrameNameOr
     EXPECT_GT(LargestSharpPatch(Repaired(dir.filePath(QStringLiteral("card.CRJ")))), 100);
 }
 
+TEST(GameFolderBackgrounds, TheCommunicationsDeskIsADeskWithItsThreeButtonsMarkedAndNoNodeCard)
+{
+    // The desk lays its texts over the picture of the node it is used from, facing west at the communications
+    // room's first position, under the normal and the emergency lights.
+    std::vector<gamefolder::PlannedPicture> desks;
+    for (gamefolder::PlannedPicture& picture :
+         gamefolder::PlanNodePictures(gamefolder::DemoWorld::Load(QStringLiteral(TESSARINE_SOURCE_GAMEDATA))))
+        if (picture.path == QStringLiteral("blueco\\blueo1d.CRJ") ||
+            picture.path == QStringLiteral("bluecf\\blue1d.CRJ"))
+            desks.push_back(std::move(picture));
+    ASSERT_EQ(desks.size(), 2U);
+    QTemporaryDir dir;
+    gamefolder::WritePictures(dir.path(), desks, PictureSize::Game);
+
+    for (const gamefolder::PlannedPicture& desk : desks) {
+        SCOPED_TRACE(desk.path.toStdString());
+        const QImage picture = Repaired(gamefolder::PathInside(dir.path(), desk.path));
+        ASSERT_EQ(picture.size(), QSize(1024, 768));
+        // Above the buttons, where the desk's menus, logs and monitors stand: nothing but the scene.
+        EXPECT_LE(LargestSharpPatch(picture.copy(0, 0, 1024, 480)), 6);
+        // The red, blue and green buttons, 69 pixels square from 52, 128 and 204 across and 484 down: each
+        // outlined in its colour.
+        const QColor red = picture.pixelColor(53, 518), blue = picture.pixelColor(129, 518),
+                     green = picture.pixelColor(205, 518);
+        EXPECT_TRUE(red.red() > 150 && red.green() < 120) << "red";
+        EXPECT_TRUE(blue.blue() > 150 && blue.red() < 120) << "blue";
+        EXPECT_TRUE(green.green() > 150 && green.red() < 120) << "green";
+    }
+}
+
 TEST(GameFolderPicture, LiesAtTheGamePathItIsGiven)
 {
     // The game folder is a subfolder, so that a path escaping it still lands in the temporary folder.

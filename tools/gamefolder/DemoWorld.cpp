@@ -1,6 +1,7 @@
 #include "tools/gamefolder/DemoWorld.h"
 
 #include "engine/HotSpots.h"
+#include "engine/Node.h"
 #include "engine/NodePictures.h"
 #include "platform/Controls.h"
 #include "platform/TextFiles.h"
@@ -77,6 +78,10 @@ void AddHotSpotMarks(std::vector<PictureMark>& marks, int16_t area, int16_t posi
                 marks.push_back(mark);
         }
 }
+
+// The communications desk is the picture of the node it is used from, with the desk's texts laid over it; its
+// buttons are the node's own, so the picture keeps their marks.
+constexpr engine::Node kCommunicationsDesk = {9, 1, 4};
 
 int16_t AreaByName(const QString& name)
 {
@@ -197,13 +202,16 @@ std::vector<PlannedPicture> PlanNodePictures(const DemoWorld& world)
                                          .arg(DemoWorld::AreaNames()[area - 1])
                                          .arg(position)
                                          .arg(DemoWorld::HeadingName(heading));
+                const bool writtenOn = engine::Node{area, position, heading} == kCommunicationsDesk;
                 for (const engine::PictureFlags& flags : variants) {
                     const QString path = engine::NodePicturePath(area, position, heading, flags);
-                    const auto [where, added] = pictures.try_emplace(path, PlannedPicture{path, {node, path}, {}});
+                    const auto [where, added] = pictures.try_emplace(path, PlannedPicture{path, {node, path}, {}, {}});
                     if (!added && where->second.lines.front() != node)
                         throw GenerateError(
                             QStringLiteral("%1 and %2 both show %3").arg(where->second.lines.front(), node, path));
                     AddHotSpotMarks(where->second.marks, area, position, heading, flags);
+                    if (writtenOn)
+                        where->second.scene = Background::Desk;
                 }
             }
 

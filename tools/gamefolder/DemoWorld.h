@@ -55,7 +55,7 @@ private:
 
 // Every picture the game can ask for at a pictured node of the world, under any progress of the game:
 // each distinct path once, in path order, marked where the node's hot spots stand under any progress that
-// shows that picture.
+// shows that picture. The pictures a window lays its texts over are planned as plain scenes.
 std::vector<PlannedPicture> PlanNodePictures(const DemoWorld& world);
 
 }  // namespace gamefolder

@@ -235,9 +235,17 @@ void WritePicture(const QString& gameFolder, const QString& relativePath, const 
               RenderJpeg(lines, marks, PixelSize(size), PixelSize(PictureSize::Game), TextPlacement::Centre));
 }
 
-void WriteBackground(const QString& gameFolder, const QString& relativePath, Background scene, QSize pixels)
+void WriteBackground(const QString& gameFolder, const QString& relativePath, Background scene, QSize pixels,
+                     const std::vector<PictureMark>& marks)
 {
-    WriteJpeg(gameFolder, relativePath, EncodeJpeg(RenderBackground(scene, pixels)));
+    QImage image = RenderBackground(scene, pixels);
+    if (!marks.empty()) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        for (const PictureMark& mark : marks)
+            DrawMark(painter, mark, pixels, PixelSize(PictureSize::Game));
+    }
+    WriteJpeg(gameFolder, relativePath, EncodeJpeg(image));
 }
 
 void WritePanelPicture(const QString& gameFolder, const QString& relativePath, QSize pixels,
@@ -267,7 +275,11 @@ void WritePictures(const QString& gameFolder, const std::vector<PlannedPicture>&
     const auto work = [&] {
         for (size_t i = next++; i < pictures.size() && !failed; i = next++) {
             try {
-                WritePicture(gameFolder, pictures[i].path, pictures[i].lines, size, pictures[i].marks);
+                const PlannedPicture& picture = pictures[i];
+                if (picture.scene)
+                    WriteBackground(gameFolder, picture.path, *picture.scene, PixelSize(size), picture.marks);
+                else
+                    WritePicture(gameFolder, picture.path, picture.lines, size, picture.marks);
             } catch (...) {
                 const std::lock_guard lock(failureLock);
                 if (!failure)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace gamefolder {
@@ -36,9 +37,11 @@ void WritePicture(const QString& gameFolder, const QString& relativePath, const 
 enum class Background { Stars, GreyLand, Desk };
 
 // Writes a picture that a window lays its texts over (the menu, the dialogs, the story pages, the consoles):
-// a plain scene `pixels` in size, with no frame, name or mark, since any line or lettering on it would cross the
-// window's own texts and look broken.
-void WriteBackground(const QString& gameFolder, const QString& relativePath, Background scene, QSize pixels);
+// a plain scene `pixels` in size, with no frame and no name, since any line or lettering on it would cross the
+// window's own texts and look broken. Only `marks` (in pixels of the game screen) are drawn over it: the buttons
+// that the window's own invisible hot spots stand on.
+void WriteBackground(const QString& gameFolder, const QString& relativePath, Background scene, QSize pixels,
+                     const std::vector<PictureMark>& marks = {});
 
 // Writes a panel's picture at `relativePath`: `pixels` in size whatever the folder's picture size, since the
 // panel's buttons stand at fixed pixels over it; the marks are in the picture's own pixels and its name stands
@@ -54,6 +57,8 @@ struct PlannedPicture {
     QString path;
     QStringList lines;
     std::vector<PictureMark> marks;
+    // Set for a node picture that a window lays its texts over: drawn as this scene with the marks, and no lines.
+    std::optional<Background> scene;
 };
 
 // Writes every picture as WritePicture does, drawing them on all processors at once; the first failure is
