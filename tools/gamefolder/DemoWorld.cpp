@@ -211,7 +211,8 @@ std::vector<PlannedPicture> PlanNodePictures(const DemoWorld& world)
                             QStringLiteral("%1 and %2 both show %3").arg(where->second.lines.front(), node, path));
                     AddHotSpotMarks(where->second.marks, area, position, heading, flags);
                     if (writtenOn)
-                        where->second.scene = Background::Desk;
+                        where->second.scene =
+                            flags.emergencyLights ? Background::DeskUnderEmergencyLights : Background::Desk;
                 }
             }
 

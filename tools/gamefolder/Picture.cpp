@@ -203,6 +203,9 @@ QImage RenderBackground(Background scene, const QSize& size)
         // Brushed dark metal, lit from above.
         paintRows([&](int y) { return Blend(QColor(58, 62, 72), QColor(30, 32, 38), double(y) / height); });
         break;
+    case Background::DeskUnderEmergencyLights:
+        paintRows([&](int y) { return Blend(QColor(70, 34, 34), QColor(30, 14, 14), double(y) / height); });
+        break;
     }
     return image;
 }

@@ -34,7 +34,7 @@ void WritePicture(const QString& gameFolder, const QString& relativePath, const 
                   const std::vector<PictureMark>& marks = {});
 
 // What a background shows.
-enum class Background { Stars, GreyLand, Desk };
+enum class Background { Stars, GreyLand, Desk, DeskUnderEmergencyLights };
 
 // Writes a picture that a window lays its texts over (the menu, the dialogs, the story pages, the consoles):
 // a plain scene `pixels` in size, with no frame and no name, since any line or lettering on it would cross the
