@@ -204,6 +204,7 @@ QImage RenderBackground(Background scene, const QSize& size)
         paintRows([&](int y) { return Blend(QColor(58, 62, 72), QColor(30, 32, 38), double(y) / height); });
         break;
     case Background::DeskUnderEmergencyLights:
+        // The same desk in the red glow of the emergency lights.
         paintRows([&](int y) { return Blend(QColor(70, 34, 34), QColor(30, 14, 14), double(y) / height); });
         break;
     }
