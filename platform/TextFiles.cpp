@@ -181,8 +181,10 @@ QString TemporaryFileName(const QString& targetName)
     static const QString kLettersAndDigits =
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
     QString name = QLatin1Char('.') + targetName + kTemporaryMark;
-    for (int i = 0; i < kTemporaryRandomLength; ++i)
-        name += kLettersAndDigits[static_cast<qsizetype>(QRandomGenerator::system()->bounded(kLettersAndDigits.size()))];
+    for (int i = 0; i < kTemporaryRandomLength; ++i) {
+        const auto pick = QRandomGenerator::system()->bounded(static_cast<int>(kLettersAndDigits.size()));
+        name += kLettersAndDigits[pick];
+    }
     return name;
 }
 
