@@ -11,6 +11,8 @@
 
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace {
 
 using vb::kFileNotFound;
@@ -266,6 +268,25 @@ TEST_F(TextFiles, AReplacingWriteNeverWritesThroughALink)
     EXPECT_EQ(ReadRaw(document), QByteArray("Dear diary\r\n"));
     EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("letter.txt")});
+}
+
+TEST_F(TextFiles, AReplacedFileKeepsItsPermissionsAndANewOneIsReadableByOthers)
+{
+    const QString old = WriteRaw(QStringLiteral("save1.tq"), "old\r\n");
+    const QFileDevice::Permissions chosen = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                            QFileDevice::WriteUser | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(old, chosen));
+    const QString fresh = PathOf(QStringLiteral("settings.ini"));
+    const mode_t mask = umask(022);
+    const auto restore = qScopeGuard([&] { umask(mask); });
+
+    vb::TextFileWriter writer;
+    writer.PrintLine(QStringLiteral("new"));
+    writer.Commit(old);
+    writer.Commit(fresh);
+
+    EXPECT_EQ(QFile::permissions(old), chosen);
+    EXPECT_TRUE(QFile::permissions(fresh) & QFileDevice::ReadOther) << "not a private temporary file's mode";
 }
 
 struct FailedCommit {
