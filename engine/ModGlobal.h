@@ -123,6 +123,9 @@ public:
 
     // Walking graph
     void StartTheGame();
+    // Fills the ahead table from a location file; a missing file ends the game. An entry that leads off the graph
+    // reads as 0 and the reading goes on; a line that is no number, a file that is empty or ends inside a record,
+    // or a seventeenth record ends the reading. Either way the file's first fault is reported once, naming it.
     void LoadLocationFile(const QString& path);
     void CheckNewLocation();
     // Where a step leads by a non-zero ahead entry, from `node` in the current area: 1 to 100 a position with

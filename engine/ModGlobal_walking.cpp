@@ -10,6 +10,7 @@
 #include "platform/TextFiles.h"
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -79,6 +80,12 @@ constexpr std::array<const char*, 12> kLocationFiles = {
 constexpr int16_t kPositions = 16;
 constexpr int16_t kHeadings = 8;
 
+bool LeadsIntoTheArea(const Node& target)
+{
+    return target.position >= 1 && target.position <= kPositions && target.heading >= 1 &&
+           target.heading <= kHeadings;
+}
+
 }  // namespace
 
 Node ModGlobal::CurrentNode() const
@@ -111,26 +118,35 @@ void ModGlobal::LoadLocationFile(const QString& path)
             modScreen.ChangeResolution(intOldScreenWidth, intOldScreenHeight);
         vb::End();
     }
-    vb::Trap(QStringLiteral("modGlobal.LoadLocationFile"), [&] {
+    // The first fault of the file is reported once, when the reading is over.
+    std::optional<vb::VbError> fault;
+    try {
         vb::TextFileReader file(vb::ResolveGamePath(path));
+        // An empty file holds no record: the whole area would be left without a step and without a word.
+        if (file.Eof())
+            vb::Raise(vb::kInputPastEndOfFile);
         // A record beyond the sixteenth position is an index error, which ends the reading.
         for (int16_t position = 1; !file.Eof(); ++position) {
             for (int16_t heading = 1; heading <= kHeadings; ++heading) {
-                const int16_t entry = file.ReadInteger();
+                int16_t entry = file.ReadInteger();
                 // An entry that leads off the graph would strand the player at a node with no picture and no
-                // heading: such a file is as broken as one with a word where a number belongs.
-                if (entry != 0) {
-                    const Node target = AheadTarget({intWorld, position, heading}, entry);
-                    if (target.position < 1 || target.position > intAhead.UBound(1) || target.heading < 1 ||
-                        target.heading > kHeadings)
-                        vb::Raise(vb::kSubscriptOutOfRange);
+                // heading. Only that entry is dropped: it reads as no step, and the rest of the area stays walkable.
+                if (entry != 0 && !LeadsIntoTheArea(AheadTarget({intWorld, position, heading}, entry))) {
+                    if (!fault)
+                        fault = vb::VbError(vb::kSubscriptOutOfRange);
+                    entry = 0;
                 }
                 intAhead(position, heading) = entry;
             }
             if (!file.Eof())
                 file.LineInput();  // the separator line
         }
-    });
+    } catch (const vb::VbError& error) {
+        if (!fault)
+            fault = error;
+    }
+    if (fault)
+        vb::ReportError(QStringLiteral("modGlobal.LoadLocationFile"), vb::NamingFile(*fault, path));
 }
 
 void ModGlobal::CheckNewLocation()

@@ -31,11 +31,13 @@ engine::PictureFlags CurrentPictureFlags()
 }
 
 // Writes the picture's opening bytes in place. Only an existing file is opened, so a picture is never created
-// here; a file that is not there is left to the load that follows, which reports it once.
+// here; a file that is not there is left to the load that follows, which reports it once. A link is never written
+// through: it may lead to any file of the player's.
 void WriteOpening(const QString& path, const std::array<unsigned char, 13>& opening)
 {
     const QString nativePath = vb::ResolveGamePath(path);
-    if (!QFileInfo(nativePath).isFile())
+    const QFileInfo info(nativePath);
+    if (!info.isFile() || info.isSymLink())
         return;
     QFile file(nativePath);
     if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
@@ -66,6 +68,9 @@ void ModTransition::CorruptImage(const QString& path)
 
 QPixmap ModTransition::LoadRepairedPicture(const QString& path)
 {
+    // A picture that is a link is repaired in memory only, so the file it leads to is never written.
+    if (vb::IsLink(path))
+        return vb::LoadPictureWithOpening(path, kPictureOpening);
     RestoreImage(path);
     // The picture is damaged again whether or not it loads. That happens here, after the load has returned or
     // failed, and not in a destructor: a damage that fails shows its report, and no message box may come up
@@ -94,7 +99,7 @@ QPixmap ModTransition::LoadDecoration(const QString& relativePath)
     } catch (const vb::VbError& error) {
         // Once a run is enough: a damaged backdrop would otherwise be reported at every return to the menu.
         if (unloadableDecorations_.insert(relativePath.toLower()).second)
-            vb::ReportError(QStringLiteral("modTransition.LoadDecoration"), error);
+            vb::ReportError(QStringLiteral("modTransition.LoadDecoration"), vb::NamingFile(error, path));
     }
     return picture;
 }

@@ -27,7 +27,8 @@ public:
     void RestoreImage(const QString& path);
     void CorruptImage(const QString& path);
 
-    // Every picture load of the game: repair, load, damage again, whatever the load does.
+    // Every picture load of the game: repair, load, damage again, whatever the load does. A picture file that is a
+    // link is repaired in memory instead, and neither repair nor damage writes through it.
     QPixmap LoadRepairedPicture(const QString& path);
 
     // A decoration of the game folder (a backdrop, the starfield, a panel's picture) through the repair idiom.

@@ -89,6 +89,16 @@ bool FileExists(const QString& gamePath)
     return QFileInfo(ResolveGamePath(gamePath)).isFile();
 }
 
+bool IsLink(const QString& gamePath)
+{
+    return QFileInfo(ResolveGamePath(gamePath)).isSymLink();
+}
+
+VbError NamingFile(const VbError& error, const QString& gamePath)
+{
+    return VbError(error.number(), QStringLiteral("%1 (%2)").arg(error.description(), ResolveGamePath(gamePath)));
+}
+
 bool GameFolderIsWritable()
 {
     QTemporaryFile probe(QDir(GameFolder()).filePath(QStringLiteral(".write-test-XXXXXX")));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/VbError.h"
+
 #include <QString>
 
 // Paths into the game folder. The game writes them as the original did, with backslashes and in whatever
@@ -27,5 +29,13 @@ bool GameFolderIsWritable();
 
 // The original's existence test: true for an existing file, false for a folder or nothing.
 bool FileExists(const QString& gamePath);
+
+// Whether the game path names a symbolic link, which may lead anywhere, out of the game folder or into a file of
+// the player's: the game writes nothing through one.
+bool IsLink(const QString& gamePath);
+
+// The error with the native path of the game file it concerns after its description, so that its report tells the
+// player which file to look at: "Error 481: Invalid picture (/home/player/tessarine/backdrop.CRJ)".
+VbError NamingFile(const VbError& error, const QString& gamePath);
 
 }  // namespace vb

@@ -3,10 +3,17 @@
 #include <QPixmap>
 #include <QString>
 
+#include <span>
+
 namespace vb {
 
 // Loads a JPEG picture file of the game folder (a game path, see GamePaths.h). Raises 53 File not found when
 // there is no such file and 481 Invalid picture when it does not decode as JPEG.
 QPixmap LoadPicture(const QString& gamePath);
+
+// Loads a picture file whose first bytes lie blanked on disk, with `opening` in their place, without writing to
+// the file: the repair happens in memory only (a file shorter than the opening reads as the opening). Raises as
+// LoadPicture does, and 75 Path/File access error when the file cannot be read.
+QPixmap LoadPictureWithOpening(const QString& gamePath, std::span<const unsigned char> opening);
 
 }  // namespace vb

@@ -1,5 +1,6 @@
 #include "platform/QtMediaWave.h"
 
+#include "platform/MessageBoxes.h"
 #include "platform/QtMedia.h"
 
 #include <QAudioDevice>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace vb {
 
@@ -125,8 +127,8 @@ private:
     std::vector<std::shared_ptr<WaveVoice>> voices_;
 };
 
-// The sound in the output's form: stereo at the output's rate, played `rate` times as fast (and as much higher,
-// as a sound card's playback frequency does).
+}  // namespace
+
 std::vector<int16_t> OutputFrames(const WaveSound& sound, double rate)
 {
     const QAudioFormat& format = sound.format;
@@ -149,9 +151,11 @@ std::vector<int16_t> OutputFrames(const WaveSound& sound, double rate)
         }
     };
     const double step = format.sampleRate() * rate / kOutputRate;
-    const auto frames = static_cast<size_t>(std::floor(static_cast<double>(sourceFrames - 1) / step)) + 1;
-    std::vector<int16_t> out(frames * kOutputChannels);
-    for (size_t i = 0; i < frames; ++i) {
+    // However slowly it is played, no more of the sound is converted than the longest sound lasts.
+    const double frames =
+        std::min(std::floor(static_cast<double>(sourceFrames - 1) / step) + 1.0, kLongestWaveSeconds * kOutputRate);
+    std::vector<int16_t> out(static_cast<size_t>(frames) * kOutputChannels);
+    for (size_t i = 0; i < out.size() / kOutputChannels; ++i) {
         const double at = static_cast<double>(i) * step;
         const auto first = static_cast<qsizetype>(at);
         const qsizetype second = std::min(first + 1, sourceFrames - 1);
@@ -165,8 +169,6 @@ std::vector<int16_t> OutputFrames(const WaveSound& sound, double rate)
     }
     return out;
 }
-
-}  // namespace
 
 double WaveSound::Seconds() const
 {
@@ -220,6 +222,17 @@ std::optional<WaveSound> ReadWave(const QByteArray& file)
     return std::nullopt;
 }
 
+QString WaveRefusal(const WaveSound& sound)
+{
+    if (sound.format.sampleRate() < kLeastWaveRate)
+        return QStringLiteral("its sample rate of %1 Hz is below %2 Hz")
+            .arg(sound.format.sampleRate())
+            .arg(kLeastWaveRate);
+    if (sound.Seconds() > kLongestWaveSeconds)
+        return QStringLiteral("it lasts longer than %1 seconds").arg(kLongestWaveSeconds);
+    return {};
+}
+
 WavePlayer::WavePlayer()
 {
     // The output stream starts with the first player, well before its first sound.
@@ -240,6 +253,15 @@ bool WavePlayer::TryOpen(const QString& nativePath)
     std::optional<WaveSound> sound = ReadWave(file.readAll());
     if (!sound)
         return false;
+    if (const QString refusal = WaveRefusal(*sound); !refusal.isEmpty()) {
+        // Once a run is enough: an effect is played again and again.
+        static std::set<QString> reported;
+        if (reported.insert(nativePath).second)
+            MsgBox(QStringLiteral("The sound file %1 cannot be played: %2. The game goes on without it.")
+                       .arg(nativePath, refusal),
+                   MsgStyle::Critical);
+        return true;
+    }
     sound_ = std::move(*sound);
     frames_.clear();
     state_ = State::Stopped;

@@ -5,6 +5,7 @@
 #include <QAudioFormat>
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QString>
 
 #include <cstdint>
 #include <memory>
@@ -23,6 +24,19 @@ struct WaveSound {
 // Reads a RIFF WAVE file of plain PCM samples (8-, 16- or 32-bit integers, any rate, one or more channels);
 // nothing for anything else, which is left to the general back end.
 std::optional<WaveSound> ReadWave(const QByteArray& file);
+
+// The least sample rate the player plays: below it a small file stands for hours of sound, which the output's form
+// would need gigabytes to hold.
+inline constexpr int kLeastWaveRate = 4000;
+// The longest sound the player plays, and the most of one it converts at any rate of playback.
+inline constexpr double kLongestWaveSeconds = 300.0;
+
+// Why the player will not play a sound it has read, in words for the player; empty when it plays it.
+QString WaveRefusal(const WaveSound& sound);
+
+// The sound in the output's form: interleaved stereo 16-bit frames at 44100 frames a second, played `rate` times as
+// fast (and as much higher, as a sound card's playback frequency does). Never more than kLongestWaveSeconds of them.
+std::vector<int16_t> OutputFrames(const WaveSound& sound, double rate);
 
 // A sound on its way to the audio output: its samples in the output's form, and how far they have gone.
 struct WaveVoice {
@@ -45,8 +59,10 @@ public:
     WavePlayer(const WavePlayer&) = delete;
     WavePlayer& operator=(const WavePlayer&) = delete;
 
-    // Opens the file when it is an uncompressed WAV file, stopped at 0; otherwise leaves the player closed and
-    // says so.
+    // Opens the file when it is an uncompressed WAV file, stopped at 0, and answers true; otherwise leaves the
+    // player closed and answers false. An uncompressed WAV file the player refuses (see WaveRefusal) is answered
+    // true as well, so that no other back end takes it, but leaves the player closed, playing nothing; it is
+    // reported the first time in a run it is opened.
     bool TryOpen(const QString& nativePath);
 
     void Open(const QString& nativePath) override { TryOpen(nativePath); }

@@ -7,10 +7,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <limits>
 #include <utility>
 
@@ -160,38 +162,90 @@ void TextFileWriter::PrintFlag(bool value)
     PrintLine(FormatFlag(value));
 }
 
-// A replacing write makes its temporary file beside the target as the target's name, a dot and six random
-// letters; one cut short (the process killed) leaves it there. The next write of the same file clears them.
-static void RemoveStrayTemporaryFiles(const QString& nativePath)
-{
-    const QFileInfo target(nativePath);
-    const QRegularExpression stray(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(target.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
-    const QDir folder = target.absoluteDir();
-    for (const QString& name : folder.entryList({target.fileName() + QStringLiteral(".??????")},
-                                                QDir::Files | QDir::Hidden | QDir::System)) {
-        if (stray.match(name).hasMatch())
-            QFile::remove(folder.filePath(name));
-    }
-}
-
 void TextFileWriter::Commit(const QString& nativePath) const
 {
     ReplaceFile(nativePath, data_);
 }
 
+namespace {
+
+// A replacing write puts the new content into a temporary file beside the target and renames it over the target.
+// The temporary file is hidden and carries the program's mark and six random letters or digits: a name no player
+// gives a file, so the clean-up of what a write cut short (the process killed) left behind never takes a player's
+// own file, whatever its name ("settings.ini.backup" included).
+const QString kTemporaryMark = QStringLiteral(".tessarine-unfinished-");
+constexpr int kTemporaryRandomLength = 6;
+
+QString TemporaryFileName(const QString& targetName)
+{
+    static const QString kLettersAndDigits =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    QString name = QLatin1Char('.') + targetName + kTemporaryMark;
+    for (int i = 0; i < kTemporaryRandomLength; ++i) {
+        const auto pick = QRandomGenerator::system()->bounded(static_cast<int>(kLettersAndDigits.size()));
+        name += kLettersAndDigits[pick];
+    }
+    return name;
+}
+
+void RemoveStrayTemporaryFiles(const QFileInfo& target)
+{
+    const QRegularExpression ours(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(QLatin1Char('.') + target.fileName() + kTemporaryMark) +
+        QStringLiteral("[A-Za-z0-9]{%1}").arg(kTemporaryRandomLength)));
+    const QDir folder = target.absoluteDir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (ours.match(name).hasMatch())
+            QFile::remove(folder.filePath(name));
+    }
+}
+
+// Makes a new temporary file beside the target, open for writing; false when none can be made.
+bool OpenTemporaryFile(const QFileInfo& target, QFile& file)
+{
+    // A clash with an existing name is all but impossible; a few more tries settle it.
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        file.setFileName(target.absoluteDir().filePath(TemporaryFileName(target.fileName())));
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return true;
+        if (!file.exists())
+            return false;
+    }
+    return false;
+}
+
+// Writes the temporary file and renames it over the target. The rename replaces the folder's entry, whatever it
+// was: a link there is replaced by a regular file and never written through, so nothing is written outside the
+// folder or into a file the link leads to.
+bool WriteAndReplace(const QString& nativePath, const QByteArray& bytes)
+{
+    const QFileInfo target(nativePath);
+    // The old file keeps the player's wish that it not be written.
+    if (target.exists() && !target.isDir() && !target.isWritable())
+        return false;
+    RemoveStrayTemporaryFiles(target);
+    QFile file;
+    if (!OpenTemporaryFile(target, file))
+        return false;
+    const bool keepsPermissions = !target.isSymLink() && target.isFile();
+    const bool written = (!keepsPermissions || file.setPermissions(target.permissions())) &&
+                         file.write(bytes) == bytes.size() && file.flush() && WhollyOnDisk(file, bytes.size()) &&
+                         fsync(file.handle()) == 0;
+    file.close();
+    if (written && file.error() == QFileDevice::NoError &&
+        std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(nativePath).constData()) == 0)
+        return true;
+    file.remove();
+    return false;
+}
+
+}  // namespace
+
 void ReplaceFile(const QString& nativePath, const QByteArray& bytes)
 {
-    RemoveStrayTemporaryFiles(nativePath);
-    QSaveFile file(nativePath);
-    // Writing straight into the target when no temporary file can be made would put the old file at risk.
-    file.setDirectWriteFallback(false);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
-        WhollyOnDisk(file, bytes.size()) && file.commit())
+    if (WriteAndReplace(nativePath, bytes))
         return;
-    file.cancelWriting();
-    // The temporary file goes with `file` as the error leaves; what is left is to name the failure.
-
+    // Nothing is left of the attempt but its failure, which is named here.
     const QFileInfo target(nativePath);
     const QFileInfo folder(target.absolutePath());
     if (!folder.isDir())

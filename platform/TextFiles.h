@@ -49,7 +49,8 @@ QString FormatNumber(qint64 value);
 QString FormatFlag(bool value);
 
 // Collects lines and replaces the target file with them in one step: the old file stays intact, and no
-// temporary file remains, unless the whole new content is in place.
+// temporary file remains, unless the whole new content is in place. The new file is always a regular file in the
+// target's folder: a link in its place is replaced, never written through.
 class TextFileWriter {
 public:
     // A character beyond Latin-1 has no byte of its own in the game's files and is written as "?".

@@ -10,6 +10,8 @@
 #include "tools/gamefolder/Picture.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -153,6 +155,37 @@ TEST_F(NodePictureLoading, AnUndecodablePictureIsReportedAndDamagedAgain)
     EXPECT_FALSE(modTransition.LoadImage());
     EXPECT_EQ(ReadAll(picture), broken) << "the picture is damaged again before the report";
     WriteAll(picture, original);
+}
+
+TEST_F(NodePictureLoading, APictureThatIsALinkIsShownButTheFileItLeadsToIsNeverWritten)
+{
+    const QString picture = Folder().file(QStringLiteral("crater\\crater1a.CRJ"));
+    const QByteArray original = ReadAll(picture);
+    ASSERT_EQ(original.left(13), QByteArray(13, '\0')) << "the picture lies damaged";
+    const auto restore = qScopeGuard([&] {
+        QFile::remove(picture);
+        WriteAll(picture, original);
+    });
+    const QString elsewhere = scratch_.filePath(QStringLiteral("shared.CRJ"));
+    WriteAll(elsewhere, original);
+    ASSERT_TRUE(QFile::remove(picture));
+    ASSERT_TRUE(QFile::link(elsewhere, picture));
+
+    Place(1, 1, 1);
+    EXPECT_TRUE(modTransition.LoadImage());
+    EXPECT_EQ(frmMain->Picture().size(), gamefolder::PixelSize(gamefolder::PictureSize::Small)) << "shown";
+    EXPECT_EQ(ReadAll(elsewhere), original) << "neither repaired nor damaged through the link";
+
+    // A link to a document of the player's: it does not decode, and the document is left as it was.
+    const QByteArray letter = "Dear diary, today I found a crater.\r\n";
+    WriteAll(elsewhere, letter);
+    tst::Seams().boxes.ExpectStartingWith(QStringLiteral("modTransition.LoadImage: Error 481: Invalid picture"),
+                                          MsgStyle::Critical);
+    EXPECT_FALSE(modTransition.LoadImage());
+    modTransition.RestoreImage(picture);
+    modTransition.CorruptImage(picture);
+    EXPECT_EQ(ReadAll(elsewhere), letter);
+    EXPECT_TRUE(QFileInfo(picture).isSymLink());
 }
 
 TEST_F(NodePictureLoading, RepairAndDamageLeaveAMissingPictureAloneWithoutAWord)

@@ -66,29 +66,33 @@ TEST_F(WalkingGraph, LocationFileFillsTheAheadTableAndLeavesTheRestEmpty)
             ASSERT_EQ(modGlobal.intAhead(position, heading), 0) << position << "," << heading;
 }
 
-TEST_F(WalkingGraph, MalformedLocationFileIsReportedAndKeepsWhatWasRead)
+TEST_F(WalkingGraph, MalformedLocationFileIsReportedOnceNamingItAndKeepsWhatWasRead)
 {
     struct Malformed {
         const char* what;
         int records;
         QStringList extra;
-        int error;
+        const char* error;
     };
     const Malformed cases[] = {
-        {"a line that is no number", 2, {QStringLiteral("north")}, 13},
-        {"a file that ends inside a record", 2, {QStringLiteral("5")}, 62},
-        {"a seventeenth record", 17, {}, 9},
+        {"a line that is no number", 2, {QStringLiteral("north")}, "13: Type mismatch"},
+        {"a file that ends inside a record", 2, {QStringLiteral("5")}, "62: Input past end of file"},
+        {"a seventeenth record", 17, {}, "9: Subscript out of range"},
+        {"an empty file", 0, {}, "62: Input past end of file"},
     };
     for (const Malformed& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = WriteLocationFile(c.records, true, c.extra);
         tst::Seams().boxes.ExpectStartingWith(
-            QStringLiteral("modGlobal.LoadLocationFile: Error %1:").arg(c.error), MsgStyle::Critical);
-        modGlobal.LoadLocationFile(WriteLocationFile(c.records, true, c.extra));
-        EXPECT_EQ(modGlobal.intAhead(2, 8), 208) << c.what;
-        EXPECT_EQ(modGlobal.intAhead(16, 8), c.records == 17 ? 1608 : 0) << c.what;
+            QStringLiteral("modGlobal.LoadLocationFile: Error %1 (%2)").arg(QLatin1String(c.error), path),
+            MsgStyle::Critical);
+        modGlobal.LoadLocationFile(path);
+        EXPECT_EQ(modGlobal.intAhead(2, 8), c.records >= 2 ? 208 : 0);
+        EXPECT_EQ(modGlobal.intAhead(16, 8), c.records == 17 ? 1608 : 0);
     }
 }
 
-TEST_F(WalkingGraph, AnEntryThatLeadsOffTheGraphIsReportedAndNotStored)
+TEST_F(WalkingGraph, AnEntryThatLeadsOffTheGraphIsReportedOnceAndOnlyItIsDropped)
 {
     struct Entry {
         const char* what;
@@ -103,20 +107,26 @@ TEST_F(WalkingGraph, AnEntryThatLeadsOffTheGraphIsReportedAndNotStored)
     };
     for (const Entry& c : cases) {
         SCOPED_TRACE(c.what);
+        // Two records, each with the bad entry at one heading; every other entry is a step to position 16.
         vb::TextFileWriter file;
-        for (int16_t heading = 1; heading <= 8; ++heading)
-            file.PrintNumber(heading == 3 ? c.entry : 16);
-        file.PrintLine(QStringLiteral("-"));
+        for (int16_t position = 1; position <= 2; ++position) {
+            for (int16_t heading = 1; heading <= 8; ++heading)
+                file.PrintNumber(heading == position + 2 ? c.entry : 16);
+            file.PrintLine(QStringLiteral("-"));
+        }
         const QString path = scratch_.filePath(QStringLiteral("area.txt"));
         file.Commit(path);
-        tst::Seams().boxes.ExpectStartingWith(QStringLiteral("modGlobal.LoadLocationFile: Error 9:"),
-                                              MsgStyle::Critical);
+        tst::Seams().boxes.ExpectStartingWith(
+            QStringLiteral("modGlobal.LoadLocationFile: Error 9: Subscript out of range (%1)").arg(path),
+            MsgStyle::Critical);
 
         modGlobal.LoadLocationFile(path);
 
         EXPECT_EQ(modGlobal.intAhead(1, 2), 16) << "the entries before it stay";
-        EXPECT_EQ(modGlobal.intAhead(1, 3), 0);
-        EXPECT_EQ(modGlobal.intAhead(1, 4), 0) << "the reading ends there";
+        EXPECT_EQ(modGlobal.intAhead(1, 3), 0) << "the bad entry is no step";
+        EXPECT_EQ(modGlobal.intAhead(1, 4), 16) << "the reading goes on";
+        EXPECT_EQ(modGlobal.intAhead(2, 4), 0) << "a second bad entry, reported with the first";
+        EXPECT_EQ(modGlobal.intAhead(2, 8), 16) << "the area is read to its end";
     }
 }
 

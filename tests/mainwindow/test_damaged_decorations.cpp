@@ -37,7 +37,11 @@ private:
     QByteArray original_;
 };
 
-const QString kDecorationReport = QStringLiteral("modTransition.LoadDecoration: Error 481: Invalid picture");
+// The report names the file, so the player knows which one to look at.
+QString DecorationReport(const QString& nativePath)
+{
+    return QStringLiteral("modTransition.LoadDecoration: Error 481: Invalid picture (%1)").arg(nativePath);
+}
 
 class DamagedDecorations : public GameFixture {
 protected:
@@ -51,8 +55,9 @@ protected:
 
 TEST_F(DamagedDecorations, ADamagedBackdropIsReportedOnceAndTheMenuStillComesUp)
 {
-    const UndecodablePicture backdrop(Folder().file(QStringLiteral("backdrop.CRJ")));
-    tst::Seams().boxes.ExpectStartingWith(kDecorationReport, MsgStyle::Critical);
+    const QString path = Folder().file(QStringLiteral("backdrop.CRJ"));
+    const UndecodablePicture backdrop(path);
+    tst::Seams().boxes.ExpectStartingWith(DecorationReport(path), MsgStyle::Critical);
 
     modGlobal.ShowMainMenu();
 
@@ -65,10 +70,11 @@ TEST_F(DamagedDecorations, ADamagedBackdropIsReportedOnceAndTheMenuStillComesUp)
 
 TEST_F(DamagedDecorations, ADamagedStarfieldIsReportedOnceAndTheNewGameStillStarts)
 {
-    const UndecodablePicture starfield(Folder().file(QStringLiteral("starfield.CRJ")));
+    const QString path = Folder().file(QStringLiteral("starfield.CRJ"));
+    const UndecodablePicture starfield(path);
     modGlobal.blnPlayIntro = false;  // no new-game dialog
     modGlobal.ShowMainMenu();
-    tst::Seams().boxes.ExpectStartingWith(kDecorationReport, MsgStyle::Critical);
+    tst::Seams().boxes.ExpectStartingWith(DecorationReport(path), MsgStyle::Critical);
 
     frmMain->lblMenu_Click(0);
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -205,25 +208,85 @@ TEST_F(TextFiles, ReplacingWriteLeavesExactlyTheNewLines)
     EXPECT_TRUE(reader.Eof());
 }
 
-TEST_F(TextFiles, AReplacingWriteClearsTheTemporaryFilesOfEarlierWritesCutShort)
+TEST_F(TextFiles, AReplacingWriteClearsItsOwnLeftoversAndNoFileOfThePlayers)
 {
     const QString path = WriteRaw(QStringLiteral("settings.ini"), "old\r\n");
-    const QStringList strays = {QStringLiteral("settings.ini.AbCdEf"), QStringLiteral("settings.ini.qWeRtY")};
-    const QStringList others = {QStringLiteral("other.ini.AbCdEf"), QStringLiteral("settings.ini.AbCdE"),
-                                QStringLiteral("settings.ini.AbCdEfG"), QStringLiteral("settings.ini.bak"),
-                                QStringLiteral("settings.ini.a-b_c!")};
-    for (const QString& name : strays + others)
-        WriteRaw(name, "left over\r\n");
+    // What a write of settings.ini cut short (the process killed) leaves: its hidden temporary files.
+    const QStringList leftovers = {QStringLiteral(".settings.ini.tessarine-unfinished-AbCdE1"),
+                                   QStringLiteral(".settings.ini.tessarine-unfinished-qWeRtY")};
+    // A player's files, of names a person gives them, and the temporary files of other targets.
+    const QStringList players = {QStringLiteral("settings.ini.backup"), QStringLiteral("settings.ini.before"),
+                                 QStringLiteral("settings.ini.AbCdEf"), QStringLiteral("settings.ini.bak"),
+                                 QStringLiteral("save1.tq.backup"),     QStringLiteral(".settings.ini.swp"),
+                                 QStringLiteral(".other.ini.tessarine-unfinished-AbCdEf")};
+    for (const QString& name : leftovers + players)
+        WriteRaw(name, "kept\r\n");
 
     vb::TextFileWriter writer;
     writer.PrintFlag(true);
     writer.Commit(path);
 
-    QStringList expected = others;
+    QStringList expected = players;
     expected << QStringLiteral("settings.ini");
     expected.sort();
-    EXPECT_EQ(Listing(), expected) << "only the target's own temporary files go";
+    EXPECT_EQ(Listing(), expected) << "only the target's own leftovers go";
     EXPECT_EQ(ReadRaw(path), QByteArray("1\r\n"));
+    for (const QString& name : players)
+        EXPECT_EQ(ReadRaw(PathOf(name)), QByteArray("kept\r\n")) << name.toStdString();
+}
+
+TEST_F(TextFiles, AReplacingWriteNeverWritesThroughALink)
+{
+    QTemporaryDir elsewhere;
+    const QString document = elsewhere.filePath(QStringLiteral("letter.txt"));
+    QFile letter(document);
+    ASSERT_TRUE(letter.open(QIODevice::WriteOnly));
+    letter.write("Dear diary\r\n");
+    letter.close();
+    const struct {
+        const char* what;
+        QString leadsTo;
+    } cases[] = {
+        {"a link to a player's document", document},
+        {"a dangling link out of the folder", elsewhere.filePath(QStringLiteral("nothing.ini"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = PathOf(QStringLiteral("settings.ini"));
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::link(c.leadsTo, path));
+
+        vb::TextFileWriter writer;
+        writer.PrintFlag(true);
+        writer.Commit(path);
+
+        const QFileInfo written(path);
+        EXPECT_TRUE(written.isFile() && !written.isSymLink()) << "a regular file in the folder";
+        EXPECT_EQ(ReadRaw(path), QByteArray("1\r\n"));
+        EXPECT_EQ(Listing(), QStringList{QStringLiteral("settings.ini")});
+    }
+    EXPECT_EQ(ReadRaw(document), QByteArray("Dear diary\r\n"));
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("letter.txt")});
+}
+
+TEST_F(TextFiles, AReplacedFileKeepsItsPermissionsAndANewOneIsReadableByOthers)
+{
+    const QString old = WriteRaw(QStringLiteral("save1.tq"), "old\r\n");
+    const QFileDevice::Permissions chosen = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                            QFileDevice::WriteUser | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(old, chosen));
+    const QString fresh = PathOf(QStringLiteral("settings.ini"));
+    const mode_t mask = umask(022);
+    const auto restore = qScopeGuard([&] { umask(mask); });
+
+    vb::TextFileWriter writer;
+    writer.PrintLine(QStringLiteral("new"));
+    writer.Commit(old);
+    writer.Commit(fresh);
+
+    EXPECT_EQ(QFile::permissions(old), chosen);
+    EXPECT_TRUE(QFile::permissions(fresh) & QFileDevice::ReadOther) << "not a private temporary file's mode";
 }
 
 struct FailedCommit {

@@ -1,5 +1,8 @@
 #include "platform/QtMediaWave.h"
+#include "tests/support/TestSeams.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -99,6 +102,66 @@ TEST(WaveFiles, UncompressedFilesAreReadAndEverythingElseIsLeftToTheGeneralBackE
 
     // 100 bytes of 16-bit mono at 22050 frames a second: 50 frames.
     EXPECT_DOUBLE_EQ(vb::ReadWave(cases[0].file)->Seconds(), 50.0 / 22050.0);
+}
+
+// A sound file asks for memory by its rate and length: a small file at a rate of a few hertz would stand for
+// hours of sound in the output's form.
+TEST(WaveFiles, SoundsOfTooLowARateOrTooLongAreRefused)
+{
+    struct Case {
+        const char* name;
+        uint32_t rate;
+        qsizetype bytes;  // of 8-bit mono samples
+        bool refused;
+    };
+    const Case cases[] = {
+        {"1 Hz", 1, 200 * 1024, true},
+        {"just below 4 kHz", 3999, 100, true},
+        {"4 kHz", 4000, 100, false},
+        {"an effect at 22 kHz", 22050, 22050, false},
+        {"five minutes at 4 kHz", 4000, 4000 * 300, false},
+        {"a moment longer", 4000, 4000 * 300 + 4, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<vb::WaveSound> sound =
+            vb::ReadWave(Wave(Chunk("fmt ", Format(1, 1, c.rate, 8)) + Chunk("data", QByteArray(c.bytes, '\x80'))));
+        ASSERT_TRUE(sound.has_value());
+        EXPECT_EQ(!vb::WaveRefusal(*sound).isEmpty(), c.refused) << vb::WaveRefusal(*sound).toStdString();
+    }
+}
+
+TEST(WaveFiles, HoweverSlowlyASoundIsPlayedAtMostFiveMinutesOfItAreConverted)
+{
+    const std::optional<vb::WaveSound> sound =
+        vb::ReadWave(Wave(Chunk("fmt ", Format(1, 1, 4000, 8)) + Chunk("data", QByteArray(4000, '\x80'))));
+    ASSERT_TRUE(sound.has_value());
+    // One second of sound, stereo at 44100 frames a second (up to its last sample, a few frames short of that).
+    EXPECT_NEAR(static_cast<double>(vb::OutputFrames(*sound, 1.0).size()), 2.0 * 44100.0, 2.0 * 12.0);
+    EXPECT_EQ(vb::OutputFrames(*sound, 0.001).size(), 2u * 44100u * 300u) << "not the 1000 seconds asked for";
+}
+
+TEST(WaveFiles, ARefusedSoundPlaysNothingAndIsReportedOnceARun)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("beep1.wav"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Wave(Chunk("fmt ", Format(1, 1, 1, 8)) + Chunk("data", QByteArray(200 * 1024, '\x80'))));
+    file.close();
+
+    tst::Seams().boxes.ExpectStartingWith(
+        QStringLiteral("The sound file %1 cannot be played: its sample rate of 1 Hz is below 4000 Hz.").arg(path),
+        vb::MsgStyle::Critical);
+    vb::WavePlayer player;
+    for (int opening = 0; opening < 2; ++opening) {
+        EXPECT_TRUE(player.TryOpen(path)) << "no other back end is given it";
+        player.Play();
+        EXPECT_EQ(player.Duration(), 0.0);
+        EXPECT_EQ(player.Position(), 0.0);
+        EXPECT_EQ(player.WaitForEnd(0), vb::MediaEvent::None);
+    }
+    EXPECT_EQ(tst::Seams().boxes.Shown().size(), 1u);
 }
 
 }  // namespace
