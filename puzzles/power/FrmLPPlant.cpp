@@ -347,8 +347,11 @@ void FrmLPPlant::SetupForm()
     txtMessage->SetText(modGlobal.strReactorStatus);
     txtStartReactor->SetText(QString());
     // A column left open by an earlier visit shows the menu the game now holds, so that its items open what
-    // they name and the red button knows where it is.
-    if (vb::IsVisible(*lblMenu(0)))
+    // they name and the red button knows where it is; a plant that has melted down (perhaps in the game just
+    // loaded) offers no menu at all.
+    if (modGlobal.blnPlantMeltdown)
+        HideMenuColumn();
+    else if (vb::IsVisible(*lblMenu(0)))
         ShowMenu();
 }
 
@@ -526,7 +529,8 @@ void FrmLPPlant::Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int, in
 
 void FrmLPPlant::ShowMenu()
 {
-    if (modGlobal.intPlantMenuMode != 1)
+    // The meltdown is for good: no menu, and so no new start, is offered again in this game.
+    if (modGlobal.intPlantMenuMode != 1 || modGlobal.blnPlantMeltdown)
         return;
     const std::optional<power::PlantMenu> menu = power::PlantMenuFor(modGlobal.intPlantMenu);
     if (!menu)
@@ -552,7 +556,7 @@ void FrmLPPlant::lblMenu_Click(int16_t index)
 {
     if (index == 0 || index == 7)
         return;
-    if (ReactorTimer->Enabled())
+    if (ReactorTimer->Enabled() || modGlobal.blnPlantMeltdown)
         return;
     vb::Trap(QStringLiteral("frmLPPlant.lblMenu_Click"), [&] {
         modSounds.Play_Click5();

@@ -160,6 +160,35 @@ TEST_F(PlantConsole, AfterAMeltdownOnlyRedAnswersAndItBlanksTheConsole)
     });
 }
 
+// The meltdown is for good in its game, also in a game loaded while the console still shows the column an
+// earlier visit left open: no menu and no new start are offered.
+TEST_F(PlantConsole, AMeltedPlantLoadedOverAnOpenColumnOffersNoMenu)
+{
+    const QString save = modGlobal.strAppPath + QStringLiteral("save1.tq");
+    modGlobal.blnPlantMeltdown = true;
+    modGlobal.intPowerState = 2;
+    ASSERT_TRUE(modGlobal.WriteSavedGame(save, QStringLiteral("@#after the meltdown")));
+    modGlobal.blnPlantMeltdown = false;
+
+    Open([](FrmLPPlant& plant) {
+        tst::ClickOn(*plant.imgRed);
+        ASSERT_FALSE(Column(plant).isEmpty());
+    });
+    ASSERT_TRUE(modGlobal.LoadSavedGame(save));
+    ASSERT_TRUE(modGlobal.blnPlantMeltdown);
+    Open([](FrmLPPlant& plant) {
+        EXPECT_TRUE(Column(plant).isEmpty());
+        for (int index = 1; index <= 6; ++index)
+            EXPECT_FALSE(vb::IsVisible(*plant.lblMenu(index))) << "item " << index;
+        // The items the column held before the load lead nowhere, and red keeps the console blank.
+        tst::ClickOn(*plant.lblMenu(6));
+        tst::ClickOn(*plant.imgRed);
+        EXPECT_TRUE(Column(plant).isEmpty());
+        EXPECT_EQ(modGlobal.intPlantMenu, 0);
+        EXPECT_TRUE(VisiblePageLabels(plant).empty());
+    });
+}
+
 TEST_F(PlantConsole, WhileTheReactorRunsTheButtonsAndMenusAreInert)
 {
     Open([](FrmLPPlant& plant) {
