@@ -106,21 +106,35 @@ QPixmap DiscPicture(QSize size, const QColor& colour)
     return picture;
 }
 
-vb::VbImage* RoundButton(QWidget* console, const QRect& at, const QColor& colour)
+struct RoundButtonLook {
+    QRect at;
+    QColor colour;
+};
+const RoundButtonLook kBlueButton{kDeskBlueButton, kBlueDisc};
+const RoundButtonLook kGreenButton{kDeskGreenButton, kGreenDisc};
+const RoundButtonLook kRedButton{kDeskRedButton, kRedDisc};
+
+vb::VbImage* RoundButton(QWidget* console, const RoundButtonLook& look)
 {
     auto* button = new vb::VbImage(console);
-    button->move(at.topLeft());
-    button->SetPicture(DiscPicture(at.size(), colour));  // the image takes its picture's size
+    button->move(look.at.topLeft());
+    button->SetPicture(DiscPicture(look.at.size(), look.colour));  // the image takes its picture's size
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }
 
 }  // namespace
 
+void PaintRoundButtons(QPainter& painter)
+{
+    for (const RoundButtonLook& button : {kBlueButton, kGreenButton, kRedButton})
+        painter.drawPixmap(button.at.topLeft(), DiscPicture(button.at.size(), button.colour));
+}
+
 DeskConsole::DeskConsole(const QString& name, const QString& title, bool closeBoxUnloads)
-    : imgBlue(RoundButton(this, kDeskBlueButton, kBlueDisc)),
-      imgGreen(RoundButton(this, kDeskGreenButton, kGreenDisc)),
-      imgRed(RoundButton(this, kDeskRedButton, kRedDisc)),
+    : imgBlue(RoundButton(this, kBlueButton)),
+      imgGreen(RoundButton(this, kGreenButton)),
+      imgRed(RoundButton(this, kRedButton)),
       closeBoxUnloads_(closeBoxUnloads)
 {
     setObjectName(name);

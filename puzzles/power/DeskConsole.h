@@ -7,6 +7,7 @@
 #include "platform/VbShape.h"
 
 #include <QFont>
+#include <QPainter>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -29,6 +30,9 @@ inline constexpr uint32_t kButtonHoverBack = 0xFF0000;   // under the pointer, o
 inline constexpr uint32_t kLabelRestFore = 0x0000FF;     // a label button's text at rest (255)
 inline constexpr uint32_t kLabelHoverFore = 0x8080FF;    // under the pointer
 inline constexpr uint32_t kPageText = 0x00FF00;          // the consoles write green on the dark desk screen
+
+// Draws the three round buttons as the desk shows them, for a desk whose buttons are only hot spots.
+void PaintRoundButtons(QPainter& painter);
 
 // The consoles' typeface, "Lucida Console" (or the face standing in for it), sized in points at the game's fixed
 // pixels per point so that every console lays out alike on any screen.

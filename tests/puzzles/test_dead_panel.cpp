@@ -6,6 +6,7 @@
 #include "platform/Fonts.h"
 #include "platform/GamePaths.h"
 #include "puzzles/artilect/FrmDeadPanel.h"
+#include "puzzles/artilect/FrmLPCharlie.h"
 #include "puzzles/artilect/Gallery.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/Mouse.h"
@@ -141,6 +142,21 @@ TEST_F(DeadPanel, TheDeadScreenSaysTheDoorWasTakenOffTheGrid)
 }
 
 // The double-clicks count over visits, whatever ended them; single clicks count for nothing.
+// The dead desk is the artilect's desk: its three round buttons look the same whether the gallery's hot spot is
+// there or not, so nothing gives the hot spot away.
+TEST_F(DeadPanel, TheDeskShowsTheSameRoundButtonsAsTheArtilectsDeskWithOrWithoutTheHiddenButton)
+{
+    const QRect buttonRow(688, 368, 3 * 57, 53);
+    const auto buttonsOf = [&](QWidget& desk) { return desk.grab(buttonRow).toImage(); };
+    frmLPCharlie->SetPanelSettings();
+    const QImage artilectDesk = buttonsOf(*frmLPCharlie);
+    for (const bool transporter : {false, true}) {
+        SCOPED_TRACE(transporter ? "transporter on" : "transporter off");
+        modGlobal.blnTransporterOn = transporter;
+        Visit([&](FrmDeadPanel& panel) { EXPECT_TRUE(buttonsOf(panel) == artilectDesk); });
+    }
+}
+
 TEST_F(DeadPanel, TheSeventhDoubleClickOnTheRedButtonOpensTheGalleryAndEveryLaterOneReopensIt)
 {
     struct Row {
