@@ -10,6 +10,10 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTextLayout>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace power {
 
@@ -57,6 +61,21 @@ QFont ConsoleFont(double points, bool bold)
     QFont font = frontend::GameFont(QStringLiteral("Lucida Console"), points);
     font.setBold(bold);
     return font;
+}
+
+void FitToWholeLines(QPlainTextEdit& box)
+{
+    box.ensurePolished();  // the style decides the frame
+    // A line of the box is as tall as a line of its font laid out as text.
+    QTextLayout layout(QStringLiteral("X"), box.font());
+    layout.beginLayout();
+    const QTextLine firstLine = layout.createLine();
+    layout.endLayout();
+    const qreal line = firstLine.height();
+    // The frame and the document's margin above the first line.
+    const int chrome = box.height() - box.contentsRect().height() + qCeil(box.document()->documentMargin());
+    const int lines = std::max(1, qRound((box.height() - chrome) / line));
+    box.resize(box.width(), chrome + qCeil(lines * line));
 }
 
 vb::VbLabel* PageLabel(QWidget* console, const QRect& at, const QString& caption, uint32_t fore)

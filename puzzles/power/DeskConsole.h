@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -37,6 +38,10 @@ void PaintRoundButtons(QPainter& painter);
 // The consoles' typeface, "Lucida Console" (or the face standing in for it), sized in points at the game's fixed
 // pixels per point so that every console lays out alike on any screen.
 QFont ConsoleFont(double points = 11.25, bool bold = false);
+
+// Makes a log box as tall as the whole lines of its font nearest its height, keeping its place and width: it shows
+// whole lines from its top, never a line cut through at its bottom edge.
+void FitToWholeLines(QPlainTextEdit& box);
 
 // The controls of a console's pages, hidden until their page opens; geometry in pixels. A text label (word
 // wrapped, from the top left), a label that is a button (red text that lights up under the pointer), and a line.

@@ -159,8 +159,7 @@ FrmLPPlant::FrmLPPlant()
     lblMenu(0)->setFont(title);
 
     lblStartReactorCheck->SetCaption(QStringLiteral("RESTART REACTOR"));
-    vb::SetTwipsGeometry(*txtMessage, 1080, 1440, 8175, 3675);
-    vb::SetTwipsGeometry(*txtStartReactor, 1080, 2880, 8235, 2355);
+    PlaceTextBoxes();
 
     // Self-diagnostic page: eight checks in two columns.
     const QStringList startup = power::StartupCaptions();
@@ -327,8 +326,7 @@ void FrmLPPlant::SetupForm()
             lblConfineCheck(1)->SetCaption(power::ConfineCode(level, frequency));
     }
     // 2.
-    vb::SetTwipsGeometry(*txtMessage, 1080, 1440, 8175, 3675);
-    vb::SetTwipsGeometry(*txtStartReactor, 1080, 2880, 8235, 2355);
+    PlaceTextBoxes();
     // 3 to 9.
     PaintValue(*lblGridCheck(0), power::GridUploadCycle(), Flag(modGlobal.blnGridUpload));
     PaintValue(*lblGridCheck(1), power::GridTypeCycle(), Flag(modGlobal.blnGridDynamic));
@@ -353,6 +351,15 @@ void FrmLPPlant::SetupForm()
         HideMenuColumn();
     else if (vb::IsVisible(*lblMenu(0)))
         ShowMenu();
+}
+
+void FrmLPPlant::PlaceTextBoxes()
+{
+    vb::SetTwipsGeometry(*txtMessage, 1080, 1440, 8175, 3675);
+    vb::SetTwipsGeometry(*txtStartReactor, 1080, 2880, 8235, 2355);
+    // The console face's lines stand taller than the lines these boxes were measured for.
+    power::FitToWholeLines(*txtMessage);
+    power::FitToWholeLines(*txtStartReactor);
 }
 
 void FrmLPPlant::PaintValue(vb::VbLabel& label, const CaptionCycle& cycle, int16_t stored)

@@ -11,6 +11,8 @@
 #include "tests/support/GameFixture.h"
 
 #include <QFontMetrics>
+#include <QPlainTextEdit>
+#include <QTextLayout>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -49,8 +51,52 @@ protected:
             EXPECT_FALSE(label->geometry().intersects(buttons)) << Where(*label);
             EXPECT_TRUE(window.contains(label->geometry())) << Where(*label);
             ExpectWhole(*label);
+            if (!label->wordWrap())
+                ExpectLinesUnwrapped(*label);
         }
+        for (QPlainTextEdit* box : console.findChildren<QPlainTextEdit*>())
+            ExpectWholeLinesShown(*box);
     }
+
+    // Each line of the label's text fits its width as one line: a line that runs on is cut off, or wrapped out
+    // of place where the text is a log of one line a step.
+    static void ExpectLinesUnwrapped(const vb::VbLabel& label)
+    {
+        const QFontMetrics metrics(label.font());
+        const QString text = QString(label.Caption()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            EXPECT_LE(metrics.horizontalAdvance(line), label.contentsRect().width())
+                << Where(label) << " line \"" << line.toStdString() << "\"";
+    }
+
+    // A text box holds more lines than it shows: it shows whole lines from its top, none cut through at its
+    // bottom edge.
+    static void ExpectWholeLinesShown(QPlainTextEdit& box)
+    {
+        const LinesShown shown = LinesShownBy(box);
+        EXPECT_LE(shown.cutPixels, kUnseenPixels)
+            << box.parentWidget()->objectName().toStdString() << " text box at " << box.x() << "," << box.y() << " "
+            << box.width() << "x" << box.height() << " shows " << shown.whole << " lines and " << shown.cutPixels
+            << " pixels of the next";
+    }
+    struct LinesShown {
+        int whole;
+        int cutPixels;
+    };
+    static LinesShown LinesShownBy(QPlainTextEdit& box)
+    {
+        box.ensurePolished();
+        QTextLayout layout(QStringLiteral("X"), box.font());
+        layout.beginLayout();
+        const QTextLine firstLine = layout.createLine();
+        layout.endLayout();
+        const double line = firstLine.height();
+        const double room = box.contentsRect().height() - box.document()->documentMargin();
+        const int whole = static_cast<int>(room / line);
+        return {whole, static_cast<int>(room - whole * line)};
+    }
+    // The first row of a line stands above its tallest letters: so much of a line can show at a box's bottom unseen.
+    static constexpr int kUnseenPixels = 1;
 
     static std::string Where(const vb::VbLabel& label)
     {
@@ -90,7 +136,23 @@ TEST_F(ConsoleLayout, EveryDeskConsolesTextsStayWholeAndClearOfTheRoundButtons)
     ExpectTextsClearAndWhole(*frmDeadPanel);
 }
 
-TEST_F(ConsoleLayout, TheWormholeLogsFitTheirLabelLeftOfTheRoundButtons)
+// The power log's box was laid out for three lines of the face it was designed in; the door log's box grows when
+// its log starts.
+TEST_F(ConsoleLayout, TheArtilectsLogsShowWholeLinesThePowerLogThree)
+{
+    FrmLPCharlie& panel = *frmLPCharlie;
+    const LinesShown power = LinesShownBy(*panel.txtIniMsgBox);
+    EXPECT_EQ(power.whole, 3);
+    EXPECT_LE(power.cutPixels, kUnseenPixels);
+
+    panel.lblDoorCheck->SetCaption(QStringLiteral("LOCKED"));
+    panel.lblDoorCheck_Click();
+    ASSERT_TRUE(vb::IsVisible(*panel.txtUnlockDoor));
+    ExpectWholeLinesShown(*panel.txtUnlockDoor);
+}
+
+// One line a step: each step's text, dots and result stand on one line.
+TEST_F(ConsoleLayout, TheWormholeLogsFitTheirLabelAboveTheRoundButtonsOneStepALine)
 {
     QString boot;
     for (int16_t step = 1; step <= power::kBootCancelLastStep; ++step)
@@ -101,6 +163,7 @@ TEST_F(ConsoleLayout, TheWormholeLogsFitTheirLabelLeftOfTheRoundButtons)
     for (const QString& log : {boot + power::BootCancelledText(), creation}) {
         frmWormhole->lblBootStatus->SetCaption(log);
         ExpectTextsClearAndWhole(*frmWormhole);
+        ExpectLinesUnwrapped(*frmWormhole->lblBootStatus);
     }
 }
 

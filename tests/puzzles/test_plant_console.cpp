@@ -377,8 +377,16 @@ TEST_F(PlantConsole, TheMenuColumnStandsAtItsPlaces)
         const int tops[] = {1020, 1680, 2100, 2520, 2940, 3360, 3780, 1320};
         for (int index = 0; index <= 7; ++index)
             EXPECT_EQ(plant.lblMenu(index)->geometry(), QRect(688, tops[index] / 15, 245, 17)) << index;
-        EXPECT_EQ(plant.txtMessage->geometry(), QRect(72, 96, 545, 245));
-        EXPECT_EQ(plant.txtStartReactor->geometry(), QRect(72, 192, 549, 157));
+        // The text boxes are as tall as the whole lines of the console face nearest their designed height.
+        const struct {
+            const QPlainTextEdit* box;
+            QRect at;
+        } boxes[] = {{plant.txtMessage, {72, 96, 545, 245}}, {plant.txtStartReactor, {72, 192, 549, 157}}};
+        for (const auto& [box, at] : boxes) {
+            EXPECT_EQ(box->geometry().topLeft(), at.topLeft());
+            EXPECT_EQ(box->width(), at.width());
+            EXPECT_NEAR(box->height(), at.height(), 10);
+        }
     });
 }
 
