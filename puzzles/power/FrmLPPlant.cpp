@@ -58,9 +58,10 @@ vb::VbLabel* Caption(QWidget* form, int left, int top, const QString& caption, i
 }
 
 // A value label: bold centred red text on a black box; a click changes it.
-vb::VbLabel* ValueLabel(QWidget* form, int left, int top, int width, uint32_t fore = power::kLabelRestFore)
+vb::VbLabel* ValueLabel(QWidget* form, int left, int top, int width, uint32_t fore = power::kLabelRestFore,
+                        int height = kLine)
 {
-    vb::VbLabel* label = PageLabel(form, left, top, width, kLine, QString(), fore);
+    vb::VbLabel* label = PageLabel(form, left, top, width, height, QString(), fore);
     label->setFont(power::ConsoleFont(11.25, true));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(false);
@@ -122,7 +123,7 @@ FrmLPPlant::FrmLPPlant()
       txtStartReactor(LogBox(this, QStringLiteral("txtStartReactor"))),
       // Three lines of the console font: a little taller than the designed two and a half.
       lblStartReactor(Caption(this, 1140, 1440, power::StartWarningText(), 8130, 810)),
-      lblStartReactorCheck(ValueLabel(this, 3780, 2340, 2550)),
+      lblStartReactorCheck(ValueLabel(this, 3780, 2340, 2550, power::kLabelRestFore, 255)),
       StartReactorLine(Rule(this, 1080, 2760, 9315)),
       ReactorTimer(new vb::VbTimer(this, QStringLiteral("frmLPPlant.ReactionTimer"), power::kReactorFirstInterval)),
       StartupLine(Rule(this, 1080, 4020, 9300)),

@@ -377,6 +377,8 @@ TEST_F(PlantConsole, TheMenuColumnStandsAtItsPlaces)
         const int tops[] = {1020, 1680, 2100, 2520, 2940, 3360, 3780, 1320};
         for (int index = 0; index <= 7; ++index)
             EXPECT_EQ(plant.lblMenu(index)->geometry(), QRect(688, tops[index] / 15, 245, 17)) << index;
+        EXPECT_EQ(plant.lblStartReactorCheck->geometry(), QRect(3780 / 15, 2340 / 15, 2550 / 15, 255 / 15))
+            << "the start button";
         // The text boxes are as tall as the whole lines of the console face nearest their designed height.
         const struct {
             const QPlainTextEdit* box;
