@@ -33,6 +33,8 @@ constexpr int kMenuTops[8] = {1020, 1680, 2100, 2520, 2940, 3360, 3780, 1320};
 
 // One text line of the console font (15 pixels) with room for its descenders, in twips.
 constexpr int kLine = 285;
+// The start button stands on one line of the face, as designed.
+constexpr int kStartButtonHeight = 255;
 // The page area's right edge, where descriptions and messages end.
 constexpr int kPageRight = 9300;
 
@@ -123,7 +125,7 @@ FrmLPPlant::FrmLPPlant()
       txtStartReactor(LogBox(this, QStringLiteral("txtStartReactor"))),
       // Three lines of the console font: a little taller than the designed two and a half.
       lblStartReactor(Caption(this, 1140, 1440, power::StartWarningText(), 8130, 810)),
-      lblStartReactorCheck(ValueLabel(this, 3780, 2340, 2550, power::kLabelRestFore, 255)),
+      lblStartReactorCheck(ValueLabel(this, 3780, 2340, 2550, power::kLabelRestFore, kStartButtonHeight)),
       StartReactorLine(Rule(this, 1080, 2760, 9315)),
       ReactorTimer(new vb::VbTimer(this, QStringLiteral("frmLPPlant.ReactionTimer"), power::kReactorFirstInterval)),
       StartupLine(Rule(this, 1080, 4020, 9300)),
