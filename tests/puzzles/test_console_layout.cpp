@@ -12,8 +12,8 @@
 
 #include <QFontMetrics>
 #include <QPlainTextEdit>
-#include <QTextLayout>
 #include <QRegularExpression>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 

@@ -141,7 +141,6 @@ TEST_F(DeadPanel, TheDeadScreenSaysTheDoorWasTakenOffTheGrid)
         EXPECT_TRUE(FitsItsLabel(*label)) << label->text().toStdString();
 }
 
-// The double-clicks count over visits, whatever ended them; single clicks count for nothing.
 // The dead desk is the artilect's desk: its three round buttons look the same whether the gallery's hot spot is
 // there or not, so nothing gives the hot spot away.
 TEST_F(DeadPanel, TheDeskShowsTheSameRoundButtonsAsTheArtilectsDeskWithOrWithoutTheHiddenButton)
@@ -157,6 +156,7 @@ TEST_F(DeadPanel, TheDeskShowsTheSameRoundButtonsAsTheArtilectsDeskWithOrWithout
     }
 }
 
+// The double-clicks count over visits, whatever ended them; single clicks count for nothing.
 TEST_F(DeadPanel, TheSeventhDoubleClickOnTheRedButtonOpensTheGalleryAndEveryLaterOneReopensIt)
 {
     struct Row {
