@@ -11,6 +11,7 @@
 #include "tests/support/GameFixture.h"
 
 #include <QFontMetrics>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTextLayout>
@@ -134,6 +135,65 @@ TEST_F(ConsoleLayout, EveryDeskConsolesTextsStayWholeAndClearOfTheRoundButtons)
     ExpectTextsClearAndWhole(*frmWormhole);
     ExpectTextsClearAndWhole(*frmLPCharlie);
     ExpectTextsClearAndWhole(*frmDeadPanel);
+}
+
+// Every text the plant console shows at run time, in the label that shows it: the menus, each value's captions and
+// messages, the codes and excerpts, the production messages, the fixed pages and the notices.
+TEST_F(ConsoleLayout, EveryTextThePlantConsoleShowsFitsItsLabel)
+{
+    FrmLPPlant& plant = *frmLPPlant;
+    const auto show = [](vb::VbLabel& label, const QString& text) {
+        label.SetCaption(text);
+        ExpectWhole(label);
+        if (!label.wordWrap())
+            ExpectLinesUnwrapped(label);
+    };
+    for (int16_t menu = 0; menu < power::kPlantMenuCount; ++menu) {
+        const std::optional<power::PlantMenu> column = power::PlantMenuFor(menu);
+        ASSERT_TRUE(column);
+        show(*plant.lblMenu(7), column->name);
+        for (size_t item = 0; item < column->items.size(); ++item) {
+            show(*plant.lblMenu(static_cast<int>(item + 1)), column->items[item].caption);
+            if (!column->items[item].distributionText.isEmpty())
+                show(*plant.lblPowerDist(2), column->items[item].distributionText);
+        }
+    }
+    const auto cycle = [&](vb::VbLabel& value, const power::CaptionCycle& captions, vb::VbLabel* message) {
+        for (const power::CaptionState& state : captions.states) {
+            show(value, state.caption);
+            if (message)
+                show(*message, state.message);
+        }
+    };
+    for (int check = 0; check <= 7; ++check)
+        cycle(*plant.lblStartupChecks(check), power::StartupCheckCycle(check), plant.lblStartupMessage);
+    cycle(*plant.lblRuptureCheck, power::RuptureCycle(), nullptr);
+    cycle(*plant.lblConfineCheck(0), power::ConfinementCycle(), plant.lblConfine(5));
+    cycle(*plant.lblLargeScaleCheck(0), power::ScalarProductionCycle(), nullptr);
+    cycle(*plant.lblStabilizeCheck, power::StabilizeCycle(), nullptr);
+    cycle(*plant.lblGridCheck(0), power::GridUploadCycle(), plant.lblGrid(4));
+    cycle(*plant.lblGridCheck(1), power::GridTypeCycle(), plant.lblGrid(4));
+    cycle(*plant.lblReactionCheck, power::ReactionSchemaCycle(), nullptr);
+    for (int setting = 0; setting <= 3; ++setting)
+        cycle(*plant.lblEmergencyCheck(setting), power::EmergencyCycle(setting), nullptr);
+    for (const int16_t schema : {int16_t{1}, int16_t{2}}) {
+        const std::array<QString, 6> values = power::AdvancedReactionValues(schema);
+        for (int row = 0; row < 6; ++row)
+            show(*plant.lblReaction(11 + row), values[static_cast<size_t>(row)]);
+    }
+    for (const char* production : {"ENABLED", "DISABLED"})
+        show(*plant.lblLargeScale(3), power::ScalarProductionMessage(QString::fromLatin1(production)));
+    for (int level = 1; level <= power::kConfineLevels; ++level) {
+        show(*plant.lblLargeScaleCheck(1), QString::number(level));
+        show(*plant.lblLargeScale(3), power::TeracycleMessage(level, QLocale(QLocale::English)));
+        for (int16_t frequency = 1; frequency <= 3; ++frequency) {
+            show(*plant.lblConfineCheck(1), power::ConfineCode(static_cast<int16_t>(level), frequency));
+            show(*plant.lblConfine(5), power::ConfineExcerpt(static_cast<int16_t>(level), frequency));
+        }
+    }
+    for (const QString& notice :
+         {power::PlantHelpText(), power::SafetyOverrideText(false), power::SafetyOverrideText(true)})
+        show(*plant.lblHelp, notice);
 }
 
 // The power log's box was laid out for three lines of the face it was designed in; the door log's box grows when
