@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -61,13 +62,22 @@ FrmDeadPanel::FrmDeadPanel()
     connect(imgArt, &vb::VbImage::DblClick, this,
             vb::Guarded(QStringLiteral("frmDeadPanel.imgArt_DblClick"), [this] { imgArt_DblClick(); }));
 
-    // This desk has only the red button, hidden under the picture's own; the consoles' other two stay away.
+    // This desk's buttons are dead: it shows the three as every desk does (paintEvent), and its only control
+    // there is an invisible hot spot over the red one, so that nothing tells the player it is there.
+    imgRed->SetPicture(QPixmap());
     imgRed->setGeometry(800, 368, 57, 53);
     imgRed->unsetCursor();
     vb::SetVisible(*imgBlue, false);
     vb::SetVisible(*imgGreen, false);
     connect(imgRed, &vb::VbImage::DblClick, this,
             vb::Guarded(QStringLiteral("frmDeadPanel.imgRed_DblClick"), [this] { imgRed_DblClick(); }));
+}
+
+void FrmDeadPanel::paintEvent(QPaintEvent* event)
+{
+    DeskConsole::paintEvent(event);
+    QPainter painter(this);
+    power::PaintRoundButtons(painter);
 }
 
 void FrmDeadPanel::imgRed_DblClick()

@@ -72,6 +72,8 @@ QPlainTextEdit* LogBox(QWidget* form, const QRect& at)
     colours.setColor(QPalette::Base, Qt::black);
     colours.setColor(QPalette::Text, Qt::white);
     box->setPalette(colours);
+    // The console face's lines stand taller than the lines the boxes were measured for.
+    power::FitToWholeLines(*box);
     vb::SetVisible(*box, false);
     return box;
 }
@@ -408,6 +410,7 @@ void FrmLPCharlie::StartDoorUnlock()
 {
     WriteLog(*txtUnlockDoor, unlockDoorText_, QString());
     txtUnlockDoor->setGeometry(72, 200, 545, 145);
+    power::FitToWholeLines(*txtUnlockDoor);
     vb::SetVisible(*txtUnlockDoor, true);
     tmDoorUnlockTimer->SetEnabled(true);
     modCharlie.intDoorUnlockStep = 0;

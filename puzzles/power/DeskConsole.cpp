@@ -10,6 +10,10 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTextLayout>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace power {
 
@@ -59,6 +63,21 @@ QFont ConsoleFont(double points, bool bold)
     return font;
 }
 
+void FitToWholeLines(QPlainTextEdit& box)
+{
+    box.ensurePolished();  // the style decides the frame
+    // A line of the box is as tall as a line of its font laid out as text.
+    QTextLayout layout(QStringLiteral("X"), box.font());
+    layout.beginLayout();
+    const QTextLine firstLine = layout.createLine();
+    layout.endLayout();
+    const qreal line = firstLine.height();
+    // The frame and the document's margin above the first line.
+    const int chrome = box.height() - box.contentsRect().height() + qCeil(box.document()->documentMargin());
+    const int lines = std::max(1, qRound((box.height() - chrome) / line));
+    box.resize(box.width(), chrome + qCeil(lines * line));
+}
+
 vb::VbLabel* PageLabel(QWidget* console, const QRect& at, const QString& caption, uint32_t fore)
 {
     auto* label = new vb::VbLabel(console, caption);
@@ -106,21 +125,35 @@ QPixmap DiscPicture(QSize size, const QColor& colour)
     return picture;
 }
 
-vb::VbImage* RoundButton(QWidget* console, const QRect& at, const QColor& colour)
+struct RoundButtonLook {
+    QRect at;
+    QColor colour;
+};
+const RoundButtonLook kBlueButton{kDeskBlueButton, kBlueDisc};
+const RoundButtonLook kGreenButton{kDeskGreenButton, kGreenDisc};
+const RoundButtonLook kRedButton{kDeskRedButton, kRedDisc};
+
+vb::VbImage* RoundButton(QWidget* console, const RoundButtonLook& look)
 {
     auto* button = new vb::VbImage(console);
-    button->move(at.topLeft());
-    button->SetPicture(DiscPicture(at.size(), colour));  // the image takes its picture's size
+    button->move(look.at.topLeft());
+    button->SetPicture(DiscPicture(look.at.size(), look.colour));  // the image takes its picture's size
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }
 
 }  // namespace
 
+void PaintRoundButtons(QPainter& painter)
+{
+    for (const RoundButtonLook& button : {kBlueButton, kGreenButton, kRedButton})
+        painter.drawPixmap(button.at.topLeft(), DiscPicture(button.at.size(), button.colour));
+}
+
 DeskConsole::DeskConsole(const QString& name, const QString& title, bool closeBoxUnloads)
-    : imgBlue(RoundButton(this, kDeskBlueButton, kBlueDisc)),
-      imgGreen(RoundButton(this, kDeskGreenButton, kGreenDisc)),
-      imgRed(RoundButton(this, kDeskRedButton, kRedDisc)),
+    : imgBlue(RoundButton(this, kBlueButton)),
+      imgGreen(RoundButton(this, kGreenButton)),
+      imgRed(RoundButton(this, kRedButton)),
       closeBoxUnloads_(closeBoxUnloads)
 {
     setObjectName(name);

@@ -7,6 +7,8 @@
 #include "platform/VbShape.h"
 
 #include <QFont>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -30,9 +32,16 @@ inline constexpr uint32_t kLabelRestFore = 0x0000FF;     // a label button's tex
 inline constexpr uint32_t kLabelHoverFore = 0x8080FF;    // under the pointer
 inline constexpr uint32_t kPageText = 0x00FF00;          // the consoles write green on the dark desk screen
 
+// Draws the three round buttons as the desk shows them, for a desk whose buttons are only hot spots.
+void PaintRoundButtons(QPainter& painter);
+
 // The consoles' typeface, "Lucida Console" (or the face standing in for it), sized in points at the game's fixed
 // pixels per point so that every console lays out alike on any screen.
 QFont ConsoleFont(double points = 11.25, bool bold = false);
+
+// Makes a log box as tall as the whole lines of its font nearest its height, keeping its place and width: it shows
+// whole lines from its top, never a line cut through at its bottom edge.
+void FitToWholeLines(QPlainTextEdit& box);
 
 // The controls of a console's pages, hidden until their page opens; geometry in pixels. A text label (word
 // wrapped, from the top left), a label that is a button (red text that lights up under the pointer), and a line.

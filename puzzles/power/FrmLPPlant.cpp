@@ -33,6 +33,8 @@ constexpr int kMenuTops[8] = {1020, 1680, 2100, 2520, 2940, 3360, 3780, 1320};
 
 // One text line of the console font (15 pixels) with room for its descenders, in twips.
 constexpr int kLine = 285;
+// The start button stands on one line of the face, as designed.
+constexpr int kStartButtonHeight = 255;
 // The page area's right edge, where descriptions and messages end.
 constexpr int kPageRight = 9300;
 
@@ -58,9 +60,10 @@ vb::VbLabel* Caption(QWidget* form, int left, int top, const QString& caption, i
 }
 
 // A value label: bold centred red text on a black box; a click changes it.
-vb::VbLabel* ValueLabel(QWidget* form, int left, int top, int width, uint32_t fore = power::kLabelRestFore)
+vb::VbLabel* ValueLabel(QWidget* form, int left, int top, int width, uint32_t fore = power::kLabelRestFore,
+                        int height = kLine)
 {
-    vb::VbLabel* label = PageLabel(form, left, top, width, kLine, QString(), fore);
+    vb::VbLabel* label = PageLabel(form, left, top, width, height, QString(), fore);
     label->setFont(power::ConsoleFont(11.25, true));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(false);
@@ -122,7 +125,7 @@ FrmLPPlant::FrmLPPlant()
       txtStartReactor(LogBox(this, QStringLiteral("txtStartReactor"))),
       // Three lines of the console font: a little taller than the designed two and a half.
       lblStartReactor(Caption(this, 1140, 1440, power::StartWarningText(), 8130, 810)),
-      lblStartReactorCheck(ValueLabel(this, 3780, 2340, 2550)),
+      lblStartReactorCheck(ValueLabel(this, 3780, 2340, 2550, power::kLabelRestFore, kStartButtonHeight)),
       StartReactorLine(Rule(this, 1080, 2760, 9315)),
       ReactorTimer(new vb::VbTimer(this, QStringLiteral("frmLPPlant.ReactionTimer"), power::kReactorFirstInterval)),
       StartupLine(Rule(this, 1080, 4020, 9300)),
@@ -159,8 +162,7 @@ FrmLPPlant::FrmLPPlant()
     lblMenu(0)->setFont(title);
 
     lblStartReactorCheck->SetCaption(QStringLiteral("RESTART REACTOR"));
-    vb::SetTwipsGeometry(*txtMessage, 1080, 1440, 8175, 3675);
-    vb::SetTwipsGeometry(*txtStartReactor, 1080, 2880, 8235, 2355);
+    PlaceTextBoxes();
 
     // Self-diagnostic page: eight checks in two columns.
     const QStringList startup = power::StartupCaptions();
@@ -327,8 +329,7 @@ void FrmLPPlant::SetupForm()
             lblConfineCheck(1)->SetCaption(power::ConfineCode(level, frequency));
     }
     // 2.
-    vb::SetTwipsGeometry(*txtMessage, 1080, 1440, 8175, 3675);
-    vb::SetTwipsGeometry(*txtStartReactor, 1080, 2880, 8235, 2355);
+    PlaceTextBoxes();
     // 3 to 9.
     PaintValue(*lblGridCheck(0), power::GridUploadCycle(), Flag(modGlobal.blnGridUpload));
     PaintValue(*lblGridCheck(1), power::GridTypeCycle(), Flag(modGlobal.blnGridDynamic));
@@ -347,9 +348,21 @@ void FrmLPPlant::SetupForm()
     txtMessage->SetText(modGlobal.strReactorStatus);
     txtStartReactor->SetText(QString());
     // A column left open by an earlier visit shows the menu the game now holds, so that its items open what
-    // they name and the red button knows where it is.
-    if (vb::IsVisible(*lblMenu(0)))
+    // they name and the red button knows where it is; a plant that has melted down (perhaps in the game just
+    // loaded) offers no menu at all.
+    if (modGlobal.blnPlantMeltdown)
+        HideMenuColumn();
+    else if (vb::IsVisible(*lblMenu(0)))
         ShowMenu();
+}
+
+void FrmLPPlant::PlaceTextBoxes()
+{
+    vb::SetTwipsGeometry(*txtMessage, 1080, 1440, 8175, 3675);
+    vb::SetTwipsGeometry(*txtStartReactor, 1080, 2880, 8235, 2355);
+    // The console face's lines stand taller than the lines these boxes were measured for.
+    power::FitToWholeLines(*txtMessage);
+    power::FitToWholeLines(*txtStartReactor);
 }
 
 void FrmLPPlant::PaintValue(vb::VbLabel& label, const CaptionCycle& cycle, int16_t stored)
@@ -526,7 +539,8 @@ void FrmLPPlant::Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int, in
 
 void FrmLPPlant::ShowMenu()
 {
-    if (modGlobal.intPlantMenuMode != 1)
+    // The meltdown is for good: no menu, and so no new start, is offered again in this game.
+    if (modGlobal.intPlantMenuMode != 1 || modGlobal.blnPlantMeltdown)
         return;
     const std::optional<power::PlantMenu> menu = power::PlantMenuFor(modGlobal.intPlantMenu);
     if (!menu)
@@ -552,7 +566,7 @@ void FrmLPPlant::lblMenu_Click(int16_t index)
 {
     if (index == 0 || index == 7)
         return;
-    if (ReactorTimer->Enabled())
+    if (ReactorTimer->Enabled() || modGlobal.blnPlantMeltdown)
         return;
     vb::Trap(QStringLiteral("frmLPPlant.lblMenu_Click"), [&] {
         modSounds.Play_Click5();

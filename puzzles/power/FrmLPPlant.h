@@ -110,6 +110,8 @@ protected:
 private:
     // Esc or the close box while a run is going.
     void AbandonReactorRun();
+    // The status box and the start-up log at their places, showing whole lines.
+    void PlaceTextBoxes();
     void ShowMenu();
     void OpenPage(const power::PlantMenuItem& item);
     void ShowGroup(std::initializer_list<QWidget*> controls);

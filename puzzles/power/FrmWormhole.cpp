@@ -24,6 +24,10 @@ constexpr int kLeft = 60;
 constexpr int kWidth = 720;
 // The texts that reach down to the round buttons end left of them: a label over a button would take its clicks.
 constexpr int kLogWidth = power::kDeskGreenButton.left() - 8 - kLeft;
+// The boot and creation logs end above the round buttons instead, so that each step's line, dots and result stand
+// on one line across the screen.
+constexpr int kStepLogTop = 95;
+constexpr int kStepLogHeight = power::kDeskGreenButton.top() - 8 - kStepLogTop;
 
 const QString kBootButtonAtRest = QStringLiteral("BOOT PANEL INTERFACE");
 const QString kCancelBackupRestore = QStringLiteral("CANCEL BACKUP RESTORE");
@@ -65,7 +69,7 @@ constexpr int kPaletteTop = 185;
 FrmWormhole::FrmWormhole()
     : DeskConsole(QStringLiteral("frmWormhole"), DeskPanelTitle(), /*closeBoxUnloads=*/false),
       lblBootPanel(PageButton(this, {kLeft, 60, 320, 20}, kBootButtonAtRest)),
-      lblBootStatus(PageLabel(this, {kLeft, 95, kLogWidth, 320},
+      lblBootStatus(PageLabel(this, {kLeft, kStepLogTop, kWidth, kStepLogHeight},
                               QStringLiteral("No connection could be made to the electronic security door. The "
                                              "current status could not be determined."))),
       lblAttempt(PageLabel(this, {kLeft, 100, kWidth, 230}, power::EvacuationNotice())),

@@ -33,7 +33,9 @@ TEST_F(ArtilectDoorLog, UnlockingStartsAnEmptyLogInItsBigBox)
     EXPECT_EQ(panel.lblDoorCheck->Caption(), "UNLOCKED");
     EXPECT_FALSE(modCharlie.blnDoorLocked);
     EXPECT_TRUE(Shows(panel.txtUnlockDoor));
-    EXPECT_EQ(panel.txtUnlockDoor->geometry(), QRect(72, 200, 545, 145));
+    EXPECT_EQ(panel.txtUnlockDoor->geometry().topLeft(), QPoint(72, 200));
+    EXPECT_EQ(panel.txtUnlockDoor->width(), 545);
+    EXPECT_NEAR(panel.txtUnlockDoor->height(), 145, 10) << "whole lines of the console face";
     EXPECT_TRUE(panel.tmDoorUnlockTimer->Enabled());
     EXPECT_EQ(Log(), "");
     EXPECT_EQ(modCharlie.intDoorUnlockStep, 0);

@@ -78,8 +78,13 @@ TEST_F(ArtilectPanel, AsBuiltOnlyTheThreeButtonsShowOverTheDesk)
     EXPECT_EQ(panel.lblCharlie(2)->geometry(), QRect(68, 100, 557, 245));
     EXPECT_TRUE(panel.lblCharlie(2)->Caption().contains("Who is this bringer of light?"));
     EXPECT_EQ(panel.cbArea->geometry(), QRect(464, 120, 153, 23));
-    EXPECT_EQ(panel.txtIniMsgBox->geometry(), QRect(72, 288, 545, 49));
-    EXPECT_EQ(panel.txtUnlockDoor->geometry(), QRect(72, 400, 545, 33));
+    // The boxes are as tall as the whole lines of the console face nearest their designed height.
+    EXPECT_EQ(panel.txtIniMsgBox->geometry().topLeft(), QPoint(72, 288));
+    EXPECT_EQ(panel.txtIniMsgBox->width(), 545);
+    EXPECT_NEAR(panel.txtIniMsgBox->height(), 49, 10);
+    EXPECT_EQ(panel.txtUnlockDoor->geometry().topLeft(), QPoint(72, 400));
+    EXPECT_EQ(panel.txtUnlockDoor->width(), 545);
+    EXPECT_NEAR(panel.txtUnlockDoor->height(), 33, 10);
     for (const QWidget* control : std::initializer_list<const QWidget*>{panel.cbArea, panel.txtIniMsgBox,
                                                                          panel.txtUnlockDoor})
         EXPECT_FALSE(Shows(control));

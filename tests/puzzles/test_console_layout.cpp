@@ -11,7 +11,10 @@
 #include "tests/support/GameFixture.h"
 
 #include <QFontMetrics>
+#include <QLocale>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -49,8 +52,52 @@ protected:
             EXPECT_FALSE(label->geometry().intersects(buttons)) << Where(*label);
             EXPECT_TRUE(window.contains(label->geometry())) << Where(*label);
             ExpectWhole(*label);
+            if (!label->wordWrap())
+                ExpectLinesUnwrapped(*label);
         }
+        for (QPlainTextEdit* box : console.findChildren<QPlainTextEdit*>())
+            ExpectWholeLinesShown(*box);
     }
+
+    // Each line of the label's text fits its width as one line: a line that runs on is cut off, or wrapped out
+    // of place where the text is a log of one line a step.
+    static void ExpectLinesUnwrapped(const vb::VbLabel& label)
+    {
+        const QFontMetrics metrics(label.font());
+        const QString text = QString(label.Caption()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            EXPECT_LE(metrics.horizontalAdvance(line), label.contentsRect().width())
+                << Where(label) << " line \"" << line.toStdString() << "\"";
+    }
+
+    // A text box holds more lines than it shows: it shows whole lines from its top, none cut through at its
+    // bottom edge.
+    static void ExpectWholeLinesShown(QPlainTextEdit& box)
+    {
+        const LinesShown shown = LinesShownBy(box);
+        EXPECT_LE(shown.cutPixels, kUnseenPixels)
+            << box.parentWidget()->objectName().toStdString() << " text box at " << box.x() << "," << box.y() << " "
+            << box.width() << "x" << box.height() << " shows " << shown.whole << " lines and " << shown.cutPixels
+            << " pixels of the next";
+    }
+    struct LinesShown {
+        int whole;
+        int cutPixels;
+    };
+    static LinesShown LinesShownBy(QPlainTextEdit& box)
+    {
+        box.ensurePolished();
+        QTextLayout layout(QStringLiteral("X"), box.font());
+        layout.beginLayout();
+        const QTextLine firstLine = layout.createLine();
+        layout.endLayout();
+        const double line = firstLine.height();
+        const double room = box.contentsRect().height() - box.document()->documentMargin();
+        const int whole = static_cast<int>(room / line);
+        return {whole, static_cast<int>(room - whole * line)};
+    }
+    // The first row of a line stands above its tallest letters: so much of a line can show at a box's bottom unseen.
+    static constexpr int kUnseenPixels = 1;
 
     static std::string Where(const vb::VbLabel& label)
     {
@@ -90,7 +137,82 @@ TEST_F(ConsoleLayout, EveryDeskConsolesTextsStayWholeAndClearOfTheRoundButtons)
     ExpectTextsClearAndWhole(*frmDeadPanel);
 }
 
-TEST_F(ConsoleLayout, TheWormholeLogsFitTheirLabelLeftOfTheRoundButtons)
+// Every text the plant console shows at run time, in the label that shows it: the menus, each value's captions and
+// messages, the codes and excerpts, the production messages, the fixed pages and the notices.
+TEST_F(ConsoleLayout, EveryTextThePlantConsoleShowsFitsItsLabel)
+{
+    FrmLPPlant& plant = *frmLPPlant;
+    const auto show = [](vb::VbLabel& label, const QString& text) {
+        label.SetCaption(text);
+        ExpectWhole(label);
+        if (!label.wordWrap())
+            ExpectLinesUnwrapped(label);
+    };
+    for (int16_t menu = 0; menu < power::kPlantMenuCount; ++menu) {
+        const std::optional<power::PlantMenu> column = power::PlantMenuFor(menu);
+        ASSERT_TRUE(column);
+        show(*plant.lblMenu(7), column->name);
+        for (size_t item = 0; item < column->items.size(); ++item) {
+            show(*plant.lblMenu(static_cast<int>(item + 1)), column->items[item].caption);
+            if (!column->items[item].distributionText.isEmpty())
+                show(*plant.lblPowerDist(2), column->items[item].distributionText);
+        }
+    }
+    const auto cycle = [&](vb::VbLabel& value, const power::CaptionCycle& captions, vb::VbLabel* message) {
+        for (const power::CaptionState& state : captions.states) {
+            show(value, state.caption);
+            if (message)
+                show(*message, state.message);
+        }
+    };
+    for (int check = 0; check <= 7; ++check)
+        cycle(*plant.lblStartupChecks(check), power::StartupCheckCycle(check), plant.lblStartupMessage);
+    cycle(*plant.lblRuptureCheck, power::RuptureCycle(), nullptr);
+    cycle(*plant.lblConfineCheck(0), power::ConfinementCycle(), plant.lblConfine(5));
+    cycle(*plant.lblLargeScaleCheck(0), power::ScalarProductionCycle(), nullptr);
+    cycle(*plant.lblStabilizeCheck, power::StabilizeCycle(), nullptr);
+    cycle(*plant.lblGridCheck(0), power::GridUploadCycle(), plant.lblGrid(4));
+    cycle(*plant.lblGridCheck(1), power::GridTypeCycle(), plant.lblGrid(4));
+    cycle(*plant.lblReactionCheck, power::ReactionSchemaCycle(), nullptr);
+    for (int setting = 0; setting <= 3; ++setting)
+        cycle(*plant.lblEmergencyCheck(setting), power::EmergencyCycle(setting), nullptr);
+    for (const int16_t schema : {int16_t{1}, int16_t{2}}) {
+        const std::array<QString, 6> values = power::AdvancedReactionValues(schema);
+        for (int row = 0; row < 6; ++row)
+            show(*plant.lblReaction(11 + row), values[static_cast<size_t>(row)]);
+    }
+    for (const char* production : {"ENABLED", "DISABLED"})
+        show(*plant.lblLargeScale(3), power::ScalarProductionMessage(QString::fromLatin1(production)));
+    for (int level = 1; level <= power::kConfineLevels; ++level) {
+        show(*plant.lblLargeScaleCheck(1), QString::number(level));
+        show(*plant.lblLargeScale(3), power::TeracycleMessage(level, QLocale(QLocale::English)));
+        for (int16_t frequency = 1; frequency <= 3; ++frequency) {
+            show(*plant.lblConfineCheck(1), power::ConfineCode(static_cast<int16_t>(level), frequency));
+            show(*plant.lblConfine(5), power::ConfineExcerpt(static_cast<int16_t>(level), frequency));
+        }
+    }
+    for (const QString& notice :
+         {power::PlantHelpText(), power::SafetyOverrideText(false), power::SafetyOverrideText(true)})
+        show(*plant.lblHelp, notice);
+}
+
+// The power log's box was laid out for three lines of the face it was designed in; the door log's box grows when
+// its log starts.
+TEST_F(ConsoleLayout, TheArtilectsLogsShowWholeLinesThePowerLogThree)
+{
+    FrmLPCharlie& panel = *frmLPCharlie;
+    const LinesShown power = LinesShownBy(*panel.txtIniMsgBox);
+    EXPECT_EQ(power.whole, 3);
+    EXPECT_LE(power.cutPixels, kUnseenPixels);
+
+    panel.lblDoorCheck->SetCaption(QStringLiteral("LOCKED"));
+    panel.lblDoorCheck_Click();
+    ASSERT_TRUE(vb::IsVisible(*panel.txtUnlockDoor));
+    ExpectWholeLinesShown(*panel.txtUnlockDoor);
+}
+
+// One line a step: each step's text, dots and result stand on one line.
+TEST_F(ConsoleLayout, TheWormholeLogsFitTheirLabelAboveTheRoundButtonsOneStepALine)
 {
     QString boot;
     for (int16_t step = 1; step <= power::kBootCancelLastStep; ++step)
@@ -101,6 +223,7 @@ TEST_F(ConsoleLayout, TheWormholeLogsFitTheirLabelLeftOfTheRoundButtons)
     for (const QString& log : {boot + power::BootCancelledText(), creation}) {
         frmWormhole->lblBootStatus->SetCaption(log);
         ExpectTextsClearAndWhole(*frmWormhole);
+        ExpectLinesUnwrapped(*frmWormhole->lblBootStatus);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Fonts.h"
 #include "platform/GamePaths.h"
 #include "puzzles/artilect/FrmDeadPanel.h"
+#include "puzzles/artilect/FrmLPCharlie.h"
 #include "puzzles/artilect/Gallery.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/Mouse.h"
@@ -138,6 +139,21 @@ TEST_F(DeadPanel, TheDeadScreenSaysTheDoorWasTakenOffTheGrid)
     for (const vb::VbLabel* label :
          {panel.lblMenu(0), panel.lblDoor(0), panel.lblDoor(1), panel.lblDead, panel.lblGallery(0)})
         EXPECT_TRUE(FitsItsLabel(*label)) << label->text().toStdString();
+}
+
+// The dead desk is the artilect's desk: its three round buttons look the same whether the gallery's hot spot is
+// there or not, so nothing gives the hot spot away.
+TEST_F(DeadPanel, TheDeskShowsTheSameRoundButtonsAsTheArtilectsDeskWithOrWithoutTheHiddenButton)
+{
+    const QRect buttonRow(688, 368, 3 * 57, 53);
+    const auto buttonsOf = [&](QWidget& desk) { return desk.grab(buttonRow).toImage(); };
+    frmLPCharlie->SetPanelSettings();
+    const QImage artilectDesk = buttonsOf(*frmLPCharlie);
+    for (const bool transporter : {false, true}) {
+        SCOPED_TRACE(transporter ? "transporter on" : "transporter off");
+        modGlobal.blnTransporterOn = transporter;
+        Visit([&](FrmDeadPanel& panel) { EXPECT_TRUE(buttonsOf(panel) == artilectDesk); });
+    }
 }
 
 // The double-clicks count over visits, whatever ended them; single clicks count for nothing.

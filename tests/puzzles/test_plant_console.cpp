@@ -160,6 +160,35 @@ TEST_F(PlantConsole, AfterAMeltdownOnlyRedAnswersAndItBlanksTheConsole)
     });
 }
 
+// The meltdown is for good in its game, also in a game loaded while the console still shows the column an
+// earlier visit left open: no menu and no new start are offered.
+TEST_F(PlantConsole, AMeltedPlantLoadedOverAnOpenColumnOffersNoMenu)
+{
+    const QString save = modGlobal.strAppPath + QStringLiteral("save1.tq");
+    modGlobal.blnPlantMeltdown = true;
+    modGlobal.intPowerState = 2;
+    ASSERT_TRUE(modGlobal.WriteSavedGame(save, QStringLiteral("@#after the meltdown")));
+    modGlobal.blnPlantMeltdown = false;
+
+    Open([](FrmLPPlant& plant) {
+        tst::ClickOn(*plant.imgRed);
+        ASSERT_FALSE(Column(plant).isEmpty());
+    });
+    ASSERT_TRUE(modGlobal.LoadSavedGame(save));
+    ASSERT_TRUE(modGlobal.blnPlantMeltdown);
+    Open([](FrmLPPlant& plant) {
+        EXPECT_TRUE(Column(plant).isEmpty());
+        for (int index = 1; index <= 6; ++index)
+            EXPECT_FALSE(vb::IsVisible(*plant.lblMenu(index))) << "item " << index;
+        // The items the column held before the load lead nowhere, and red keeps the console blank.
+        tst::ClickOn(*plant.lblMenu(6));
+        tst::ClickOn(*plant.imgRed);
+        EXPECT_TRUE(Column(plant).isEmpty());
+        EXPECT_EQ(modGlobal.intPlantMenu, 0);
+        EXPECT_TRUE(VisiblePageLabels(plant).empty());
+    });
+}
+
 TEST_F(PlantConsole, WhileTheReactorRunsTheButtonsAndMenusAreInert)
 {
     Open([](FrmLPPlant& plant) {
@@ -348,8 +377,18 @@ TEST_F(PlantConsole, TheMenuColumnStandsAtItsPlaces)
         const int tops[] = {1020, 1680, 2100, 2520, 2940, 3360, 3780, 1320};
         for (int index = 0; index <= 7; ++index)
             EXPECT_EQ(plant.lblMenu(index)->geometry(), QRect(688, tops[index] / 15, 245, 17)) << index;
-        EXPECT_EQ(plant.txtMessage->geometry(), QRect(72, 96, 545, 245));
-        EXPECT_EQ(plant.txtStartReactor->geometry(), QRect(72, 192, 549, 157));
+        EXPECT_EQ(plant.lblStartReactorCheck->geometry(), QRect(3780 / 15, 2340 / 15, 2550 / 15, 255 / 15))
+            << "the start button";
+        // The text boxes are as tall as the whole lines of the console face nearest their designed height.
+        const struct {
+            const QPlainTextEdit* box;
+            QRect at;
+        } boxes[] = {{plant.txtMessage, {72, 96, 545, 245}}, {plant.txtStartReactor, {72, 192, 549, 157}}};
+        for (const auto& [box, at] : boxes) {
+            EXPECT_EQ(box->geometry().topLeft(), at.topLeft());
+            EXPECT_EQ(box->width(), at.width());
+            EXPECT_NEAR(box->height(), at.height(), 10);
+        }
     });
 }
 
