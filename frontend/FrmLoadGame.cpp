@@ -141,7 +141,9 @@ void FrmLoadGame::PopulateGameList()
         lstGames->addItem(row.description);
         lstNames->addItem(row.path);
     }
-    lstGames->setCurrentRow(-1);
+    // Set through the view, "no row" counts as chosen: the list then keeps it when it takes the keyboard, where it
+    // would otherwise make the first row current, and that would preview a game the player never picked.
+    lstGames->setCurrentIndex(QModelIndex());
 }
 
 void FrmLoadGame::lstGames_Click()

@@ -12,6 +12,7 @@
 #include "tests/support/SavedGameFiles.h"
 #include "tests/support/TestSeams.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -231,6 +232,36 @@ TEST_F(SavedGameDialogs, PreviewsThenAnyCloseGiveBackTheRunningGame)
         EXPECT_FALSE(QFileInfo::exists(Native(QStringLiteral("load.tmp"))));
         EXPECT_FALSE(modGlobal.blnLoadPreview);
     }
+}
+
+// The list takes the keyboard when the dialog comes up, the first time in a run as every time: that picks no
+// saved game, and nothing is previewed until the player picks one.
+TEST_F(SavedGameDialogs, TheDialogComesUpWithNothingChosenUntilThePlayerPicksARow)
+{
+    SavedGameAt(QStringLiteral("save1.tq"), QStringLiteral("@#crater"), 1, 1, 1);
+    SavedGameAt(QStringLiteral("save2.tq"), QStringLiteral("@#canyon"), 2, 1, 1);
+    RunningGame();
+    modGlobal.ShowMainMenu();
+    const QByteArray running = GameText();
+    tst::Seams().modal.Expect(QStringLiteral("frmLoadGame"), [&](QDialog& form) {
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([] { return frmLoadGame->lstGames->hasFocus(); }, 10000));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(frmLoadGame->lstGames->currentRow(), -1);
+        EXPECT_EQ(frmLoadGame->lblGameDescription->Caption(), QStringLiteral("(no game selected)"));
+        EXPECT_FALSE(frmLoadGame->cmdLoadGame->isEnabled());
+        EXPECT_FALSE(frmLoadGame->cmdEraseGame->isEnabled());
+        EXPECT_EQ(GameText(), running) << "no saved game is previewed";
+
+        // The player's first move through the list picks the first row.
+        QTest::keyClick(frmLoadGame->lstGames, Qt::Key_Down);
+        EXPECT_EQ(frmLoadGame->lstGames->currentRow(), 0);
+        EXPECT_EQ(modGlobal.intWorld, 1);
+        EXPECT_EQ(frmLoadGame->lblGameDescription->Caption(), QStringLiteral("crater"));
+        QTest::keyClick(frmLoadGame->lstGames, Qt::Key_Escape);
+    });
+    frmMain->lblMenu_Click(2);
+    EXPECT_EQ(GameText(), running);
 }
 
 TEST_F(SavedGameDialogs, LoadWithoutAGameInProgressAsksNothing)
