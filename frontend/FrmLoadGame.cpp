@@ -1,5 +1,6 @@
 #include "frontend/FrmLoadGame.h"
 
+#include "engine/GameState.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModTransition.h"
 #include "engine/SavedGame.h"
@@ -111,6 +112,8 @@ QString FrmLoadGame::SnapshotPath() const
 void FrmLoadGame::InitializeScreen()
 {
     vb::Trap(QStringLiteral("frmLoadGame.InitializeScreen"), [&] {
+        // No sequence of the running game may act on a game previewed in its place.
+        SuspendRunningSequences();
         cmdLoadGame->setEnabled(false);
         cmdEraseGame->setEnabled(false);
         imgGame->SetPicture(QPixmap());
@@ -182,8 +185,11 @@ void FrmLoadGame::cmdLoadGame_Click()
     if (lstGames->currentRow() >= 0) {
         modGlobal.blnGameInProgress = true;
         modGlobal.blnGameSaved = false;
-        // The previewed game is the running game now: nothing is to be put back any more.
+        // The previewed game is the running game now: nothing is to be put back any more, and what the game
+        // before it had running ends with it.
         snapshot_.reset();
+        DeleteIfPresent(SnapshotPath());
+        StopRunningSequences();
         frmMain->ReturnToGame();
     } else {
         cmdCancel_Click();
@@ -191,21 +197,33 @@ void FrmLoadGame::cmdLoadGame_Click()
     Hide();
 }
 
-void FrmLoadGame::RestoreSnapshot()
+bool FrmLoadGame::RestoreSnapshot()
 {
+    bool restored = true;
     {
         const PreviewScope preview;
         if (snapshot_)
-            modGlobal.LoadSavedGameText(*snapshot_);
+            restored = modGlobal.LoadSavedGameText(*snapshot_);
         DeleteIfPresent(SnapshotPath());
     }
     snapshot_.reset();
+    return restored;
+}
+
+void FrmLoadGame::ReturnTheRunningGame()
+{
+    // Its sequences go on where they were; should the game itself not have come back, they end instead of
+    // running on in the previewed one.
+    if (RestoreSnapshot())
+        ResumeRunningSequences();
+    else
+        StopRunningSequences();
 }
 
 void FrmLoadGame::cmdCancel_Click()
 {
     vb::Trap(QStringLiteral("frmLoadGame.cmdCancel_Click"), [&] {
-        RestoreSnapshot();
+        ReturnTheRunningGame();
         Hide();
     });
 }
@@ -231,7 +249,7 @@ void FrmLoadGame::cmdEraseGame_Click()
             const QSignalBlocker quiet(lstGames);
             lstGames->clear();
         }
-        RestoreSnapshot();
+        ReturnTheRunningGame();
         InitializeScreen();
         cmdEraseGame->setEnabled(false);
         cmdLoadGame->setEnabled(false);

@@ -13,7 +13,8 @@
 
 // The load dialog. A click on a saved game loads it into the running game at once as a preview, its node picture
 // shown here (modGlobal.blnLoadPreview); the game that was running when the dialog opened is kept in load.tmp and
-// in memory, and comes back whenever the dialog closes without a load. Created on first use, afterwards hidden.
+// in memory, its sequences suspended, and comes back whole whenever the dialog closes without a load or erases a
+// saved game. Created on first use, afterwards hidden.
 class FrmLoadGame : public vb::VbForm {
     Q_OBJECT
 public:
@@ -53,8 +54,11 @@ protected:
 
 private:
     QString SnapshotPath() const;
-    // The snapshot back into the running game (its picture in imgGame), and load.tmp deleted.
-    void RestoreSnapshot();
+    // The snapshot back into the running game (its picture in imgGame), and load.tmp deleted. False when the
+    // snapshot was there but did not load: then the last previewed game is still live.
+    bool RestoreSnapshot();
+    // The game that was running when the dialog opened, live again with its sequences going on.
+    void ReturnTheRunningGame();
 
     // The running game's text as the snapshot holds it; empty when the snapshot could not be written, and then
     // no preview is offered.

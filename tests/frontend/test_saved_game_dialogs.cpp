@@ -5,7 +5,13 @@
 #include "frontend/FrmLoadGame.h"
 #include "frontend/FrmSaveGame.h"
 #include "frontend/SavedGameList.h"
+#include "engine/ModText.h"
 #include "mainwindow/FrmMain.h"
+#include "panels/FrmPanel.h"
+#include "puzzles/artilect/FrmCommunications.h"
+#include "puzzles/artilect/FrmLPCharlie.h"
+#include "puzzles/power/FrmLPPlant.h"
+#include "puzzles/power/FrmWormhole.h"
 #include "platform/Controls.h"
 #include "platform/Tvx.h"
 #include "tests/support/GameFixture.h"
@@ -21,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -264,6 +271,97 @@ TEST_F(SavedGameDialogs, TheDialogComesUpWithNothingChosenUntilThePlayerPicksARo
     EXPECT_EQ(GameText(), running);
 }
 
+// A boot started on a data panel waits while saved games are previewed in the running game's place, and goes on
+// from where it was once the player keeps the game.
+TEST_F(SavedGameDialogs, CancelGivesBackADataPanelsBootWhereItWas)
+{
+    SavedGameAt(QStringLiteral("save1.tq"), QStringLiteral("@#crater"), 1, 1, 1);
+    RunningGame();
+    modText.intPanel = 1;
+    frmPanel->show();
+    frmPanel->imgRed_Click();
+    for (int tick = 0; tick < 10; ++tick)
+        frmPanel->tmrNewRecord_Timer();
+    QTest::keyClick(frmPanel.operator->(), Qt::Key_Escape);
+    ASSERT_TRUE(frmPanel->isHidden());
+    const QString told = frmPanel->lblNewRecord(0)->Caption();
+
+    frmLoadGame->InitializeScreen();
+    frmLoadGame->show();
+    frmLoadGame->lstGames->setCurrentRow(0);
+    EXPECT_FALSE(frmPanel->tmrNewRecord->Enabled()) << "the boot does not go on in the previewed game";
+    QTest::mouseClick(frmLoadGame->cmdCancel, Qt::LeftButton);
+
+    EXPECT_TRUE(frmPanel->tmrNewRecord->Enabled());
+    EXPECT_EQ(modText.intPanelStep, 10);
+    EXPECT_EQ(frmPanel->lblNewRecord(0)->Caption(), told);
+    EXPECT_FALSE(vb::IsVisible(*frmPanel->imgRed)) << "the power button stays hidden until the boot ends";
+    for (int guard = 0; guard < 100 && frmPanel->tmrNewRecord->Enabled(); ++guard)
+        frmPanel->tmrNewRecord_Timer();
+    EXPECT_TRUE(modText.blnPanelBooted);
+    EXPECT_EQ(modText.intPanelStep, 53);
+    EXPECT_EQ(frmPanel->lblNewRecord(0)->Caption().count(QStringLiteral("Panel Runtime v1.203.495.23")), 1)
+        << "the boot's story is told once, on from where it was";
+}
+
+// Every sequence of the running game (a pending turn, a slide, a panel's boot or filing, a door log, a wormhole's
+// boot or creation, a scan, a reactor run) waits while the dialog is open; Cancel and Erase give it back, only a
+// confirmed load ends it.
+TEST_F(SavedGameDialogs, TheRunningGamesSequencesWaitWhileTheDialogIsOpenAndEndOnlyWithALoad)
+{
+    SavedGameAt(QStringLiteral("save1.tq"), QStringLiteral("@#crater"), 1, 1, 1);
+    SavedGameAt(QStringLiteral("save2.tq"), QStringLiteral("@#canyon"), 2, 1, 1);
+    RunningGame();
+    const std::vector<vb::VbTimer*> sequences = {
+        frmMain->tmrTurn,          frmMain->tmrSlide,               frmPanel->tmrNewRecord, frmLPCharlie->tmDoorUnlockTimer,
+        frmWormhole->tmrBootPanel, frmCommunications->tmrConfusion, frmLPPlant->ReactorTimer,
+    };
+    // Exactly the ones that ran come back: one that did not stays stopped.
+    vb::VbTimer* idle = frmPanel->tmrNewRecord;
+    const auto startSequences = [&] {
+        for (vb::VbTimer* timer : sequences)
+            timer->SetEnabled(timer != idle);
+    };
+    const auto expectRunning = [&](bool running, const char* when) {
+        for (const vb::VbTimer* timer : sequences)
+            EXPECT_EQ(timer->Enabled(), running && timer != idle) << timer->Name().toStdString() << " " << when;
+    };
+    const auto open = [](int row) {
+        frmLoadGame->InitializeScreen();
+        frmLoadGame->show();
+        frmLoadGame->lstGames->setCurrentRow(row);
+    };
+
+    startSequences();
+    open(1);
+    expectRunning(false, "while a saved game is previewed");
+    frmLoadGame->cmdCancel_Click();
+    expectRunning(true, "after Cancel");
+
+    open(1);
+    tst::Seams().boxes.Expect(
+        QStringLiteral("Are you sure you want to erase this saved game? This action cannot be undone."),
+        MsgStyle::YesNo, MsgResult::Yes);
+    frmLoadGame->cmdEraseGame_Click();
+    expectRunning(false, "while the dialog stays open after an erase");
+    frmLoadGame->lstGames->setCurrentRow(0);
+    frmLoadGame->cmdCancel_Click();
+    expectRunning(true, "after an erase and Cancel");
+
+    idle = nullptr;
+    startSequences();
+    open(0);
+    tst::Seams().boxes.Expect(
+        QStringLiteral("Warning! Loading this saved game will cause you to lose your current game. Are you sure you "
+                       "want to do this?"),
+        MsgStyle::YesNo, MsgResult::Yes);
+    frmLoadGame->cmdLoadGame_Click();
+    expectRunning(false, "after a load");
+    frmLoadGame->InitializeScreen();
+    frmLoadGame->cmdCancel_Click();
+    expectRunning(false, "after the next opening of the dialog");
+}
+
 TEST_F(SavedGameDialogs, LoadWithoutAGameInProgressAsksNothing)
 {
     SavedGameAt(QStringLiteral("save1.tq"), QStringLiteral("@#canyon"), 2, 1, 1);
@@ -284,7 +382,7 @@ TEST_F(SavedGameDialogs, LoadWithoutAGameInProgressAsksNothing)
     EXPECT_FALSE(modGlobal.blnGameSaved);
     EXPECT_EQ(modGlobal.intWorld, 2);
     EXPECT_TRUE(vb::IsVisible(*frmMain->imgLeft)) << "back in the game";
-    EXPECT_TRUE(QFileInfo::exists(Native(QStringLiteral("load.tmp")))) << "kept until the dialog opens again";
+    EXPECT_FALSE(QFileInfo::exists(Native(QStringLiteral("load.tmp")))) << "the snapshot goes with the game it kept";
 }
 
 TEST_F(SavedGameDialogs, LoadOverAGameInProgressWarnsFirst)
