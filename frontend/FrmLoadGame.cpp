@@ -14,6 +14,7 @@
 #include "platform/VbError.h"
 
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalBlocker>
@@ -135,7 +136,7 @@ void FrmLoadGame::InitializeScreen()
 void FrmLoadGame::PopulateGameList()
 {
     const std::vector<frontend::SavedGameRow> rows =
-        frontend::ListSavedGames(QStringLiteral("frmLoadGame.PopulateGameList"));
+        frontend::ListSavedGames(QStringLiteral("frmLoadGame.PopulateGameList"), savedGameMessages_);
     // Rebuilding is no choice of the player's: nothing is previewed.
     const QSignalBlocker quiet(lstGames);
     lstGames->clear();
@@ -161,7 +162,7 @@ void FrmLoadGame::lstGames_Click()
         previewed = modGlobal.LoadSavedGame(path);
         // The reader leaves the file repaired; a file that is gone has nothing to damage again.
         if (IsRegularFile(path))
-            frontend::CorruptListedGame(path);
+            frontend::CorruptListedGame(path, savedGameMessages_);
     }
     lblGameDescription->SetCaption(lstGames->item(row)->text());
     // A saved game that did not load cannot be loaded; it can still be erased.
@@ -273,4 +274,11 @@ void FrmLoadGame::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     reject();
+}
+
+void FrmLoadGame::hideEvent(QHideEvent* event)
+{
+    vb::VbForm::hideEvent(event);
+    if (!event->spontaneous())
+        savedGameMessages_.Forget();
 }

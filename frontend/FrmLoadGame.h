@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frontend/SavedGameList.h"
 #include "platform/Controls.h"
 #include "platform/VbForm.h"
 #include "platform/VbImage.h"
@@ -51,6 +52,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The dialog has closed: a damaged saved game is named again at the next opening.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QString SnapshotPath() const;
@@ -63,6 +66,7 @@ private:
     // The running game's text as the snapshot holds it; empty when the snapshot could not be written, and then
     // no preview is offered.
     std::optional<QByteArray> snapshot_;
+    frontend::SavedGameMessages savedGameMessages_;
 };
 
 inline vb::DefaultInstance<FrmLoadGame> frmLoadGame;

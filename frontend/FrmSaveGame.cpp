@@ -10,6 +10,7 @@
 #include "platform/MessageBoxes.h"
 
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QSignalBlocker>
 
 namespace {
@@ -80,7 +81,7 @@ void FrmSaveGame::InitializeScreen()
 
 int32_t FrmSaveGame::GetFreeFileName()
 {
-    return frontend::FreeSaveNumber(QStringLiteral("frmSaveGame.GetFreeFileName"));
+    return frontend::FreeSaveNumber(QStringLiteral("frmSaveGame.GetFreeFileName"), savedGameMessages_);
 }
 
 void FrmSaveGame::PopulateGameList()
@@ -88,7 +89,7 @@ void FrmSaveGame::PopulateGameList()
     const QString newGamePath = modGlobal.strAppPath + QStringLiteral("save%1.tq").arg(GetFreeFileName());
     bool complete = true;
     const std::vector<frontend::SavedGameRow> rows =
-        frontend::ListSavedGames(QStringLiteral("frmSaveGame.PopulateGameList"), &complete);
+        frontend::ListSavedGames(QStringLiteral("frmSaveGame.PopulateGameList"), savedGameMessages_, &complete);
     {
         const QSignalBlocker quiet(lstGames);
         lstGames->clear();
@@ -154,4 +155,11 @@ void FrmSaveGame::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     vb::RunHandler(QStringLiteral("frmSaveGame.Form_QueryUnload"), [this] { Hide(); });
+}
+
+void FrmSaveGame::hideEvent(QHideEvent* event)
+{
+    vb::VbForm::hideEvent(event);
+    if (!event->spontaneous())
+        savedGameMessages_.Forget();
 }

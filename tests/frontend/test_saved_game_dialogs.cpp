@@ -115,6 +115,101 @@ TEST_F(SavedGameDialogs, TheListsShowTheValidSavedGamesInNameOrder)
     EXPECT_EQ(tst::ReadBytes(Native(QStringLiteral("save1.tq"))), firstStored) << "every file lies damaged again";
 }
 
+// Reading the list damages again only what is a saved game: any other file that ends in ".tq" keeps its bytes, so
+// nothing of the player's is scrambled, and a save the game cannot repair is not wrapped a second time.
+TEST_F(SavedGameDialogs, TheListsLeaveEveryFileThatIsNotASavedGameAsItWas)
+{
+    const QByteArray body = QByteArrayLiteral("\r\n0\r\n");
+    StoredFile(QStringLiteral("flipped.tq"), "@#Flipped" + body);
+    QByteArray flipped = tst::ReadBytes(Native(QStringLiteral("flipped.tq")));
+    flipped[1] = static_cast<char>(flipped[1] ^ 0x01);  // one bit of the mark
+    // A saved game as the snapshot is kept: damaged, with an empty line 1.
+    StoredFile(QStringLiteral("snapshot.tq"), body);
+    const std::pair<QString, QByteArray> others[] = {
+        {QStringLiteral("empty.tq"), QByteArray()},
+        {QStringLiteral("notes.tq"), QByteArrayLiteral("my own notes\r\nsecond line\r\n")},
+        {QStringLiteral("noise.tq"), QByteArray("\x00\xff\x13\x89 noise", 11)},
+        {QStringLiteral("flipped.tq"), flipped},
+        {QStringLiteral("snapshot.tq"), tst::ReadBytes(Native(QStringLiteral("snapshot.tq")))},
+    };
+    for (const auto& [name, bytes] : others)
+        tst::WriteBytes(Native(name), bytes);
+    // A saved game lying plain is one: it is damaged as every saved game lies.
+    const QByteArray plain = "@#Plain" + body;
+    tst::WriteBytes(Native(QStringLiteral("save4.tq")), plain);
+
+    frmLoadGame->PopulateGameList();
+    frmSaveGame->PopulateGameList();
+
+    EXPECT_EQ(Rows(*frmLoadGame->lstGames), QStringList{QStringLiteral("Plain")});
+    for (const auto& [name, bytes] : others)
+        EXPECT_EQ(tst::ReadBytes(Native(name)), bytes) << name.toStdString();
+    EXPECT_NE(tst::ReadBytes(Native(QStringLiteral("save4.tq"))), plain);
+    ASSERT_EQ(tvx::blnFixSGame(Native(QStringLiteral("save4.tq")).toLocal8Bit().constData()), 0);
+    EXPECT_EQ(tst::ReadBytes(Native(QStringLiteral("save4.tq"))), plain);
+}
+
+// A saved game whose stored text no longer checks out is reported by name, once for each opening of a dialog,
+// however often the dialog reads it while it is open.
+TEST_F(SavedGameDialogs, EachDamagedSavedGameIsNamedOnceAtEachOpening)
+{
+    SavedGameAt(QStringLiteral("save1.tq"), QStringLiteral("@#crater"), 1, 1, 1);
+    for (const QString& name : {QStringLiteral("save2.tq"), QStringLiteral("save3.tq")}) {
+        SavedGameAt(name, QStringLiteral("@#damaged"), 2, 1, 1);
+        QByteArray bytes = tst::ReadBytes(Native(name));
+        bytes[bytes.size() - 5] = static_cast<char>(bytes[bytes.size() - 5] ^ 0x20);
+        tst::WriteBytes(Native(name), bytes);
+    }
+    RunningGame();
+    const QString message = QStringLiteral(
+        "There has been an error with your saved game. If this problem persists, please reinstall Tessarine or "
+        "contact technical support at ");
+    // The files the message names while `open` runs, in the order of the boxes.
+    const auto named = [&](const std::function<void()>& open, int boxes) {
+        tst::Seams().boxes.Reset();
+        for (int box = 0; box < boxes; ++box)
+            tst::Seams().boxes.ExpectStartingWith(message, MsgStyle::Plain);
+        open();
+        QStringList names;
+        for (const tst::ShownBox& box : tst::Seams().boxes.Shown()) {
+            if (box.text.startsWith(message))
+                names << box.text.section(QStringLiteral(".\n\n"), -1);
+        }
+        return names;
+    };
+    const QStringList both = {QStringLiteral("save2.tq"), QStringLiteral("save3.tq")};
+
+    const auto openSaveDialog = [] {
+        frmSaveGame->InitializeScreen();
+        frmSaveGame->show();
+    };
+    EXPECT_EQ(named(openSaveDialog, 2), both) << "once each, not once for each reading";
+    frmSaveGame->cmdCancel_Click();
+    EXPECT_EQ(named(openSaveDialog, 2), both) << "and again at the next opening";
+    frmSaveGame->cmdCancel_Click();
+
+    EXPECT_EQ(named(
+                  [] {
+                      frmLoadGame->InitializeScreen();
+                      frmLoadGame->show();
+                  },
+                  2),
+              both);
+    EXPECT_EQ(Rows(*frmLoadGame->lstGames), QStringList{QStringLiteral("crater")});
+    EXPECT_TRUE(named(
+                    [] {
+                        frmLoadGame->lstGames->setCurrentRow(0);
+                        tst::Seams().boxes.Expect(QStringLiteral("Are you sure you want to erase this saved game? "
+                                                                 "This action cannot be undone."),
+                                                  MsgStyle::YesNo, MsgResult::Yes);
+                        frmLoadGame->cmdEraseGame_Click();
+                    },
+                    0)
+                    .isEmpty())
+        << "the list rebuilt after an erase is the same opening";
+    frmLoadGame->cmdCancel_Click();
+}
+
 TEST_F(SavedGameDialogs, AnEmptyFolderListsOnlyTheNewSaveAsSave1)
 {
     frmLoadGame->PopulateGameList();
