@@ -102,7 +102,8 @@ FrmLoadGame::FrmLoadGame()
 
 void FrmLoadGame::Form_Load()
 {
-    modTransition.ShowDecoration(*this, QStringLiteral("starfield.CRJ"));
+    vb::Trap(QStringLiteral("frmLoadGame.Load"),
+             [this] { modTransition.ShowDecoration(*this, QStringLiteral("starfield.CRJ")); });
 }
 
 QString FrmLoadGame::SnapshotPath() const

@@ -55,6 +55,10 @@ FrmSaveGame::FrmSaveGame()
 
     connect(lstGames, &QListWidget::currentRowChanged, this,
             vb::Guarded(QStringLiteral("frmSaveGame.lstGames_Click"), [this](int) { lstGames_Click(); }));
+    // A click on the row already selected changes no row, and still takes its text again; a click on another row
+    // runs the handler twice, to the same effect.
+    connect(lstGames, &QListWidget::itemClicked, this,
+            vb::Guarded(QStringLiteral("frmSaveGame.lstGames_Click"), [this](QListWidgetItem*) { lstGames_Click(); }));
     connect(cmdSaveGame, &QPushButton::clicked, this,
             vb::Guarded(QStringLiteral("frmSaveGame.cmdSaveGame_Click"), [this](bool) { cmdSaveGame_Click(); }));
     connect(cmdCancel, &QPushButton::clicked, this,
@@ -65,7 +69,8 @@ FrmSaveGame::FrmSaveGame()
 
 void FrmSaveGame::Form_Load()
 {
-    modTransition.ShowDecoration(*this, QStringLiteral("starfield.CRJ"));
+    vb::Trap(QStringLiteral("frmSaveGame.Load"),
+             [this] { modTransition.ShowDecoration(*this, QStringLiteral("starfield.CRJ")); });
 }
 
 void FrmSaveGame::InitializeScreen()

@@ -263,6 +263,22 @@ TEST_F(SavedGameDialogs, OverwritingAsksFirstAndStoresTheTrimmedDescription)
     EXPECT_TRUE(tst::ReadBytes(Native(QStringLiteral("save1.tq"))).startsWith("@#the hall\r\n"));
 }
 
+TEST_F(SavedGameDialogs, AClickOnTheSelectedRowTakesItsTextAgain)
+{
+    SavedGameAt(QStringLiteral("save1.tq"), QStringLiteral("@#the hall"), 1, 1, 1);
+    RunningGame();
+    frmSaveGame->InitializeScreen();
+    frmSaveGame->show();
+    QListWidget& list = *frmSaveGame->lstGames;
+    for (int row : {0, 1}) {
+        list.setCurrentRow(row);
+        frmSaveGame->txtGameDescription->setText(QStringLiteral("typed over"));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+        EXPECT_EQ(list.currentRow(), row);
+        EXPECT_EQ(frmSaveGame->txtGameDescription->text(), list.item(row)->text());
+    }
+}
+
 TEST_F(SavedGameDialogs, AFailedSaveIsReportedAndTheDialogStays)
 {
     RunningGame();
