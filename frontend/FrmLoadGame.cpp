@@ -122,15 +122,15 @@ void FrmLoadGame::InitializeScreen()
         lblGameDescription->SetCaption(QStringLiteral("(no game selected)"));
         PopulateGameList();
 
-        // No preview without a snapshot to put the running game back from.
+        // No preview without a snapshot to put the running game back from (lstGames_Click asks for one). The list
+        // is switched only once the snapshot is known: a list switched off and on again would lose the keyboard
+        // to the Cancel button.
         snapshot_.reset();
-        lstGames->setEnabled(false);
         DeleteIfPresent(SnapshotPath());
         const QByteArray runningGame = engine::SavedGameText(QString());
-        if (modGlobal.WriteSavedGame(SnapshotPath(), QString())) {
+        if (modGlobal.WriteSavedGame(SnapshotPath(), QString()))
             snapshot_ = runningGame;
-            lstGames->setEnabled(true);
-        }
+        lstGames->setEnabled(snapshot_.has_value());
     });
 }
 

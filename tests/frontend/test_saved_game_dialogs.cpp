@@ -18,6 +18,7 @@
 #include "tests/support/SavedGameFiles.h"
 #include "tests/support/TestSeams.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -361,9 +362,10 @@ TEST_F(SavedGameDialogs, TheDialogComesUpWithNothingChosenUntilThePlayerPicksARo
     RunningGame();
     modGlobal.ShowMainMenu();
     const QByteArray running = GameText();
-    tst::Seams().modal.Expect(QStringLiteral("frmLoadGame"), [&](QDialog& form) {
-        form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([] { return frmLoadGame->lstGames->hasFocus(); }, 10000));
+    const auto openedWithNothingChosen = [&](QDialog& form) {
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitFor([] { return frmLoadGame->lstGames->hasFocus(); }, 10000))
+            << "the list takes the keyboard";
         QCoreApplication::processEvents();
         EXPECT_EQ(frmLoadGame->lstGames->currentRow(), -1);
         EXPECT_EQ(frmLoadGame->lblGameDescription->Caption(), QStringLiteral("(no game selected)"));
@@ -372,14 +374,18 @@ TEST_F(SavedGameDialogs, TheDialogComesUpWithNothingChosenUntilThePlayerPicksARo
         EXPECT_EQ(GameText(), running) << "no saved game is previewed";
 
         // The player's first move through the list picks the first row.
-        QTest::keyClick(frmLoadGame->lstGames, Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         EXPECT_EQ(frmLoadGame->lstGames->currentRow(), 0);
         EXPECT_EQ(modGlobal.intWorld, 1);
         EXPECT_EQ(frmLoadGame->lblGameDescription->Caption(), QStringLiteral("crater"));
-        QTest::keyClick(frmLoadGame->lstGames, Qt::Key_Escape);
-    });
-    frmMain->lblMenu_Click(2);
-    EXPECT_EQ(GameText(), running);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    };
+    for (const char* opening : {"the first opening in a run", "a later opening"}) {
+        SCOPED_TRACE(opening);
+        tst::Seams().modal.Expect(QStringLiteral("frmLoadGame"), openedWithNothingChosen);
+        frmMain->lblMenu_Click(2);
+        EXPECT_EQ(GameText(), running);
+    }
 }
 
 // A boot started on a data panel waits while saved games are previewed in the running game's place, and goes on
