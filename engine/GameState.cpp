@@ -81,10 +81,6 @@ void ForgetThePreviousGame()
     modCamera.intExitKey = exitKey;
 }
 
-}  // namespace
-
-namespace {
-
 // The timers on which a game's sequences unfold, of the forms that are loaded: the movie window and what follows a
 // movie, a pending turn, a slide, the data panel's boot and filing, the artilect's door logs, the wormhole's boot
 // and creation, the communications centre's scan (and its grid animation), the reactor's run.

@@ -14,9 +14,9 @@
 #include "platform/VbError.h"
 
 #include <QCloseEvent>
-#include <QHideEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QHideEvent>
 #include <QSignalBlocker>
 
 namespace {
