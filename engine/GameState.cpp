@@ -45,9 +45,11 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -79,33 +81,64 @@ void ForgetThePreviousGame()
     modCamera.intExitKey = exitKey;
 }
 
+// The timers on which a game's sequences unfold, of the forms that are loaded: the movie window and what follows a
+// movie, a pending turn, a slide, the data panel's boot and filing, the artilect's door logs, the wormhole's boot
+// and creation, the communications centre's scan (and its grid animation), the reactor's run.
+std::vector<vb::VbTimer*> SequenceTimers()
+{
+    std::vector<vb::VbTimer*> timers;
+    if (frmMain.IsLoaded())
+        timers.insert(timers.end(), {frmMain->tmrVideo, frmMain->tmrTurn, frmMain->tmrSlide});
+    if (frmSequence.IsLoaded())
+        timers.insert(timers.end(), {frmSequence->tmrPlay, frmSequence->tmrStop});
+    if (frmPanel.IsLoaded())
+        timers.push_back(frmPanel->tmrNewRecord);
+    if (frmLPCharlie.IsLoaded())
+        timers.push_back(frmLPCharlie->tmDoorUnlockTimer);
+    if (frmWormhole.IsLoaded())
+        timers.push_back(frmWormhole->tmrBootPanel);
+    if (frmCommunications.IsLoaded())
+        timers.push_back(frmCommunications->tmrConfusion);
+    if (frmLPPlant.IsLoaded())
+        timers.push_back(frmLPPlant->ReactorTimer);
+    return timers;
+}
+
+// What SuspendRunningSequences stopped; a form unloaded meanwhile takes its timer along.
+std::vector<QPointer<vb::VbTimer>> suspendedTimers;
+
 }  // namespace
 
 void StopRunningSequences()
 {
-    if (frmMain.IsLoaded()) {
-        frmMain->tmrVideo->SetEnabled(false);
-        frmMain->tmrTurn->SetEnabled(false);
-        frmMain->tmrSlide->SetEnabled(false);
-        modTransition.intTransition = 0;
-    }
-    if (frmSequence.IsLoaded()) {
-        frmSequence->tmrPlay->SetEnabled(false);
-        frmSequence->tmrStop->SetEnabled(false);
-    }
+    // Stopped for good: nothing suspended comes back either.
+    suspendedTimers.clear();
+    for (vb::VbTimer* timer : SequenceTimers())
+        timer->SetEnabled(false);
+    // The arrows are not left waiting for a slide's end.
+    modTransition.intTransition = 0;
+    // The panel shows nothing of a boot or filing that will not go on.
     if (frmPanel.IsLoaded())
         frmPanel->ReturnToDark();
-    if (frmLPCharlie.IsLoaded())
-        frmLPCharlie->tmDoorUnlockTimer->SetEnabled(false);
-    // A wormhole being created in one game must not open in the next.
-    if (frmWormhole.IsLoaded())
-        frmWormhole->tmrBootPanel->SetEnabled(false);
-    modWormhole.intWormBootStep = 0;
-    // The communications centre's scan (and its grid animation) runs on this timer.
-    if (frmCommunications.IsLoaded())
-        frmCommunications->tmrConfusion->SetEnabled(false);
-    if (frmLPPlant.IsLoaded())
-        frmLPPlant->StopReactorRun();
+}
+
+void SuspendRunningSequences()
+{
+    for (vb::VbTimer* timer : SequenceTimers()) {
+        if (timer->Enabled()) {
+            suspendedTimers.emplace_back(timer);
+            timer->SetEnabled(false);
+        }
+    }
+}
+
+void ResumeRunningSequences()
+{
+    for (const QPointer<vb::VbTimer>& timer : suspendedTimers) {
+        if (timer)
+            timer->SetEnabled(true);
+    }
+    suspendedTimers.clear();
 }
 
 void ResetForNewGame()
@@ -233,6 +266,7 @@ void ResetForNewGame()
 
 void ResetProcessState()
 {
+    suspendedTimers.clear();
     modGlobal = ModGlobal{};
     modText = ModText{};
     modCharlie = ModCharlie{};

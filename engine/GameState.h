@@ -13,7 +13,17 @@ void ResetForNewGame();
 // state unloaded, so that each test starts from a fresh process.
 void ResetProcessState();
 
-// Stops every sequence that unfolds on a timer for the game it started in (the movie window and what follows a
-// movie, a pending turn, a slide), so that none of them acts on a game that has replaced it. The new-game reset
-// and every load of a saved game call it; each panel with a sequence of its own adds itself here.
+// Stops for good every sequence that unfolds on a timer for the game it started in (the movie window and what
+// follows a movie, a pending turn, a slide, and the panels' sequences), so that none of them acts on a game that
+// has replaced it, and forgets any that were suspended. It stops timers and clears what the panels show of a
+// sequence, and changes no value of a game, so it may follow a load as well as precede it. The new-game reset and
+// every load of a saved game call it; each panel with a sequence of its own adds itself here.
 void StopRunningSequences();
+
+// While the load dialog previews saved games in its place, the running game's sequences wait: every running one
+// stops where it is and is remembered, so that no tick acts on a previewed game. Suspending again adds any that
+// run by then.
+void SuspendRunningSequences();
+// The running game is back as it was: the sequences suspended go on from the step each had reached (the wait
+// for that step starts afresh, as an enabled timer's does).
+void ResumeRunningSequences();

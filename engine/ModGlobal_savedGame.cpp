@@ -24,7 +24,10 @@ bool IsRegularFile(const QFileInfo& info)
 // Replaces the running game with a complete record and brings the view up to date.
 void ApplyAndShow(const engine::SavedGameRecord& record)
 {
-    StopRunningSequences();
+    // The load dialog's previews, and the running game put back, leave that game's sequences to the dialog: it
+    // suspends them while it is open, resumes them when the player keeps the game and stops them on a load.
+    if (!modGlobal.blnLoadPreview)
+        StopRunningSequences();
     engine::ApplySavedGame(record);
     // Only the running game's own text can hold a node outside the areas: the state before any game began.
     if (modGlobal.intWorld >= 1 && modGlobal.intWorld <= 12)

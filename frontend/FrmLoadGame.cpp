@@ -1,5 +1,6 @@
 #include "frontend/FrmLoadGame.h"
 
+#include "engine/GameState.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModTransition.h"
 #include "engine/SavedGame.h"
@@ -15,6 +16,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QHideEvent>
 #include <QSignalBlocker>
 
 namespace {
@@ -100,7 +102,8 @@ FrmLoadGame::FrmLoadGame()
 
 void FrmLoadGame::Form_Load()
 {
-    modTransition.ShowDecoration(*this, QStringLiteral("starfield.CRJ"));
+    vb::Trap(QStringLiteral("frmLoadGame.Load"),
+             [this] { modTransition.ShowDecoration(*this, QStringLiteral("starfield.CRJ")); });
 }
 
 QString FrmLoadGame::SnapshotPath() const
@@ -111,28 +114,30 @@ QString FrmLoadGame::SnapshotPath() const
 void FrmLoadGame::InitializeScreen()
 {
     vb::Trap(QStringLiteral("frmLoadGame.InitializeScreen"), [&] {
+        // No sequence of the running game may act on a game previewed in its place.
+        SuspendRunningSequences();
         cmdLoadGame->setEnabled(false);
         cmdEraseGame->setEnabled(false);
         imgGame->SetPicture(QPixmap());
         lblGameDescription->SetCaption(QStringLiteral("(no game selected)"));
         PopulateGameList();
 
-        // No preview without a snapshot to put the running game back from.
+        // No preview without a snapshot to put the running game back from (lstGames_Click asks for one). The list
+        // is switched only once the snapshot is known: a list switched off and on again would lose the keyboard
+        // to the Cancel button.
         snapshot_.reset();
-        lstGames->setEnabled(false);
         DeleteIfPresent(SnapshotPath());
         const QByteArray runningGame = engine::SavedGameText(QString());
-        if (modGlobal.WriteSavedGame(SnapshotPath(), QString())) {
+        if (modGlobal.WriteSavedGame(SnapshotPath(), QString()))
             snapshot_ = runningGame;
-            lstGames->setEnabled(true);
-        }
+        lstGames->setEnabled(snapshot_.has_value());
     });
 }
 
 void FrmLoadGame::PopulateGameList()
 {
     const std::vector<frontend::SavedGameRow> rows =
-        frontend::ListSavedGames(QStringLiteral("frmLoadGame.PopulateGameList"));
+        frontend::ListSavedGames(QStringLiteral("frmLoadGame.PopulateGameList"), savedGameMessages_);
     // Rebuilding is no choice of the player's: nothing is previewed.
     const QSignalBlocker quiet(lstGames);
     lstGames->clear();
@@ -141,7 +146,9 @@ void FrmLoadGame::PopulateGameList()
         lstGames->addItem(row.description);
         lstNames->addItem(row.path);
     }
-    lstGames->setCurrentRow(-1);
+    // Set through the view, "no row" counts as chosen: the list then keeps it when it takes the keyboard, where it
+    // would otherwise make the first row current, and that would preview a game the player never picked.
+    lstGames->setCurrentIndex(QModelIndex());
 }
 
 void FrmLoadGame::lstGames_Click()
@@ -156,7 +163,7 @@ void FrmLoadGame::lstGames_Click()
         previewed = modGlobal.LoadSavedGame(path);
         // The reader leaves the file repaired; a file that is gone has nothing to damage again.
         if (IsRegularFile(path))
-            frontend::CorruptListedGame(path);
+            frontend::CorruptListedGame(path, savedGameMessages_);
     }
     lblGameDescription->SetCaption(lstGames->item(row)->text());
     // A saved game that did not load cannot be loaded; it can still be erased.
@@ -180,8 +187,11 @@ void FrmLoadGame::cmdLoadGame_Click()
     if (lstGames->currentRow() >= 0) {
         modGlobal.blnGameInProgress = true;
         modGlobal.blnGameSaved = false;
-        // The previewed game is the running game now: nothing is to be put back any more.
+        // The previewed game is the running game now: nothing is to be put back any more, and what the game
+        // before it had running ends with it.
         snapshot_.reset();
+        DeleteIfPresent(SnapshotPath());
+        StopRunningSequences();
         frmMain->ReturnToGame();
     } else {
         cmdCancel_Click();
@@ -189,21 +199,33 @@ void FrmLoadGame::cmdLoadGame_Click()
     Hide();
 }
 
-void FrmLoadGame::RestoreSnapshot()
+bool FrmLoadGame::RestoreSnapshot()
 {
+    bool restored = true;
     {
         const PreviewScope preview;
         if (snapshot_)
-            modGlobal.LoadSavedGameText(*snapshot_);
+            restored = modGlobal.LoadSavedGameText(*snapshot_);
         DeleteIfPresent(SnapshotPath());
     }
     snapshot_.reset();
+    return restored;
+}
+
+void FrmLoadGame::ReturnTheRunningGame()
+{
+    // Its sequences go on where they were; should the game itself not have come back, they end instead of
+    // running on in the previewed one.
+    if (RestoreSnapshot())
+        ResumeRunningSequences();
+    else
+        StopRunningSequences();
 }
 
 void FrmLoadGame::cmdCancel_Click()
 {
     vb::Trap(QStringLiteral("frmLoadGame.cmdCancel_Click"), [&] {
-        RestoreSnapshot();
+        ReturnTheRunningGame();
         Hide();
     });
 }
@@ -229,7 +251,7 @@ void FrmLoadGame::cmdEraseGame_Click()
             const QSignalBlocker quiet(lstGames);
             lstGames->clear();
         }
-        RestoreSnapshot();
+        ReturnTheRunningGame();
         InitializeScreen();
         cmdEraseGame->setEnabled(false);
         cmdLoadGame->setEnabled(false);
@@ -253,4 +275,11 @@ void FrmLoadGame::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     reject();
+}
+
+void FrmLoadGame::hideEvent(QHideEvent* event)
+{
+    vb::VbForm::hideEvent(event);
+    if (!event->spontaneous())
+        savedGameMessages_.Forget();
 }

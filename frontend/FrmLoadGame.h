@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frontend/SavedGameList.h"
 #include "platform/Controls.h"
 #include "platform/VbForm.h"
 #include "platform/VbImage.h"
@@ -13,7 +14,8 @@
 
 // The load dialog. A click on a saved game loads it into the running game at once as a preview, its node picture
 // shown here (modGlobal.blnLoadPreview); the game that was running when the dialog opened is kept in load.tmp and
-// in memory, and comes back whenever the dialog closes without a load. Created on first use, afterwards hidden.
+// in memory, its sequences suspended, and comes back whole whenever the dialog closes without a load or erases a
+// saved game. Created on first use, afterwards hidden.
 class FrmLoadGame : public vb::VbForm {
     Q_OBJECT
 public:
@@ -50,15 +52,21 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The dialog has closed: a damaged saved game is named again at the next opening.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QString SnapshotPath() const;
-    // The snapshot back into the running game (its picture in imgGame), and load.tmp deleted.
-    void RestoreSnapshot();
+    // The snapshot back into the running game (its picture in imgGame), and load.tmp deleted. False when the
+    // snapshot was there but did not load: then the last previewed game is still live.
+    bool RestoreSnapshot();
+    // The game that was running when the dialog opened, live again with its sequences going on.
+    void ReturnTheRunningGame();
 
     // The running game's text as the snapshot holds it; empty when the snapshot could not be written, and then
     // no preview is offered.
     std::optional<QByteArray> snapshot_;
+    frontend::SavedGameMessages savedGameMessages_;
 };
 
 inline vb::DefaultInstance<FrmLoadGame> frmLoadGame;

@@ -10,6 +10,7 @@
 #include "platform/MessageBoxes.h"
 
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QSignalBlocker>
 
 namespace {
@@ -54,6 +55,10 @@ FrmSaveGame::FrmSaveGame()
 
     connect(lstGames, &QListWidget::currentRowChanged, this,
             vb::Guarded(QStringLiteral("frmSaveGame.lstGames_Click"), [this](int) { lstGames_Click(); }));
+    // A click on the row already selected changes no row, and still takes its text again; a click on another row
+    // runs the handler twice, to the same effect.
+    connect(lstGames, &QListWidget::itemClicked, this,
+            vb::Guarded(QStringLiteral("frmSaveGame.lstGames_Click"), [this](QListWidgetItem*) { lstGames_Click(); }));
     connect(cmdSaveGame, &QPushButton::clicked, this,
             vb::Guarded(QStringLiteral("frmSaveGame.cmdSaveGame_Click"), [this](bool) { cmdSaveGame_Click(); }));
     connect(cmdCancel, &QPushButton::clicked, this,
@@ -64,7 +69,8 @@ FrmSaveGame::FrmSaveGame()
 
 void FrmSaveGame::Form_Load()
 {
-    modTransition.ShowDecoration(*this, QStringLiteral("starfield.CRJ"));
+    vb::Trap(QStringLiteral("frmSaveGame.Load"),
+             [this] { modTransition.ShowDecoration(*this, QStringLiteral("starfield.CRJ")); });
 }
 
 void FrmSaveGame::InitializeScreen()
@@ -80,7 +86,7 @@ void FrmSaveGame::InitializeScreen()
 
 int32_t FrmSaveGame::GetFreeFileName()
 {
-    return frontend::FreeSaveNumber(QStringLiteral("frmSaveGame.GetFreeFileName"));
+    return frontend::FreeSaveNumber(QStringLiteral("frmSaveGame.GetFreeFileName"), savedGameMessages_);
 }
 
 void FrmSaveGame::PopulateGameList()
@@ -88,7 +94,7 @@ void FrmSaveGame::PopulateGameList()
     const QString newGamePath = modGlobal.strAppPath + QStringLiteral("save%1.tq").arg(GetFreeFileName());
     bool complete = true;
     const std::vector<frontend::SavedGameRow> rows =
-        frontend::ListSavedGames(QStringLiteral("frmSaveGame.PopulateGameList"), &complete);
+        frontend::ListSavedGames(QStringLiteral("frmSaveGame.PopulateGameList"), savedGameMessages_, &complete);
     {
         const QSignalBlocker quiet(lstGames);
         lstGames->clear();
@@ -154,4 +160,11 @@ void FrmSaveGame::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     vb::RunHandler(QStringLiteral("frmSaveGame.Form_QueryUnload"), [this] { Hide(); });
+}
+
+void FrmSaveGame::hideEvent(QHideEvent* event)
+{
+    vb::VbForm::hideEvent(event);
+    if (!event->spontaneous())
+        savedGameMessages_.Forget();
 }

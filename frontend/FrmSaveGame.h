@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frontend/SavedGameList.h"
 #include "platform/Controls.h"
 #include "platform/VbForm.h"
 #include "platform/VbImage.h"
@@ -44,6 +45,11 @@ public:
 protected:
     // The window's close button closes the dialog as Esc does; the form stays loaded.
     void closeEvent(QCloseEvent* event) override;
+    // The dialog has closed: a damaged saved game is named again at the next opening.
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    frontend::SavedGameMessages savedGameMessages_;
 };
 
 inline vb::DefaultInstance<FrmSaveGame> frmSaveGame;

@@ -20,23 +20,6 @@ namespace frontend {
 
 namespace {
 
-void ShowSavedGameMessage()
-{
-    vb::MsgBox(QStringLiteral("There has been an error with your saved game.") + engine::SavedGameAdvice());
-}
-
-// Damages the file again when the read that followed its repair leaves, normally or by an error.
-class CorruptOnExit {
-public:
-    explicit CorruptOnExit(QString path) : path_(std::move(path)) {}
-    CorruptOnExit(const CorruptOnExit&) = delete;
-    CorruptOnExit& operator=(const CorruptOnExit&) = delete;
-    ~CorruptOnExit() { CorruptListedGame(path_); }
-
-private:
-    QString path_;
-};
-
 // The run of characters from `at` that are all digits or all not.
 QStringView Run(const QString& text, qsizetype at)
 {
@@ -97,24 +80,45 @@ QStringList SavedGameFileNames()
     return names;
 }
 
-void FixListedGame(const QString& path)
+void SavedGameMessages::Report(const QString& path)
+{
+    if (named_.contains(path))
+        return;
+    named_.insert(path);
+    vb::MsgBox(QStringLiteral("There has been an error with your saved game.") + engine::SavedGameAdvice() +
+               QStringLiteral("\n\n") + QFileInfo(vb::ResolveGamePath(path)).fileName());
+}
+
+void FixListedGame(const QString& path, SavedGameMessages& messages)
 {
     if (tvx::blnFixSGame(tvx::LibraryPath(path).constData()) != 0)
-        ShowSavedGameMessage();
+        messages.Report(path);
 }
 
-void CorruptListedGame(const QString& path)
+void CorruptListedGame(const QString& path, SavedGameMessages& messages)
 {
     if (tvx::blnCorruptSGame(tvx::LibraryPath(path).constData()) != 0)
-        ShowSavedGameMessage();
+        messages.Report(path);
 }
 
-QString ReadDescriptionLine(const QString& path)
+QString ReadDescriptionLine(const QString& path, SavedGameMessages& messages)
 {
-    FixListedGame(path);
-    const CorruptOnExit corruptAgain(path);
-    vb::TextFileReader file(vb::ResolveGamePath(path));
-    return file.Eof() ? QString() : file.LineInput();
+    // A player's own file that happens to end in ".tq", or one damaged some other way, is never wrapped as a saved
+    // game: only a saved game is damaged again.
+    const bool layDamaged = tvx::IsDamagedSave(tvx::LibraryPath(path).constData());
+    FixListedGame(path, messages);
+    QString line;
+    try {
+        vb::TextFileReader file(vb::ResolveGamePath(path));
+        line = file.Eof() ? QString() : file.LineInput();
+    } catch (const vb::VbError&) {
+        if (layDamaged)
+            CorruptListedGame(path, messages);
+        throw;
+    }
+    if (layDamaged || IsValidDescriptionLine(line))
+        CorruptListedGame(path, messages);
+    return line;
 }
 
 bool IsValidDescriptionLine(const QString& line)
@@ -127,13 +131,13 @@ QString ShownDescription(const QString& line)
     return line.size() > 2 ? line.mid(2) : QStringLiteral("(no description)");
 }
 
-std::vector<SavedGameRow> ListSavedGames(const QString& procedure, bool* complete)
+std::vector<SavedGameRow> ListSavedGames(const QString& procedure, SavedGameMessages& messages, bool* complete)
 {
     std::vector<SavedGameRow> rows;
     const bool listed = vb::Trap(procedure, [&] {
         for (const QString& name : SavedGameFileNames()) {
             const QString path = modGlobal.strAppPath + name;
-            const QString line = ReadDescriptionLine(path);
+            const QString line = ReadDescriptionLine(path, messages);
             if (IsValidDescriptionLine(line))
                 rows.push_back({ShownDescription(line), path});
         }
@@ -143,14 +147,14 @@ std::vector<SavedGameRow> ListSavedGames(const QString& procedure, bool* complet
     return rows;
 }
 
-int32_t FreeSaveNumber(const QString& procedure)
+int32_t FreeSaveNumber(const QString& procedure, SavedGameMessages& messages)
 {
     constexpr int32_t kLargest = std::numeric_limits<int32_t>::max();
     int32_t largest = 0;
     std::optional<vb::VbError> firstError;
     for (const QString& name : SavedGameFileNames()) {
         try {
-            if (!IsValidDescriptionLine(ReadDescriptionLine(modGlobal.strAppPath + name)))
+            if (!IsValidDescriptionLine(ReadDescriptionLine(modGlobal.strAppPath + name, messages)))
                 continue;
             // "save" + N + ".tq": drop the last three characters, then the first four.
             const int32_t number = vb::ParseLong(name.chopped(3).mid(4));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -22,13 +23,26 @@ bool ComesBefore(const QString& left, const QString& right);
 // The names of the saved-game files of the program folder, in that order.
 QStringList SavedGameFileNames();
 
-// The library's repair and damage of a listed file; a failure shows the saved-game message and nothing stops.
-void FixListedGame(const QString& path);
-void CorruptListedGame(const QString& path);
+// The saved-game message of one opening of a dialog: it names the file, and each file only once, however many
+// times the dialog reads it while it is open.
+class SavedGameMessages {
+public:
+    void Report(const QString& path);
+    // The dialog has closed: its next opening names every file that fails again.
+    void Forget() { named_.clear(); }
 
-// Line 1 of a saved game, read between FixListedGame and CorruptListedGame (the damage comes back whatever
-// the read does). An empty file has an empty line 1; a file that cannot be read raises its error.
-QString ReadDescriptionLine(const QString& path);
+private:
+    QSet<QString> named_;
+};
+
+// The library's repair and damage of a listed file; a failure shows the saved-game message and nothing stops.
+void FixListedGame(const QString& path, SavedGameMessages& messages);
+void CorruptListedGame(const QString& path, SavedGameMessages& messages);
+
+// Line 1 of a file of the list, read after FixListedGame. Only a saved game is damaged again afterwards, whatever
+// the read does: one that lay damaged, or a plain one with a valid line 1; any other file keeps its bytes. An
+// empty file has an empty line 1; a file that cannot be read raises its error.
+QString ReadDescriptionLine(const QString& path, SavedGameMessages& messages);
 
 bool IsValidDescriptionLine(const QString& line);
 // Line 1 without "@#", or "(no description)" when nothing follows it.
@@ -36,12 +50,13 @@ QString ShownDescription(const QString& line);
 
 // Every valid saved game in listing order. A file that cannot be read ends the listing with the standard error
 // report naming `procedure`; the rows found so far are kept, and `complete` (when given) tells which it was.
-std::vector<SavedGameRow> ListSavedGames(const QString& procedure, bool* complete = nullptr);
+std::vector<SavedGameRow> ListSavedGames(const QString& procedure, SavedGameMessages& messages,
+                                         bool* complete = nullptr);
 
 // The number N of the file "save<N>.tq" for a new saved game: 1 + the largest number in a valid file's name,
 // and past any file, valid or not, that has that name already. A valid file whose name holds no such number (or
 // one that cannot be read) is reported once, with the standard error report naming `procedure`; the listing
 // goes on past it.
-int32_t FreeSaveNumber(const QString& procedure);
+int32_t FreeSaveNumber(const QString& procedure, SavedGameMessages& messages);
 
 }  // namespace frontend

@@ -230,6 +230,15 @@ double blnCorruptSGame(const char* path)
     return TransformSave(path, Direction::Corrupt);
 }
 
+bool IsDamagedSave(const char* path)
+{
+    const std::optional<QString> native = SaveFile(path);
+    if (!native)
+        return false;
+    QFile file(*native);
+    return file.open(QIODevice::ReadOnly) && IsStoredSave(file.read(sizeof kSaveMark));
+}
+
 double blnFixMovie(const char* companion, const char* movie)
 {
     return Transform(companion, movie, Make::Whole);

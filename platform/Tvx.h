@@ -45,6 +45,10 @@ double blnFixSGame(const char* path);
 // Damages a saved game in place. A file that is damaged already is left as it is.
 double blnCorruptSGame(const char* path);
 
+// Whether the file is a saved game lying damaged: a regular file of the game folder that starts with the damage
+// mark, whether or not its content checks out.
+bool IsDamagedSave(const char* path);
+
 // A game path as the entry points take it: "/" for every backslash, in the system's single-byte encoding.
 QByteArray LibraryPath(const QString& gamePath);
 

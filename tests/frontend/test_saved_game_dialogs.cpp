@@ -5,13 +5,21 @@
 #include "frontend/FrmLoadGame.h"
 #include "frontend/FrmSaveGame.h"
 #include "frontend/SavedGameList.h"
+#include "engine/ModText.h"
 #include "mainwindow/FrmMain.h"
+#include "panels/FrmPanel.h"
+#include "puzzles/artilect/FrmCommunications.h"
+#include "puzzles/artilect/FrmLPCharlie.h"
+#include "puzzles/power/FrmLPPlant.h"
+#include "puzzles/power/FrmWormhole.h"
 #include "platform/Controls.h"
 #include "platform/Tvx.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/SavedGameFiles.h"
 #include "tests/support/TestSeams.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -107,6 +116,101 @@ TEST_F(SavedGameDialogs, TheListsShowTheValidSavedGamesInNameOrder)
     EXPECT_EQ(tst::ReadBytes(Native(QStringLiteral("save1.tq"))), firstStored) << "every file lies damaged again";
 }
 
+// Reading the list damages again only what is a saved game: any other file that ends in ".tq" keeps its bytes, so
+// nothing of the player's is scrambled, and a save the game cannot repair is not wrapped a second time.
+TEST_F(SavedGameDialogs, TheListsLeaveEveryFileThatIsNotASavedGameAsItWas)
+{
+    const QByteArray body = QByteArrayLiteral("\r\n0\r\n");
+    StoredFile(QStringLiteral("flipped.tq"), "@#Flipped" + body);
+    QByteArray flipped = tst::ReadBytes(Native(QStringLiteral("flipped.tq")));
+    flipped[1] = static_cast<char>(flipped[1] ^ 0x01);  // one bit of the mark
+    // A saved game as the snapshot is kept: damaged, with an empty line 1.
+    StoredFile(QStringLiteral("snapshot.tq"), body);
+    const std::pair<QString, QByteArray> others[] = {
+        {QStringLiteral("empty.tq"), QByteArray()},
+        {QStringLiteral("notes.tq"), QByteArrayLiteral("my own notes\r\nsecond line\r\n")},
+        {QStringLiteral("noise.tq"), QByteArray("\x00\xff\x13\x89 noise", 11)},
+        {QStringLiteral("flipped.tq"), flipped},
+        {QStringLiteral("snapshot.tq"), tst::ReadBytes(Native(QStringLiteral("snapshot.tq")))},
+    };
+    for (const auto& [name, bytes] : others)
+        tst::WriteBytes(Native(name), bytes);
+    // A saved game lying plain is one: it is damaged as every saved game lies.
+    const QByteArray plain = "@#Plain" + body;
+    tst::WriteBytes(Native(QStringLiteral("save4.tq")), plain);
+
+    frmLoadGame->PopulateGameList();
+    frmSaveGame->PopulateGameList();
+
+    EXPECT_EQ(Rows(*frmLoadGame->lstGames), QStringList{QStringLiteral("Plain")});
+    for (const auto& [name, bytes] : others)
+        EXPECT_EQ(tst::ReadBytes(Native(name)), bytes) << name.toStdString();
+    EXPECT_NE(tst::ReadBytes(Native(QStringLiteral("save4.tq"))), plain);
+    ASSERT_EQ(tvx::blnFixSGame(Native(QStringLiteral("save4.tq")).toLocal8Bit().constData()), 0);
+    EXPECT_EQ(tst::ReadBytes(Native(QStringLiteral("save4.tq"))), plain);
+}
+
+// A saved game whose stored text no longer checks out is reported by name, once for each opening of a dialog,
+// however often the dialog reads it while it is open.
+TEST_F(SavedGameDialogs, EachDamagedSavedGameIsNamedOnceAtEachOpening)
+{
+    SavedGameAt(QStringLiteral("save1.tq"), QStringLiteral("@#crater"), 1, 1, 1);
+    for (const QString& name : {QStringLiteral("save2.tq"), QStringLiteral("save3.tq")}) {
+        SavedGameAt(name, QStringLiteral("@#damaged"), 2, 1, 1);
+        QByteArray bytes = tst::ReadBytes(Native(name));
+        bytes[bytes.size() - 5] = static_cast<char>(bytes[bytes.size() - 5] ^ 0x20);
+        tst::WriteBytes(Native(name), bytes);
+    }
+    RunningGame();
+    const QString message = QStringLiteral(
+        "There has been an error with your saved game. If this problem persists, please reinstall Tessarine or "
+        "contact technical support at ");
+    // The files the message names while `open` runs, in the order of the boxes.
+    const auto named = [&](const std::function<void()>& open, int boxes) {
+        tst::Seams().boxes.Reset();
+        for (int box = 0; box < boxes; ++box)
+            tst::Seams().boxes.ExpectStartingWith(message, MsgStyle::Plain);
+        open();
+        QStringList names;
+        for (const tst::ShownBox& box : tst::Seams().boxes.Shown()) {
+            if (box.text.startsWith(message))
+                names << box.text.section(QStringLiteral(".\n\n"), -1);
+        }
+        return names;
+    };
+    const QStringList both = {QStringLiteral("save2.tq"), QStringLiteral("save3.tq")};
+
+    const auto openSaveDialog = [] {
+        frmSaveGame->InitializeScreen();
+        frmSaveGame->show();
+    };
+    EXPECT_EQ(named(openSaveDialog, 2), both) << "once each, not once for each reading";
+    frmSaveGame->cmdCancel_Click();
+    EXPECT_EQ(named(openSaveDialog, 2), both) << "and again at the next opening";
+    frmSaveGame->cmdCancel_Click();
+
+    EXPECT_EQ(named(
+                  [] {
+                      frmLoadGame->InitializeScreen();
+                      frmLoadGame->show();
+                  },
+                  2),
+              both);
+    EXPECT_EQ(Rows(*frmLoadGame->lstGames), QStringList{QStringLiteral("crater")});
+    EXPECT_TRUE(named(
+                    [] {
+                        frmLoadGame->lstGames->setCurrentRow(0);
+                        tst::Seams().boxes.Expect(QStringLiteral("Are you sure you want to erase this saved game? "
+                                                                 "This action cannot be undone."),
+                                                  MsgStyle::YesNo, MsgResult::Yes);
+                        frmLoadGame->cmdEraseGame_Click();
+                    },
+                    0)
+                    .isEmpty())
+        << "the list rebuilt after an erase is the same opening";
+    frmLoadGame->cmdCancel_Click();
+}
+
 TEST_F(SavedGameDialogs, AnEmptyFolderListsOnlyTheNewSaveAsSave1)
 {
     frmLoadGame->PopulateGameList();
@@ -158,6 +262,22 @@ TEST_F(SavedGameDialogs, OverwritingAsksFirstAndStoresTheTrimmedDescription)
     EXPECT_TRUE(frmSaveGame->isHidden());
     ASSERT_EQ(tvx::blnFixSGame(Native(QStringLiteral("save1.tq")).toLocal8Bit().constData()), 0);
     EXPECT_TRUE(tst::ReadBytes(Native(QStringLiteral("save1.tq"))).startsWith("@#the hall\r\n"));
+}
+
+TEST_F(SavedGameDialogs, AClickOnTheSelectedRowTakesItsTextAgain)
+{
+    SavedGameAt(QStringLiteral("save1.tq"), QStringLiteral("@#the hall"), 1, 1, 1);
+    RunningGame();
+    frmSaveGame->InitializeScreen();
+    frmSaveGame->show();
+    QListWidget& list = *frmSaveGame->lstGames;
+    for (int row : {0, 1}) {
+        list.setCurrentRow(row);
+        frmSaveGame->txtGameDescription->setText(QStringLiteral("typed over"));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+        EXPECT_EQ(list.currentRow(), row);
+        EXPECT_EQ(frmSaveGame->txtGameDescription->text(), list.item(row)->text());
+    }
 }
 
 TEST_F(SavedGameDialogs, AFailedSaveIsReportedAndTheDialogStays)
@@ -233,6 +353,132 @@ TEST_F(SavedGameDialogs, PreviewsThenAnyCloseGiveBackTheRunningGame)
     }
 }
 
+// The list takes the keyboard when the dialog comes up, the first time in a run as every time: that picks no
+// saved game, and nothing is previewed until the player picks one.
+TEST_F(SavedGameDialogs, TheDialogComesUpWithNothingChosenUntilThePlayerPicksARow)
+{
+    SavedGameAt(QStringLiteral("save1.tq"), QStringLiteral("@#crater"), 1, 1, 1);
+    SavedGameAt(QStringLiteral("save2.tq"), QStringLiteral("@#canyon"), 2, 1, 1);
+    RunningGame();
+    modGlobal.ShowMainMenu();
+    const QByteArray running = GameText();
+    const auto openedWithNothingChosen = [&](QDialog& form) {
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitFor([] { return frmLoadGame->lstGames->hasFocus(); }, 10000))
+            << "the list takes the keyboard";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(frmLoadGame->lstGames->currentRow(), -1);
+        EXPECT_EQ(frmLoadGame->lblGameDescription->Caption(), QStringLiteral("(no game selected)"));
+        EXPECT_FALSE(frmLoadGame->cmdLoadGame->isEnabled());
+        EXPECT_FALSE(frmLoadGame->cmdEraseGame->isEnabled());
+        EXPECT_EQ(GameText(), running) << "no saved game is previewed";
+
+        // The player's first move through the list picks the first row.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(frmLoadGame->lstGames->currentRow(), 0);
+        EXPECT_EQ(modGlobal.intWorld, 1);
+        EXPECT_EQ(frmLoadGame->lblGameDescription->Caption(), QStringLiteral("crater"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    };
+    for (const char* opening : {"the first opening in a run", "a later opening"}) {
+        SCOPED_TRACE(opening);
+        tst::Seams().modal.Expect(QStringLiteral("frmLoadGame"), openedWithNothingChosen);
+        frmMain->lblMenu_Click(2);
+        EXPECT_EQ(GameText(), running);
+    }
+}
+
+// A boot started on a data panel waits while saved games are previewed in the running game's place, and goes on
+// from where it was once the player keeps the game.
+TEST_F(SavedGameDialogs, CancelGivesBackADataPanelsBootWhereItWas)
+{
+    SavedGameAt(QStringLiteral("save1.tq"), QStringLiteral("@#crater"), 1, 1, 1);
+    RunningGame();
+    modText.intPanel = 1;
+    frmPanel->show();
+    frmPanel->imgRed_Click();
+    for (int tick = 0; tick < 10; ++tick)
+        frmPanel->tmrNewRecord_Timer();
+    QTest::keyClick(frmPanel.operator->(), Qt::Key_Escape);
+    ASSERT_TRUE(frmPanel->isHidden());
+    const QString told = frmPanel->lblNewRecord(0)->Caption();
+
+    frmLoadGame->InitializeScreen();
+    frmLoadGame->show();
+    frmLoadGame->lstGames->setCurrentRow(0);
+    EXPECT_FALSE(frmPanel->tmrNewRecord->Enabled()) << "the boot does not go on in the previewed game";
+    QTest::mouseClick(frmLoadGame->cmdCancel, Qt::LeftButton);
+
+    EXPECT_TRUE(frmPanel->tmrNewRecord->Enabled());
+    EXPECT_EQ(modText.intPanelStep, 10);
+    EXPECT_EQ(frmPanel->lblNewRecord(0)->Caption(), told);
+    EXPECT_FALSE(vb::IsVisible(*frmPanel->imgRed)) << "the power button stays hidden until the boot ends";
+    for (int guard = 0; guard < 100 && frmPanel->tmrNewRecord->Enabled(); ++guard)
+        frmPanel->tmrNewRecord_Timer();
+    EXPECT_TRUE(modText.blnPanelBooted);
+    EXPECT_EQ(modText.intPanelStep, 53);
+    EXPECT_EQ(frmPanel->lblNewRecord(0)->Caption().count(QStringLiteral("Panel Runtime v1.203.495.23")), 1)
+        << "the boot's story is told once, on from where it was";
+}
+
+// Every sequence of the running game (a pending turn, a slide, a panel's boot or filing, a door log, a wormhole's
+// boot or creation, a scan, a reactor run) waits while the dialog is open; Cancel and Erase give it back, only a
+// confirmed load ends it.
+TEST_F(SavedGameDialogs, TheRunningGamesSequencesWaitWhileTheDialogIsOpenAndEndOnlyWithALoad)
+{
+    SavedGameAt(QStringLiteral("save1.tq"), QStringLiteral("@#crater"), 1, 1, 1);
+    SavedGameAt(QStringLiteral("save2.tq"), QStringLiteral("@#canyon"), 2, 1, 1);
+    RunningGame();
+    const std::vector<vb::VbTimer*> sequences = {
+        frmMain->tmrTurn,          frmMain->tmrSlide,               frmPanel->tmrNewRecord, frmLPCharlie->tmDoorUnlockTimer,
+        frmWormhole->tmrBootPanel, frmCommunications->tmrConfusion, frmLPPlant->ReactorTimer,
+    };
+    // Exactly the ones that ran come back: one that did not stays stopped.
+    vb::VbTimer* idle = frmPanel->tmrNewRecord;
+    const auto startSequences = [&] {
+        for (vb::VbTimer* timer : sequences)
+            timer->SetEnabled(timer != idle);
+    };
+    const auto expectRunning = [&](bool running, const char* when) {
+        for (const vb::VbTimer* timer : sequences)
+            EXPECT_EQ(timer->Enabled(), running && timer != idle) << timer->Name().toStdString() << " " << when;
+    };
+    const auto open = [](int row) {
+        frmLoadGame->InitializeScreen();
+        frmLoadGame->show();
+        frmLoadGame->lstGames->setCurrentRow(row);
+    };
+
+    startSequences();
+    open(1);
+    expectRunning(false, "while a saved game is previewed");
+    frmLoadGame->cmdCancel_Click();
+    expectRunning(true, "after Cancel");
+
+    open(1);
+    tst::Seams().boxes.Expect(
+        QStringLiteral("Are you sure you want to erase this saved game? This action cannot be undone."),
+        MsgStyle::YesNo, MsgResult::Yes);
+    frmLoadGame->cmdEraseGame_Click();
+    expectRunning(false, "while the dialog stays open after an erase");
+    frmLoadGame->lstGames->setCurrentRow(0);
+    frmLoadGame->cmdCancel_Click();
+    expectRunning(true, "after an erase and Cancel");
+
+    idle = nullptr;
+    startSequences();
+    open(0);
+    tst::Seams().boxes.Expect(
+        QStringLiteral("Warning! Loading this saved game will cause you to lose your current game. Are you sure you "
+                       "want to do this?"),
+        MsgStyle::YesNo, MsgResult::Yes);
+    frmLoadGame->cmdLoadGame_Click();
+    expectRunning(false, "after a load");
+    frmLoadGame->InitializeScreen();
+    frmLoadGame->cmdCancel_Click();
+    expectRunning(false, "after the next opening of the dialog");
+}
+
 TEST_F(SavedGameDialogs, LoadWithoutAGameInProgressAsksNothing)
 {
     SavedGameAt(QStringLiteral("save1.tq"), QStringLiteral("@#canyon"), 2, 1, 1);
@@ -253,7 +499,7 @@ TEST_F(SavedGameDialogs, LoadWithoutAGameInProgressAsksNothing)
     EXPECT_FALSE(modGlobal.blnGameSaved);
     EXPECT_EQ(modGlobal.intWorld, 2);
     EXPECT_TRUE(vb::IsVisible(*frmMain->imgLeft)) << "back in the game";
-    EXPECT_TRUE(QFileInfo::exists(Native(QStringLiteral("load.tmp")))) << "kept until the dialog opens again";
+    EXPECT_FALSE(QFileInfo::exists(Native(QStringLiteral("load.tmp")))) << "the snapshot goes with the game it kept";
 }
 
 TEST_F(SavedGameDialogs, LoadOverAGameInProgressWarnsFirst)
