@@ -15,6 +15,7 @@
 #include "platform/GamePaths.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TempGameFolder.h"
+#include "tests/support/TestSeams.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -133,6 +134,28 @@ TEST_F(FrontEndDialogs, TheWindowsCloseIsTheirCloseAndNeverUnloadsThem)
     }
     EXPECT_TRUE(frmSettings.IsLoaded() && frmNewGame.IsLoaded() && frmPuzzles.IsLoaded() && frmSolution.IsLoaded() &&
                 frmViewAnimations.IsLoaded() && frmOrrindel.IsLoaded() && frmBonus.IsLoaded());
+}
+
+TEST_F(FrontEndDialogs, ALinkTheDesktopCannotOpenSaysSoOnceAndShowsItsAddress)
+{
+    const struct {
+        std::function<QWidget&()> label;
+        const char* address;
+    } links[] = {
+        {[]() -> QWidget& { return *frmAbout->lblText(6); }, "https://www.tessarine.example/"},
+        {[]() -> QWidget& { return *frmOtherGames->lblText(5); }, "https://www.tessarine.example/warren/"},
+        {[]() -> QWidget& { return *frmOrrindel->lblTitle(5); }, "https://orrindel.example/series"},
+    };
+    tst::Seams().urls.succeeds = false;  // no browser, no opener of the desktop's
+    for (const auto& link : links) {
+        SCOPED_TRACE(link.address);
+        const size_t before = tst::Seams().boxes.Shown().size();
+        tst::Seams().boxes.ExpectStartingWith(QStringLiteral("This address could not be opened"),
+                                              vb::MsgStyle::Exclamation);
+        QTest::mouseClick(&link.label(), Qt::LeftButton, {}, QPoint(2, 2));
+        ASSERT_EQ(tst::Seams().boxes.Shown().size(), before + 1) << "one message a click";
+        EXPECT_TRUE(tst::Seams().boxes.Shown().back().text.contains(QString::fromLatin1(link.address)));
+    }
 }
 
 }  // namespace
