@@ -1,5 +1,6 @@
 #include "frontend/Links.h"
 
+#include "platform/MessageBoxes.h"
 #include "platform/UrlOpening.h"
 
 #include <QUrl>
@@ -53,8 +54,15 @@ QString LinkAddress(const QString& form, int16_t index)
 void OpenLink(const QString& form, int16_t index)
 {
     const QString address = LinkAddress(form, index);
-    if (!address.isEmpty())
-        vb::OpenUrl(QUrl(address, QUrl::StrictMode));
+    if (address.isEmpty())
+        return;
+    // Without a browser or an opener of the desktop's the click would otherwise seem to do nothing: the player
+    // gets the address to take elsewhere.
+    if (!vb::OpenUrl(QUrl(address, QUrl::StrictMode)))
+        vb::MsgBox(QStringLiteral("This address could not be opened on this computer:\n\n%1\n\nType it into a web "
+                                  "browser to visit it.")
+                       .arg(address),
+                   vb::MsgStyle::Exclamation);
 }
 
 }  // namespace frontend

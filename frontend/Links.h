@@ -14,8 +14,8 @@ QString LinkCaption(const QString& form, int16_t index);
 // The full address that label opens ("https://www.tessarine.example/"); empty when it is no link.
 QString LinkAddress(const QString& form, int16_t index);
 
-// Hands the label's address to the desktop. A label that is no link opens nothing, and the desktop's answer
-// shows nothing: a link that cannot be opened simply does nothing.
+// Hands the label's address to the desktop. A label that is no link opens nothing; when the desktop cannot open
+// the address, one message says so and shows the address.
 void OpenLink(const QString& form, int16_t index);
 
 }  // namespace frontend

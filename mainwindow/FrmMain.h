@@ -55,6 +55,8 @@ public:
     vb::VbLabel* lblStart = nullptr;
     vb::VbArray<vb::VbLabel*> lblTheEnd{0, 13};
     vb::VbLabel* lblEnding = nullptr;
+    // Where "Next >>" stands on the text introduction's pages.
+    static constexpr vb::TwipsRect kIntroNextButton{11220, 8940, 1200, 375};
 
     // Compass: one dot per heading, index = heading - 1 (N, E, S, W, NE, SE, SW, NW).
     vb::VbFrame* fCompass = nullptr;
@@ -201,6 +203,9 @@ private:
     void ShowShipEnding();
     void ShowIntroAfterMovie();
     void ArriveByElevator();
+    // Shows a page button or the endings' return label at `at`, at rest: a hover colour left on it from an
+    // earlier page would stay until the pointer crossed the bare window.
+    void ShowPageButton(vb::VbLabel& button, const vb::TwipsRect& at);
 
     // Panel hot spot
     void OpenPanel(const mainwindow::DispatchRow& row);

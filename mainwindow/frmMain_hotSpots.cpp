@@ -227,6 +227,8 @@ void FrmMain::ShowDepartureView()
     modTransition.ShowDecoration(*this, QStringLiteral("starfield.CRJ"));
     for (vb::VbImage* hotSpot : {imgAhead, imgLeft, imgRight, imgPanel})
         vb::SetVisible(*hotSpot, false);
+    // A pinned zip-to frame too: the way out of the base is the departure, not a place of it.
+    vb::SetVisible(*frmZip, false);
 }
 
 void FrmMain::imgBlue_Click()

@@ -96,6 +96,12 @@ void ModGlobal::ShowMainMenu()
         vb::SetVisible(*form.lblEnding, false);
         for (vb::VbLabel* label : form.lblTheEnd)
             vb::SetVisible(*label, false);
+        // No page of the story stays under the menu either: its "Next >>" would go on turning pages over it.
+        for (vb::VbLabel* label : form.lblIntro)
+            vb::SetVisible(*label, false);
+        vb::SetVisible(*form.imgIntro, false);
+        vb::SetVisible(*form.lblNext, false);
+        vb::SetVisible(*form.lblStart, false);
     });
 }
 
@@ -294,7 +300,6 @@ void FrmMain::NewGame()
     vb::SetVisible(*imgIntro, true);
     vb::SetTwipsGeometry(*lblIntro(0), 3180, 7560, 8985, 1650);
     vb::SetVisible(*lblIntro(0), true);
-    vb::SetTwipsGeometry(*lblNext, 11220, 8940, 1200, 375);
-    vb::SetVisible(*lblNext, true);
+    ShowPageButton(*lblNext, kIntroNextButton);
     modGlobal.intIntroPage = 0;
 }

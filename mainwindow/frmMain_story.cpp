@@ -4,6 +4,7 @@
 #include "engine/ModMovies.h"
 #include "engine/ModText.h"
 #include "engine/ModTransition.h"
+#include "engine/Palette.h"
 #include "mainwindow/FrmMain.h"
 #include "mainwindow/StoryTexts.h"
 #include "platform/Controls.h"
@@ -19,22 +20,17 @@ namespace {
 using engine::Node;
 
 // Colours, &HBBGGRR.
-constexpr uint32_t kPageButton = 0xC0FFC0;
+using palette::kPageButton;
 constexpr uint32_t kPageButtonUnderTheMouse = 0x00FF00;
 constexpr uint32_t kReturnLabelUnderTheMouse = 0xFFC0C0;
 
 constexpr int16_t kReturnLabel = 1;  // lblTheEnd(1), "(click here to return to the menu)"
 
-struct Twips {
-    int left;
-    int top;
-    int width;
-    int height;
-};
+using Twips = vb::TwipsRect;
 
 void LayOut(QWidget& control, const Twips& at)
 {
-    vb::SetTwipsGeometry(control, at.left, at.top, at.width, at.height);
+    vb::SetTwipsGeometry(control, at);
 }
 
 void ShowAt(QWidget& control, const Twips& at)
@@ -157,7 +153,7 @@ void FrmMain::ShowTransportEnding()
     if (modGlobal.blnOldGoodEnding) {
         // The text good ending, page 1.
         Step([this] { ShowAt(*lblTheEnd(2), {2333, 60, 10665, 630}); });
-        Step([this] { ShowAt(*lblNext, {7020, 10080, 1200, 375}); });
+        Step([this] { ShowPageButton(*lblNext, {7020, 10080, 1200, 375}); });
         for (size_t i = 0; i < kGoodEndingFirstPage.size(); ++i)
             Step([this, i] {
                 ShowAt(*lblTheEnd(kFirstGoodEndingParagraph + static_cast<int>(i)), kGoodEndingFirstPage.at(i));
@@ -179,10 +175,7 @@ void FrmMain::ShowShipEnding()
 {
     Step([this] { LayOut(*lblEnding, kShipEndingText); });
     Step([this] { ShowAt(*lblTheEnd(0), {4320, 60, 6690, 630}); });
-    Step([this] {
-        ShowAt(*lblTheEnd(kReturnLabel), kReturnLabelPlace);
-        lblTheEnd(kReturnLabel)->SetForeColor(kPageButton);
-    });
+    Step([this] { ShowPageButton(*lblTheEnd(kReturnLabel), kReturnLabelPlace); });
     Step([this] {
         const QString text = story::ShipEndingText(modText.intEnding);
         if (text.isEmpty())
@@ -201,7 +194,7 @@ void FrmMain::ShowIntroAfterMovie()
     Step([this] { vb::SetVisible(*imgIntro, true); });
     for (size_t i = 0; i < kIntroFirstPage.size(); ++i)
         Step([this, i] { ShowAt(*lblIntro(1 + static_cast<int>(i)), kIntroFirstPage.at(i)); });
-    Step([this] { vb::SetVisible(*lblNext, true); });
+    Step([this] { ShowPageButton(*lblNext, kIntroNextButton); });
 }
 
 void FrmMain::ArriveByElevator()
@@ -231,7 +224,7 @@ void FrmMain::lblNext_Click()
             for (size_t i = 0; i < kGoodEndingSecondPage.size(); ++i)
                 ShowAt(*lblTheEnd(kFirstParagraphOfSecondPage + static_cast<int>(i)), kGoodEndingSecondPage.at(i));
             ShowAt(*lblTheEnd(3), {6773, 10500, 1785, 630});
-            ShowAt(*lblTheEnd(kReturnLabel), kReturnLabelPlace);
+            ShowPageButton(*lblTheEnd(kReturnLabel), kReturnLabelPlace);
             return;
         }
 
@@ -252,12 +245,18 @@ void FrmMain::lblNext_Click()
             vb::SetVisible(*lblNext, false);
             for (size_t i = 0; i < kIntroSecondPage.size(); ++i)
                 ShowAt(*lblIntro(4 + static_cast<int>(i)), kIntroSecondPage.at(i));
-            ShowAt(*lblStart, {9720, 8940, 2700, 375});
+            ShowPageButton(*lblStart, {9720, 8940, 2700, 375});
             break;
         default:
             break;
         }
     });
+}
+
+void FrmMain::ShowPageButton(vb::VbLabel& button, const vb::TwipsRect& at)
+{
+    button.SetForeColor(kPageButton);
+    ShowAt(button, at);
 }
 
 void FrmMain::lblStart_Click()

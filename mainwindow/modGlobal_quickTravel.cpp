@@ -61,7 +61,9 @@ void ModGlobal::ManageZipMenu(int16_t mode)
             vb::SetTwipsGeometry(frame, kDockedLeft, kDockedBottom - height, kFrameWidth, height);
         }
 
-        if (blnPinZipMenu)
+        // Pinned, the frame stands wherever the player walks; never over a departure, its ending's text or the
+        // menu, where a place taken would go on playing under the text.
+        if (blnPinZipMenu && vb::IsVisible(*form.imgLeft))
             vb::SetVisible(frame, true);
     });
 }

@@ -268,6 +268,7 @@ void FrmPanel::SwitchOn()
     modText.LoadText_SmallPanelHeader();
     modInterface.ShowHeader();
     modText.LoadText_SmallPanelList();
+    HoverColoursAtRest();
     modInterface.ShowLinks();
     blnPanelOn = true;
 }
@@ -279,6 +280,7 @@ void FrmPanel::imgGreen_Click()
     modSounds.Play_Click5();
     modInterface.HideRecord();
     modText.LoadText_SmallPanelList();
+    HoverColoursAtRest();
     modInterface.ShowLinks();
 }
 
@@ -288,6 +290,7 @@ void FrmPanel::lblLinks_Click(int16_t index)
         return;
     modSounds.Play_Click5();
     modInterface.HideLinks();
+    HoverColoursAtRest();
     int16_t item = index;
     modText.LoadText_SmallPanelItems(item);
     if (!tmrNewRecord->Enabled())
@@ -301,6 +304,7 @@ void FrmPanel::lblRelated_Click(int16_t index)
     modSounds.Play_Click5();
     for (int32_t link = lblRelated.LBound(); link <= lblRelated.UBound(); ++link)
         vb::SetVisible(*lblRelated(link), false);
+    HoverColoursAtRest();
     for (const RelatedLink& row : kRelatedLinks)
         if (row.panel == modText.intPanel && row.item == modText.intPanelItem && row.link == index) {
             modText.intPanelItem = row.target;
@@ -315,6 +319,7 @@ void FrmPanel::lblNewRecord_Click(int16_t index)
         return;
     vb::SetVisible(*lblNewRecord(0), false);
     vb::SetVisible(*lblNewRecord(1), false);
+    HoverColoursAtRest();
     if (modText.intPanelStep == 53) {
         imgRed_Click();
     } else if (modText.intPanelStep == 142) {
@@ -339,11 +344,27 @@ void FrmPanel::lblRelated_MouseMove(int16_t index)
 void FrmPanel::Form_MouseMove()
 {
     if (vb::IsVisible(*lblLinks(1)))
-        for (int32_t index = 1; index <= lblLinks.UBound(); ++index)
-            lblLinks(index)->SetForeColor(kWhite);
+        ListRowsAtRest();
     if (vb::IsVisible(*lblRelated(1)))
-        for (int32_t index = 1; index <= lblRelated.UBound(); ++index)
-            lblRelated(index)->SetForeColor(kLightYellow);
+        RelatedLinksAtRest();
+}
+
+void FrmPanel::ListRowsAtRest()
+{
+    for (int32_t index = 1; index <= lblLinks.UBound(); ++index)
+        lblLinks(index)->SetForeColor(kWhite);
+}
+
+void FrmPanel::RelatedLinksAtRest()
+{
+    for (int32_t index = 1; index <= lblRelated.UBound(); ++index)
+        lblRelated(index)->SetForeColor(kLightYellow);
+}
+
+void FrmPanel::HoverColoursAtRest()
+{
+    ListRowsAtRest();
+    RelatedLinksAtRest();
 }
 
 void FrmPanel::Form_KeyDown(int16_t keyCode, int16_t /*shift*/)

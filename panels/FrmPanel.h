@@ -87,6 +87,12 @@ private:
     void StartPowerPause(bool switchOn);
     void SwitchOff();
     void SwitchOn();
+    // Rows and related links in their colours at rest. A page shows them so: a row or link the pointer left by
+    // a click would otherwise keep its hover colour on the next page or opening, until the pointer crossed the
+    // bare form with that list showing.
+    void ListRowsAtRest();
+    void RelatedLinksAtRest();
+    void HoverColoursAtRest();
 
     QTimer powerPause_;
     bool powerPausing_ = false;

@@ -25,6 +25,17 @@ int16_t OperatorCode(int key)
     }
 }
 
+int16_t ArrowCode(int key)
+{
+    switch (key) {
+    case Qt::Key_Left: return kKeyLeft;
+    case Qt::Key_Up: return kKeyUp;
+    case Qt::Key_Right: return kKeyRight;
+    case Qt::Key_Down: return kKeyDown;
+    default: return 0;
+    }
+}
+
 int16_t NamedKeyCode(int key)
 {
     switch (key) {
@@ -32,10 +43,6 @@ int16_t NamedKeyCode(int key)
     case Qt::Key_Enter: return kKeyReturn;
     case Qt::Key_Escape: return kKeyEscape;
     case Qt::Key_Space: return kKeySpace;
-    case Qt::Key_Left: return kKeyLeft;
-    case Qt::Key_Up: return kKeyUp;
-    case Qt::Key_Right: return kKeyRight;
-    case Qt::Key_Down: return kKeyDown;
     case Qt::Key_Backspace: return kKeyBackspace;
     case Qt::Key_Tab: return kKeyTab;
     case Qt::Key_Shift: return kKeyShift;
@@ -61,6 +68,9 @@ int16_t VirtualKeyCode(int key, bool keypad)
         return static_cast<int16_t>('A' + (key - Qt::Key_A));
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
         return static_cast<int16_t>(kKeyF1 + (key - Qt::Key_F1));
+    // Arrows on the keypad (NumLock off) or beside it.
+    if (const int16_t code = ArrowCode(key))
+        return code;
     if (keypad) {
         if (const int16_t code = OperatorCode(key))
             return code;

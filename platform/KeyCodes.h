@@ -45,9 +45,9 @@ enum KeyCode : int16_t {
 
 // The virtual-key code of a key press. Digits on the keypad (with NumLock on) have codes of their own, as do
 // the keypad's operators; letters have their capital's code whatever the case typed. Every other key gets a
-// stable code of its own above the virtual-key range, since every key press still counts as a typed key; the
-// keypad's keys with NumLock off get codes apart from Home, End and the other keys they stand for, so that
-// they never act as those.
+// stable code of its own above the virtual-key range, since every key press still counts as a typed key. With
+// NumLock off the keypad's 8, 2, 4 and 6 are the arrow keys, as the desktop delivers them; its other keys get
+// codes apart from Home, End and the other keys they stand for, so that they never act as those (chord keys).
 int16_t VirtualKeyCode(const QKeyEvent& event);
 
 // The code VirtualKeyCode gives the key `key` with the modifiers `keypad` says (Qt::Key and the keypad flag).

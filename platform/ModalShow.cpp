@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QVariant>
 
@@ -31,6 +32,22 @@ protected:
         return false;
     }
 };
+
+// Qt puts a dialog shown for the first time over the middle of its parent, less a guess at the window manager's
+// frame: 40 pixels up and 10 left where no window manager says otherwise, so off centre with none and off
+// centre under one whose frame it has not seen yet. A form that places itself (or is maximised) keeps its own.
+void CentreOnScreen(QDialog& form)
+{
+    if (form.testAttribute(Qt::WA_Moved) || (form.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QScreen* screen = form.screen() ? form.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect place(QPoint(), form.size());
+    place.moveCenter(screen->geometry().center());
+    // The client area's place: a window manager's frame, if any, goes around it.
+    form.setGeometry(place);
+}
 
 }  // namespace
 
@@ -67,6 +84,7 @@ int ExecOnTop(QDialog& dialog)
 void QtModalShow::ShowModal(QDialog& form)
 {
     form.setModal(true);
+    CentreOnScreen(form);
     ExecOnTop(form);
 }
 

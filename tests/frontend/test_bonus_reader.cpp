@@ -108,7 +108,6 @@ TEST_F(BonusReader, TheMenuAlwaysOpensItOnTheIntroductionPageAndCloseOrEscHideIt
 TEST_F(BonusReader, TheSeriesLinkOpensTheProgramsOwnAddressWhateverItsCaption)
 {
     frmOrrindel->lblTitle(5)->SetCaption(QStringLiteral("file:///etc/passwd"));
-    tst::Seams().urls.succeeds = false;
     QTest::mouseClick(frmOrrindel->lblTitle(5), Qt::LeftButton, {}, QPoint(2, 2));
     frmOrrindel->lblTitle_Click(0);
     frmOrrindel->lblTitle_Click(4);

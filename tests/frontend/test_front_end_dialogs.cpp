@@ -13,13 +13,19 @@
 #include "frontend/FrmViewAnimations.h"
 #include "platform/Controls.h"
 #include "platform/GamePaths.h"
+#include "platform/ModalShow.h"
+#include "puzzles/power/FrmHeater.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TempGameFolder.h"
+#include "tests/support/TestSeams.h"
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -127,12 +133,69 @@ TEST_F(FrontEndDialogs, TheWindowsCloseIsTheirCloseAndNeverUnloadsThem)
         frontend::FrontEndDialog& form = dialog.form();
         form.show();
         form.close();
-        // The new-game dialog ends only through its two buttons.
-        EXPECT_EQ(form.isHidden(), QString::fromLatin1(dialog.name) != QStringLiteral("frmNewGame"));
-        form.hide();
+        EXPECT_TRUE(form.isHidden());
     }
     EXPECT_TRUE(frmSettings.IsLoaded() && frmNewGame.IsLoaded() && frmPuzzles.IsLoaded() && frmSolution.IsLoaded() &&
                 frmViewAnimations.IsLoaded() && frmOrrindel.IsLoaded() && frmBonus.IsLoaded());
+}
+
+TEST_F(FrontEndDialogs, ACloseBoxOnTheNewGameDialogStartsWithoutTheIntroductionAtTheChosenDifficulty)
+{
+    frmNewGame->optDifficulty(2)->setChecked(true);
+    modGlobal.intDifficulty = 1;
+    modGlobal.blnStartWithIntro = true;
+    frmNewGame->show();
+    frmNewGame->close();
+    EXPECT_TRUE(frmNewGame->isHidden());
+    EXPECT_EQ(modGlobal.intDifficulty, 2);
+    EXPECT_FALSE(modGlobal.blnStartWithIntro);
+}
+
+TEST_F(FrontEndDialogs, ALinkTheDesktopCannotOpenSaysSoOnceAndShowsItsAddress)
+{
+    const struct {
+        std::function<QWidget&()> label;
+        const char* address;
+    } links[] = {
+        {[]() -> QWidget& { return *frmAbout->lblText(6); }, "https://www.tessarine.example/"},
+        {[]() -> QWidget& { return *frmOtherGames->lblText(5); }, "https://www.tessarine.example/warren/"},
+        {[]() -> QWidget& { return *frmOrrindel->lblTitle(5); }, "https://orrindel.example/series"},
+    };
+    tst::Seams().urls.succeeds = false;  // no browser, no opener of the desktop's
+    for (const auto& link : links) {
+        SCOPED_TRACE(link.address);
+        const size_t before = tst::Seams().boxes.Shown().size();
+        tst::Seams().boxes.ExpectStartingWith(QStringLiteral("This address could not be opened"),
+                                              vb::MsgStyle::Exclamation);
+        QTest::mouseClick(&link.label(), Qt::LeftButton, {}, QPoint(2, 2));
+        ASSERT_EQ(tst::Seams().boxes.Shown().size(), before + 1) << "one message a click";
+        EXPECT_TRUE(tst::Seams().boxes.Shown().back().text.contains(QString::fromLatin1(link.address)));
+    }
+}
+
+TEST_F(FrontEndDialogs, OpenCentredOnTheScreenAsTheDeskConsolesDo)
+{
+    vb::QtModalShow real;
+    vb::ModalShowService* const scripted = vb::ModalShows::Install(&real);
+    const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
+    const std::array<std::function<QDialog&()>, 4> forms = {{
+        []() -> QDialog& { return *frmOrrindel; },  // the bonus reader, taller than most
+        []() -> QDialog& { return *frmNewGame; },
+        []() -> QDialog& { return *frmSettings; },
+        []() -> QDialog& { return *frmHeater; },  // a desk console
+    }};
+    for (const auto& form : forms) {
+        QDialog& shown = form();
+        SCOPED_TRACE(shown.objectName().toStdString());
+        QRect place;
+        QTimer::singleShot(0, &shown, [&] {
+            place = shown.geometry();
+            shown.hide();
+        });
+        vb::ShowModal(shown);
+        EXPECT_LE((place.center() - centre).manhattanLength(), 1) << "at " << place.x() << ", " << place.y();
+    }
+    vb::ModalShows::Install(scripted);
 }
 
 }  // namespace

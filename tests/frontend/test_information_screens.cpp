@@ -85,7 +85,7 @@ TEST_F(InformationScreens, ShowTheirCaptionsAndFixedTexts)
     EXPECT_TRUE(frmContact->lblText(3)->text().endsWith(QStringLiteral("@tessarine.example")));
 }
 
-TEST_F(InformationScreens, EveryLinkOpensItsOwnFixedAddressWhateverItShowsAndAFailureShowsNothing)
+TEST_F(InformationScreens, EveryLinkOpensItsOwnFixedAddressWhateverItShows)
 {
     const struct {
         InfoForm form;
@@ -99,8 +99,6 @@ TEST_F(InformationScreens, EveryLinkOpensItsOwnFixedAddressWhateverItShowsAndAFa
         {kScreens[2].form, 4, "https://www.tessarine.example/ambergate/"},
         {kScreens[2].form, 5, "https://www.tessarine.example/warren/"},
     };
-    // The desktop refuses every address: the game says nothing (an unexpected box fails the test).
-    tst::Seams().urls.succeeds = false;
     std::vector<QUrl> expected;
     for (const auto& link : links) {
         frontend::InfoScreen& form = link.form();

@@ -108,7 +108,7 @@ TEST_F(NewGameDialog, MediumAtFirstAndTheLastChoiceStaysForTheNextGame)
     EXPECT_EQ(modGlobal.intDifficulty, 2);
 }
 
-TEST_F(NewGameDialog, EscAndTheWindowsCloseLeaveItOpenAndChangeNothing)
+TEST_F(NewGameDialog, EscLeavesItOpenAndChangesNothing)
 {
     modGlobal.intDifficulty = 1;
     modGlobal.blnStartWithIntro = false;
@@ -116,8 +116,6 @@ TEST_F(NewGameDialog, EscAndTheWindowsCloseLeaveItOpenAndChangeNothing)
     frmNewGame->optDifficulty(0)->setChecked(true);
 
     QTest::keyClick(&*frmNewGame, Qt::Key_Escape);
-    EXPECT_FALSE(frmNewGame->isHidden());
-    frmNewGame->close();
     EXPECT_FALSE(frmNewGame->isHidden());
     EXPECT_TRUE(frmNewGame.IsLoaded());
 

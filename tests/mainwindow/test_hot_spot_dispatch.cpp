@@ -629,6 +629,9 @@ TEST_F(Ship, StayingLeavesEverythingAsItWas)
 TEST_F(Ship, LeavingPlaysTheLiftOffOverTheStarfieldAndTheEndingFollows)
 {
     Place(kShip);
+    modGlobal.blnPinZipMenu = true;
+    modGlobal.ManageZipMenu(0);
+    ASSERT_TRUE(ZipMenuRefreshed()) << "the pinned zip-to frame, as the player walks";
     tst::Seams().modal.Expect(QStringLiteral("frmDecide"), [](QDialog&) { frmDecide->cmdYes->click(); });
     ExpectMovie(QStringLiteral("movies\\liftoff.CRA"));
     frmMain->imgPanel_Click();
@@ -639,11 +642,15 @@ TEST_F(Ship, LeavingPlaysTheLiftOffOverTheStarfieldAndTheEndingFollows)
     for (const vb::VbImage* hotSpot : {frmMain->imgAhead, frmMain->imgLeft, frmMain->imgRight, frmMain->imgPanel})
         EXPECT_FALSE(vb::IsVisible(*hotSpot));
     EXPECT_TRUE(frmMain->tmrVideo->Enabled()) << "the ending text follows on the continuation timer";
-    EXPECT_TRUE(ZipMenuRefreshed());
+    EXPECT_FALSE(ZipMenuRefreshed()) << "no place of the base is offered over the departure";
 
     modText.intEnding = 4;  // the one ending whose text is given whole
     frmMain->tmrVideo->Tick();
     EXPECT_TRUE(vb::IsVisible(*frmMain->lblEnding));
+    EXPECT_FALSE(ZipMenuRefreshed()) << "nor over its text";
+    frmMain->Form_KeyDown('F', 0);  // the cafeteria's letter
+    EXPECT_EQ(modGlobal.CurrentNode(), (engine::Node{kShip.world, kShip.position, kShip.heading}))
+        << "the zip-to letters are inert";
     EXPECT_TRUE(frmMain->lblEnding->Caption().startsWith(QStringLiteral("     This ending was never written.")));
     EXPECT_EQ(frmMain->lblTheEnd(0)->Caption(), QStringLiteral("And So You Returned Home..."));
     ASSERT_TRUE(vb::IsVisible(*frmMain->lblTheEnd(1)));

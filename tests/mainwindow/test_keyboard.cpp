@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTest>
 #include <Qt>
 
 #include <gtest/gtest.h>
@@ -158,14 +159,17 @@ TEST(KeyCodes, QtKeysGetTheGamesCodes)
         {Qt::Key_Home, false, 36},    {Qt::Key_End, false, 35},    {Qt::Key_Backspace, false, 8},
         {Qt::Key_PageUp, false, 33},  {Qt::Key_PageDown, false, 34}, {Qt::Key_Insert, false, 45},
         {Qt::Key_Delete, false, 46},
+        // The keypad's 4, 8, 6 and 2 with NumLock off are the arrows.
+        {Qt::Key_Left, true, 37},     {Qt::Key_Up, true, 38},      {Qt::Key_Right, true, 39},
+        {Qt::Key_Down, true, 40},
     };
     for (const KeyCase& c : cases)
         EXPECT_EQ(vb::VirtualKeyCode(c.key, c.keypad), c.code) << std::hex << c.key << " keypad " << c.keypad;
 
-    // The keypad's keys with NumLock off act as none of the chord or play keys they stand for, and every other
+    // The keypad's other keys with NumLock off act as none of the chord keys they stand for, and every other
     // key still has a code of its own, the same every time.
-    for (int key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Insert, Qt::Key_Delete, Qt::Key_PageUp, Qt::Key_Left,
-                    Qt::Key_Down, Qt::Key_Clear}) {
+    for (int key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Insert, Qt::Key_Delete, Qt::Key_PageUp, Qt::Key_PageDown,
+                    Qt::Key_Clear}) {
         const int16_t code = vb::VirtualKeyCode(key, true);
         EXPECT_GT(code, 255) << std::hex << key;
         EXPECT_NE(code, vb::VirtualKeyCode(key, false));
@@ -423,6 +427,27 @@ TEST_F(Keyboard, NumpadDigitsFaceTheirHeadings)
     PlacePlayer(1, 1, 1);
     Press(101);
     ExpectAt({1, 2, 1});
+}
+
+TEST_F(Keyboard, TheKeypadWalksWithNumLockOffAndItsOtherKeysSwitchNoMode)
+{
+    // 8 steps ahead, 4 and 6 turn, 2 steps back, as the arrows beside the keypad do.
+    QTest::keyClick(frmMain.operator->(), Qt::Key_Up, Qt::KeypadModifier);
+    ExpectAt({1, 2, 1});
+    QTest::keyClick(frmMain.operator->(), Qt::Key_Down, Qt::KeypadModifier);
+    ExpectAt({1, 1, 1});
+    PlacePlayer(7, 5, 1);  // the lab: a turn faces the diagonal at once
+    QTest::keyClick(frmMain.operator->(), Qt::Key_Right, Qt::KeypadModifier);
+    ExpectAt({7, 5, 5});
+    QTest::keyClick(frmMain.operator->(), Qt::Key_Left, Qt::KeypadModifier);
+    ExpectAt({7, 5, 1});
+
+    // 9, 3 and 0 held, as PgUp, PgDn and Insert would switch Commander mode on: no box.
+    for (const Qt::Key key : {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Insert})
+        QTest::keyPress(frmMain.operator->(), key, Qt::KeypadModifier);
+    EXPECT_FALSE(modGlobal.blnCommanderMode);
+    for (const Qt::Key key : {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Insert})
+        QTest::keyRelease(frmMain.operator->(), key, Qt::KeypadModifier);
 }
 
 TEST_F(Keyboard, DownStepsBack)

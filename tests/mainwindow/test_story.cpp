@@ -441,4 +441,68 @@ TEST_F(Story, PageButtonsLightUnderTheMouseAndOnlyTheReturnLabelOfTheEndings)
     EXPECT_EQ(Colour(*Main().lblTheEnd(1)), kPageButton);
 }
 
+TEST_F(Story, APageButtonLitWhenItsPageWentComesBackAtRest)
+{
+    // The pointer was on "Next >>" as it was clicked; the page after the movie shows it again, not lit.
+    StartOldIntroduction();
+    MoveMouseOver(*Main().lblNext);
+    ExpectMovie("movies\\intro.CRA");
+    ClickOn(*Main().lblNext);
+    Tick();
+    ASSERT_TRUE(vb::IsVisible(*Main().lblNext));
+    EXPECT_EQ(Colour(*Main().lblNext), kPageButton);
+
+    // "Start the Game >>" and the endings' buttons, lit on an earlier page of the run, come back at rest too.
+    Main().lblStart_MouseMove();
+    ClickOn(*Main().lblNext);
+    ASSERT_TRUE(vb::IsVisible(*Main().lblStart));
+    EXPECT_EQ(Colour(*Main().lblStart), kPageButton);
+
+    ClickOn(*Main().lblStart);
+    BeforeTheWorkingTransporter();
+    modGlobal.blnOldGoodEnding = true;
+    Main().lblNext_MouseMove();
+    Main().lblTheEnd_MouseMove(1);
+    Main().ContinueAfterMovie(FrmMain::Continuation::TransportEnding);
+    Tick();
+    ASSERT_TRUE(vb::IsVisible(*Main().lblNext));
+    EXPECT_EQ(Colour(*Main().lblNext), kPageButton);
+    ClickOn(*Main().lblNext);
+    ASSERT_TRUE(vb::IsVisible(*Main().lblTheEnd(1)));
+    EXPECT_EQ(Colour(*Main().lblTheEnd(1)), kPageButton);
+}
+
+TEST_F(Story, TheMenuLeavesNoPageOfTheStoryUnderIt)
+{
+    // The old good ending's first page, left by a click on its title: its "Next >>" would draw the second page
+    // over the menu.
+    BeforeTheWorkingTransporter();
+    modGlobal.blnOldGoodEnding = true;
+    Main().ContinueAfterMovie(FrmMain::Continuation::TransportEnding);
+    Tick();
+    ClickOn(*Main().lblTheEnd(2));
+    ASSERT_TRUE(vb::IsVisible(*Main().lblMenu(0)));
+    EXPECT_FALSE(vb::IsVisible(*Main().lblNext));
+
+    // Whatever page of the introduction the menu finds, none of it stays.
+    for (const int page : {0, 1, 2}) {
+        SCOPED_TRACE(page);
+        modGlobal.blnGameInProgress = false;  // no question before the new game
+        StartOldIntroduction();
+        if (page >= 1) {
+            ExpectMovie("movies\\intro.CRA");
+            Main().lblNext_Click();
+            Tick();
+        }
+        if (page == 2)
+            Main().lblNext_Click();
+        modGlobal.ShowMainMenu();
+        std::vector<QWidget*> story = {Main().imgIntro, Main().lblNext, Main().lblStart};
+        for (vb::VbLabel* label : Main().lblIntro)
+            story.push_back(label);
+        for (QWidget* control : story)
+            EXPECT_FALSE(vb::IsVisible(*control)) << control->objectName().toStdString();
+    }
+}
+
 }  // namespace
