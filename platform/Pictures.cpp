@@ -5,6 +5,8 @@
 
 #include <QImageReader>
 
+#include <utility>
+
 namespace vb {
 
 QPixmap LoadPicture(const QString& gamePath)
@@ -15,10 +17,11 @@ QPixmap LoadPicture(const QString& gamePath)
     // image plug-in installed on the machine gets a game file to parse, and a file in another format fails.
     QImageReader reader(ResolveGamePath(gamePath), QByteArrayLiteral("jpeg"));
     reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
+    QImage image = reader.read();
     if (image.isNull())
         Raise(kInvalidPicture);
-    return QPixmap::fromImage(image);
+    // The decoded pixels become the picture's own, without a copy.
+    return QPixmap::fromImage(std::move(image));
 }
 
 }  // namespace vb
