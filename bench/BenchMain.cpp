@@ -66,6 +66,10 @@ void FreshProcess()
     modGlobal.ApplyStartValues();
     modGlobal.SetDefaultSettings();
     modGlobal.blnPlaySounds = true;
+    // A new game under way, as the player finds it: the main menu gone, the first node on the window.
+    ResetForNewGame();
+    modGlobal.StartTheGame();
+    frmMain->HideMainMenu();
 }
 
 void PlaceAt(int16_t world, int16_t position, int16_t heading)

@@ -13,7 +13,7 @@
 // round after round, and the median of their ratios printed against the goal.
 namespace bench {
 
-// The program as it stands after its start-up, in the copied game folder, with no window up.
+// The program in the copied game folder with a new game under way, its window not shown.
 void FreshProcess();
 
 // Puts the player at a node with its area's location file read.

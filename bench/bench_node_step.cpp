@@ -12,25 +12,42 @@
 
 namespace bench {
 
+namespace {
+
+// The hall, position 5 facing north, plant and lights off, reached by a turn with its slide as in play.
+void ArriveByATurn()
+{
+    modGlobal.blnUseTransitions = true;
+    PlaceAt(3, 5, 4);
+    modTransition.intTransition = 0;
+    modTransition.LoadImage();
+    frmMain->imgRight_Click();
+    while (frmMain->tmrSlide->Enabled())
+        frmMain->tmrSlide->Tick();
+    QApplication::processEvents();
+}
+
+// The step goes on to position 8; the window shows it at once.
+void StepAndRepaint()
+{
+    frmMain->imgAhead_Click();
+    frmMain->repaint();
+}
+
+PictureWindow* yardstickWindow = nullptr;
+QString yardstickPicture;
+
+void DecodeAndPaint()
+{
+    yardstickWindow->SetPicture(DecodePicture(yardstickPicture));
+    yardstickWindow->repaint();
+}
+
+}  // namespace
+
 Side NodeStepSide()
 {
-    // The hall, position 5 facing north, plant and lights off, reached by a turn with its slide as in play: the
-    // step goes on to position 6.
-    const auto arrive = [] {
-        modGlobal.blnUseTransitions = true;
-        PlaceAt(3, 5, 4);
-        modTransition.intTransition = 0;
-        modTransition.LoadImage();
-        frmMain->imgRight_Click();
-        while (frmMain->tmrSlide->Enabled())
-            frmMain->tmrSlide->Tick();
-        QApplication::processEvents();
-    };
-    const auto step = [] {
-        frmMain->imgAhead_Click();
-        frmMain->repaint();
-    };
-    return {arrive, step};
+    return {ArriveByATurn, StepAndRepaint};
 }
 
 bool NodeStepWithRepaint()
@@ -41,11 +58,9 @@ bool NodeStepWithRepaint()
     const Side step = NodeStepSide();
     PictureWindow window;
     window.show();
-    const QString picture = RepairedPictureCopy(QString::fromLatin1(kStepPicture));
-    const Side decodeAndPaint{[] { QApplication::processEvents(); }, [&] {
-                                  window.SetPicture(DecodePicture(picture));
-                                  window.repaint();
-                              }};
+    yardstickWindow = &window;
+    yardstickPicture = RepairedPictureCopy(QString::fromLatin1(kStepPicture));
+    const Side decodeAndPaint{[] { QApplication::processEvents(); }, DecodeAndPaint};
 
     // The step must show the picture the yardstick decodes.
     step.prepare();
@@ -56,6 +71,7 @@ bool NodeStepWithRepaint()
         return false;
     }
     const bool met = Compare("node step with its repaint", 1.1, 300, step, decodeAndPaint);
+    yardstickWindow = nullptr;
     frmMain->hide();
     return met;
 }

@@ -105,9 +105,20 @@ protected:
         GameFixture::TearDown();
     }
 
+    // What the window's own paint puts on the screen under its controls. Whatever it leaves unpainted shows as
+    // magenta.
+    static QImage Painted()
+    {
+        QImage painted(frmMain->size(), QImage::Format_RGB32);
+        painted.fill(Qt::magenta);
+        frmMain->render(&painted, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        return painted;
+    }
+
     static void ExpectFrame(const Frame& frame)
     {
         const QImage window = frmMain->Surface();
+        EXPECT_EQ(Painted(), window) << "the window paints what it shows";
         for (const Sample& sample : frame.samples) {
             const QColor colour = window.pixelColor(sample.x, 384);
             EXPECT_TRUE(Near(colour, sample.colour))
@@ -291,6 +302,7 @@ TEST_F(SlideTransition, BlocksOfPicturesOfDifferentWidthsLandOverTheWindowsPictu
         EXPECT_EQ(frmMain->Picture().cacheKey(), frmMain->picHolder->Picture().cacheKey());
         EXPECT_EQ(frmMain->Surface(), frmMain->picHolder->Picture().toImage().convertToFormat(QImage::Format_RGB32))
             << "the picture put up wipes the frames drawn over the old one";
+        EXPECT_EQ(Painted(), frmMain->Surface());
     }
 }
 
