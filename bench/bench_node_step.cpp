@@ -56,20 +56,21 @@ bool NodeStepWithRepaint()
     frmMain->show();
 
     const Side step = NodeStepSide();
-    PictureWindow window;
-    window.show();
-    yardstickWindow = &window;
-    yardstickPicture = RepairedPictureCopy(QString::fromLatin1(kStepPicture));
-    const Side decodeAndPaint{[] { QApplication::processEvents(); }, DecodeAndPaint};
-
     // The step must show the picture the yardstick decodes.
     step.prepare();
     step.run();
     if (modTransition.strCurrentImage != modGlobal.strAppPath + QString::fromLatin1(kStepPicture)) {
         std::printf("node step with its repaint: the step showed %s FAIL\n",
                     qPrintable(modTransition.strCurrentImage));
+        frmMain->hide();
         return false;
     }
+
+    PictureWindow window;
+    window.show();
+    yardstickWindow = &window;
+    yardstickPicture = RepairedPictureCopy(QString::fromLatin1(kStepPicture));
+    const Side decodeAndPaint{[] { QApplication::processEvents(); }, DecodeAndPaint};
     const bool met = Compare("node step with its repaint", 1.1, 300, step, decodeAndPaint);
     yardstickWindow = nullptr;
     frmMain->hide();
