@@ -10,7 +10,6 @@
 #include "tests/support/TestSeams.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -20,9 +19,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <malloc.h>
 #include <filesystem>
 #include <vector>
+
+#include <malloc.h>
 
 namespace bench {
 
