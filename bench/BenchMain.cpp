@@ -1,110 +1,58 @@
-// Runs every benchmark with repetitions and prints, after Google Benchmark's own table, each benchmark's ratio
-// to its yardstick from the medians.
+// Measures each performance goal against its yardstick and prints one line per goal with its verdict.
 #include "bench/BenchSupport.h"
 
 #include "engine/GameState.h"
 #include "engine/ModGlobal.h"
-#include "engine/ModTransition.h"
+#include "mainwindow/FrmMain.h"
+#include "platform/Fonts.h"
 #include "platform/GamePaths.h"
 #include "platform/PictureOpening.h"
-#include "platform/TextFiles.h"
 #include "tests/support/TestSeams.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
 #include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
-
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <map>
-#include <memory>
 #include <vector>
+
+#include <malloc.h>
 
 namespace bench {
 
 namespace {
 
 QTemporaryDir* gameFolder = nullptr;
+QTemporaryDir* scratch = nullptr;
 
-struct Ratio {
-    std::string label;
-    std::string counter;  // empty: times
-    std::string numerator;
-    std::string denominator;
-    double budgetMicroseconds = 0;
-};
-
-std::vector<Ratio>& Ratios()
+// CPU time of the calling thread, in seconds: what the interface thread spends, whatever else runs on the machine.
+double ThreadSeconds()
 {
-    static std::vector<Ratio> ratios;
-    return ratios;
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// Keeps the median of every benchmark: its real time in microseconds and its counters.
-class MedianReporter final : public benchmark::ConsoleReporter {
-public:
-    struct Median {
-        double microseconds = 0;
-        std::map<std::string, double> counters;
-    };
-    std::map<std::string, Median> medians;
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median")
-                continue;
-            Median& median = medians[run.run_name.function_name];
-            median.microseconds = run.GetAdjustedRealTime() * Multiplier(run.time_unit);
-            for (const auto& [name, counter] : run.counters)
-                median.counters[name] = counter.value;
-        }
-    }
-
-private:
-    static double Multiplier(benchmark::TimeUnit unit)
-    {
-        switch (unit) {
-        case benchmark::kNanosecond: return 1e-3;
-        case benchmark::kMicrosecond: return 1.0;
-        case benchmark::kMillisecond: return 1e3;
-        case benchmark::kSecond: return 1e6;
-        }
-        return 1.0;
-    }
-};
-
-// A benchmark's median time, or its counter of that name.
-double Value(const MedianReporter::Median& median, const std::string& counter)
+double TimedRun(const Side& side)
 {
-    if (counter.empty())
-        return median.microseconds;
-    const auto found = median.counters.find(counter);
-    return found == median.counters.end() ? 0 : found->second;
+    if (side.prepare)
+        side.prepare();
+    const double start = ThreadSeconds();
+    side.run();
+    return ThreadSeconds() - start;
 }
 
-void PrintRatios(const MedianReporter& reporter)
+// The value below which `fraction` of the sorted values lie.
+double Quantile(const std::vector<double>& sorted, double fraction)
 {
-    std::printf("\nRatios (medians of the repetitions):\n");
-    for (const Ratio& ratio : Ratios()) {
-        const auto numerator = reporter.medians.find(ratio.numerator);
-        if (numerator == reporter.medians.end())
-            continue;
-        double top = Value(numerator->second, ratio.counter);
-        double bottom = ratio.budgetMicroseconds;
-        if (!ratio.denominator.empty()) {
-            const auto denominator = reporter.medians.find(ratio.denominator);
-            if (denominator == reporter.medians.end())
-                continue;
-            bottom = Value(denominator->second, ratio.counter);
-        }
-        if (bottom > 0)
-            std::printf("  %-62s %10.4f\n", ratio.label.c_str(), top / bottom);
-    }
+    const auto index = static_cast<size_t>(fraction * static_cast<double>(sorted.size() - 1) + 0.5);
+    return sorted[index];
 }
 
 }  // namespace
@@ -118,6 +66,10 @@ void FreshProcess()
     modGlobal.ApplyStartValues();
     modGlobal.SetDefaultSettings();
     modGlobal.blnPlaySounds = true;
+    // A new game under way, as the player finds it: the main menu gone, the first node on the window.
+    ResetForNewGame();
+    modGlobal.StartTheGame();
+    frmMain->HideMainMenu();
 }
 
 void PlaceAt(int16_t world, int16_t position, int16_t heading)
@@ -128,7 +80,7 @@ void PlaceAt(int16_t world, int16_t position, int16_t heading)
     modGlobal.intFacing = heading;
 }
 
-QByteArray RepairedPictureBytes(const QString& relativePath)
+QString RepairedPictureCopy(const QString& relativePath)
 {
     QFile file(vb::ResolveGamePath(modGlobal.strAppPath + relativePath));
     if (!file.open(QIODevice::ReadOnly))
@@ -136,50 +88,91 @@ QByteArray RepairedPictureBytes(const QString& relativePath)
     QByteArray bytes = file.readAll();
     for (size_t i = 0; i < kPictureOpening.size() && i < static_cast<size_t>(bytes.size()); ++i)
         bytes[static_cast<qsizetype>(i)] = static_cast<char>(kPictureOpening[i]);
-    return bytes;
+    const QString copy = scratch->filePath(QFileInfo(file.fileName()).fileName());
+    QFile out(copy);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())
+        return {};
+    return copy;
 }
 
-double PeakMemoryMiB()
+QPixmap DecodePicture(const QString& path)
 {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
-    return 0;
+    QImageReader reader(path, QByteArrayLiteral("jpeg"));
+    return QPixmap::fromImage(reader.read());
 }
 
-void ResetPeakMemory()
+PictureWindow::PictureWindow()
 {
-    // Linux: "5" puts the peak resident size back to the current one.
-    std::ofstream("/proc/self/clear_refs") << "5";
+    // Every pixel comes from the picture: no background is filled under it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFixedSize(frmMain->size());
 }
 
-void AddRatio(std::string label, std::string numerator, std::string denominator)
+void PictureWindow::paintEvent(QPaintEvent*)
 {
-    Ratios().push_back({std::move(label), {}, std::move(numerator), std::move(denominator)});
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture_);
 }
 
-void AddBudget(std::string label, std::string numerator, double budgetMicroseconds)
+bool Compare(const std::string& measure, double goal, int rounds, const Side& measured, const Side& yardstick)
 {
-    Ratios().push_back({std::move(label), {}, std::move(numerator), {}, budgetMicroseconds});
-}
-
-void AddCounterRatio(std::string label, std::string counter, std::string numerator, std::string denominator)
-{
-    Ratios().push_back({std::move(label), std::move(counter), std::move(numerator), std::move(denominator)});
+    // The first rounds fill caches and load what loads once per process.
+    constexpr int kWarmUpRounds = 5;
+    for (int round = 0; round < kWarmUpRounds; ++round) {
+        TimedRun(measured);
+        TimedRun(yardstick);
+    }
+    // Fewer rounds for a run under a profiler.
+    if (const int asked = qEnvironmentVariableIntValue("TESSARINE_BENCH_ROUNDS"); asked > 0)
+        rounds = asked;
+    std::vector<double> ratios;
+    std::vector<double> tops;
+    std::vector<double> bottoms;
+    for (int round = 0; round < rounds; ++round) {
+        const double top = TimedRun(measured);
+        const double bottom = TimedRun(yardstick);
+        tops.push_back(top);
+        bottoms.push_back(bottom);
+        if (bottom > 0)
+            ratios.push_back(top / bottom);
+    }
+    if (qEnvironmentVariableIsSet("TESSARINE_BENCH_TIMES")) {
+        // The medians behind the ratio, for a look at where a change went.
+        std::sort(tops.begin(), tops.end());
+        std::sort(bottoms.begin(), bottoms.end());
+        std::fprintf(stderr, "  %s: %.3f ms against %.3f ms\n", measure.c_str(), Quantile(tops, 0.5) * 1e3,
+                     Quantile(bottoms, 0.5) * 1e3);
+    }
+    if (ratios.empty()) {
+        std::printf("%s: no measurement (goal <= %.2f) FAIL\n", measure.c_str(), goal);
+        return false;
+    }
+    std::sort(ratios.begin(), ratios.end());
+    const double median = Quantile(ratios, 0.5);
+    const bool met = median <= goal;
+    std::printf("%s: %.2f (p10 %.2f, p90 %.2f; goal <= %.2f) %s\n", measure.c_str(), median, Quantile(ratios, 0.1),
+                Quantile(ratios, 0.9), goal, met ? "pass" : "FAIL");
+    std::fflush(stdout);
+    return met;
 }
 
 }  // namespace bench
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // Memory the program frees stays with the process. Otherwise a picture's buffer handed back to the system is
+    // faulted in again page by page at the next decode, at a cost set by the machine's load rather than by the
+    // program, and a side that frees memory would bill its faults to the other.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);  // the largest the allocator takes
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    // Under a real display the windows really paint; with none set, the offscreen platform stands in.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
     // The game folder the build made, with its full-size pictures; the benchmarks write settings into a copy.
     QTemporaryDir folder;
+    QTemporaryDir scratch;
     std::error_code error;
     std::filesystem::copy(TESSARINE_BENCH_GAMEFOLDER, folder.path().toStdString(),
                           std::filesystem::copy_options::recursive, error);
@@ -188,15 +181,19 @@ int main(int argc, char** argv)
         return 1;
     }
     bench::gameFolder = &folder;
+    bench::scratch = &scratch;
 
     // The outside world as the tests have it: a 1024 x 768 screen, no boxes, no sound.
     tst::InstallDoubles();
+    // The fonts as the game sets them up at its start.
+    vb::InstallGameFonts(folder.filePath(QStringLiteral("fonts")));
+    vb::SubstituteFreeFonts();
 
-    benchmark::Initialize(&argc, argv);
-    bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    bench::PrintRatios(reporter);
-    benchmark::Shutdown();
+    // Every goal is measured, whatever the verdict of the one before; the verdicts are the output.
+    bench::TurnClick();
+    bench::NodeStepWithRepaint();
+    bench::ConsoleReopen();
+
     ResetProcessState();
     return 0;
 }

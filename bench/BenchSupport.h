@@ -1,32 +1,65 @@
 #pragma once
 
-#include <QByteArray>
+#include <QPixmap>
 #include <QString>
+#include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // What the benchmarks share: a copy of the game folder as the build made it (full-size pictures), the doubles for
-// the outside world, and the ratios each benchmark prints against its yardstick.
+// the outside world, and the one way every goal is measured: the thing measured and its yardstick timed in turns,
+// round after round, and the median of their ratios printed against the goal.
 namespace bench {
 
-// The program as it stands after its start-up, in the copied game folder, with no window up.
+// The program in the copied game folder with a new game under way, its window not shown.
 void FreshProcess();
 
 // Puts the player at a node with its area's location file read.
 void PlaceAt(int16_t world, int16_t position, int16_t heading);
 
-// The bytes of a node picture as the game decodes them: read from the copied folder and repaired in memory.
-QByteArray RepairedPictureBytes(const QString& relativePath);
+// A copy of a game-folder picture (relative to the program folder, "hallo\\firsto5a.CRJ") with its opening
+// repaired, in a scratch folder: the file as the game has it while it decodes it.
+QString RepairedPictureCopy(const QString& relativePath);
 
-// The highest resident memory of the process since the last reset, in MiB, and that reset.
-double PeakMemoryMiB();
-void ResetPeakMemory();
+// One decode of a picture file, as plainly as Qt does it: the yardstick of every picture load.
+QPixmap DecodePicture(const QString& path);
 
-// A ratio printed after the runs: the median time (or counter) of `numerator` over that of `denominator`.
-// A denominator of a fixed number of microseconds is a budget.
-void AddRatio(std::string label, std::string numerator, std::string denominator);
-void AddBudget(std::string label, std::string numerator, double budgetMicroseconds);
-void AddCounterRatio(std::string label, std::string counter, std::string numerator, std::string denominator);
+// A top-level window of the main window's size that paints one picture opaquely: the yardstick of a repaint.
+class PictureWindow final : public QWidget {
+public:
+    PictureWindow();
+    void SetPicture(const QPixmap& picture) { picture_ = picture; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture_;
+};
+
+// One side of a comparison: `prepare` runs before each timed `run`, untimed.
+struct Side {
+    std::function<void()> prepare;
+    std::function<void()> run;
+};
+
+// Times `measured` and `yardstick` alternately (A B A B ...), `rounds` times each after a few untimed rounds, as
+// CPU time of this thread, and prints one line:
+//   <measure>: <ratio> (p10 <a>, p90 <b>; goal <= <g>) pass|FAIL
+// where the ratio is the median of the rounds' ratios. True when the goal is met.
+bool Compare(const std::string& measure, double goal, int rounds, const Side& measured, const Side& yardstick);
+
+// The goals, one line each.
+bool TurnClick();
+bool NodeStepWithRepaint();
+bool ConsoleReopen();
+
+// A step ahead as the game makes it, from a fixed node: the yardstick of the console's reopening, and the thing
+// measured against a decode and a paint.
+Side NodeStepSide();
+// The picture that step shows.
+inline constexpr const char* kStepPicture = "hallo\\firsto8a.CRJ";
 
 }  // namespace bench

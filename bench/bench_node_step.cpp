@@ -1,49 +1,80 @@
-// A step ahead shows the next node: LoadImage repairs the picture file, decodes it, shows it and damages the file
-// again. Against a bare decode of the same bytes in memory, the ratio is what the game adds to the decode.
+// A step ahead with the repaint that shows it, against one decode of the same picture file and one opaque paint of
+// a window of the same size.
 #include "bench/BenchSupport.h"
 
 #include "engine/ModGlobal.h"
 #include "engine/ModTransition.h"
 #include "mainwindow/FrmMain.h"
 
-#include <QPixmap>
+#include <QApplication>
 
-#include <benchmark/benchmark.h>
+#include <cstdio>
+
+namespace bench {
 
 namespace {
 
-// The hall, position 5 facing north, plant and lights off.
-constexpr const char* kNodePicture = "hallo\\firsto5a.CRJ";
-
-void BM_NodeStep_LoadImage(benchmark::State& state)
+// The hall, position 5 facing north, plant and lights off, reached by a turn with its slide as in play.
+void ArriveByATurn()
 {
-    bench::FreshProcess();
-    bench::PlaceAt(3, 5, 1);
-    modTransition.intTransition = 3;
-    frmMain.Get();
-    for (auto _ : state) {
-        const bool shown = modTransition.LoadImage();
-        benchmark::DoNotOptimize(shown);
-    }
+    modGlobal.blnUseTransitions = true;
+    PlaceAt(3, 5, 4);
+    modTransition.intTransition = 0;
+    modTransition.LoadImage();
+    frmMain->imgRight_Click();
+    while (frmMain->tmrSlide->Enabled())
+        frmMain->tmrSlide->Tick();
+    QApplication::processEvents();
 }
 
-void BM_NodeStep_BareDecode(benchmark::State& state)
+// The step goes on to position 8; the window shows it at once.
+void StepAndRepaint()
 {
-    bench::FreshProcess();
-    const QByteArray bytes = bench::RepairedPictureBytes(QString::fromLatin1(kNodePicture));
-    for (auto _ : state) {
-        QPixmap picture;
-        picture.loadFromData(bytes);
-        benchmark::DoNotOptimize(picture);
-    }
+    frmMain->imgAhead_Click();
+    frmMain->repaint();
 }
 
-const bool kRatios = [] {
-    bench::AddRatio("node step: LoadImage / bare decode", "BM_NodeStep_LoadImage", "BM_NodeStep_BareDecode");
-    return true;
-}();
+PictureWindow* yardstickWindow = nullptr;
+QString yardstickPicture;
+
+void DecodeAndPaint()
+{
+    yardstickWindow->SetPicture(DecodePicture(yardstickPicture));
+    yardstickWindow->repaint();
+}
 
 }  // namespace
 
-BENCHMARK(BM_NodeStep_LoadImage)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(BM_NodeStep_BareDecode)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+Side NodeStepSide()
+{
+    return {ArriveByATurn, StepAndRepaint};
+}
+
+bool NodeStepWithRepaint()
+{
+    FreshProcess();
+    frmMain->show();
+
+    const Side step = NodeStepSide();
+    // The step must show the picture the yardstick decodes.
+    step.prepare();
+    step.run();
+    if (modTransition.strCurrentImage != modGlobal.strAppPath + QString::fromLatin1(kStepPicture)) {
+        std::printf("node step with its repaint: the step showed %s FAIL\n",
+                    qPrintable(modTransition.strCurrentImage));
+        frmMain->hide();
+        return false;
+    }
+
+    PictureWindow window;
+    window.show();
+    yardstickWindow = &window;
+    yardstickPicture = RepairedPictureCopy(QString::fromLatin1(kStepPicture));
+    const Side decodeAndPaint{[] { QApplication::processEvents(); }, DecodeAndPaint};
+    const bool met = Compare("node step with its repaint", 1.1, 300, step, decodeAndPaint);
+    yardstickWindow = nullptr;
+    frmMain->hide();
+    return met;
+}
+
+}  // namespace bench

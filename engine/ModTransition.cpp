@@ -119,8 +119,11 @@ bool ModTransition::LoadImage()
                 // The load dialog previews a saved game: the main window keeps its picture.
                 frmLoadGame->imgGame->SetPicture(LoadRepairedPicture(path));
             } else if ((intTransition == 1 || intTransition == 2) && modGlobal.blnUseTransitions) {
-                InitializeImages();
-                frmMain->picHolder->SetPicture(LoadRepairedPicture(path));
+                // One decode serves both the slide and the holder it ends with. A picture that does not decode
+                // starts no slide: its report is the only one, and the turn goes on to the next heading.
+                const QPixmap incoming = LoadRepairedPicture(path);
+                InitializeImages(incoming);
+                frmMain->picHolder->SetPicture(incoming);
             } else {
                 frmMain->SetPicture(LoadRepairedPicture(path));
             }

@@ -48,9 +48,9 @@ public:
     // Shows the compass dot of the current heading only.
     void UpdateCompass();
 
-    // Prepares the slide of a turn and starts frmMain.tmrSlide; the picture that slides in is loaded into
-    // frmMain.picHolder right after, and stands on the window when the slide ends.
-    void InitializeImages();
+    // Prepares the slide of a turn from what the window shows to `incoming` and starts frmMain.tmrSlide; the
+    // picture that slides in goes to frmMain.picHolder right after, and stands on the window when the slide ends.
+    void InitializeImages(const QPixmap& incoming);
     // Lets go of the slide's memory copies of the two pictures.
     void ReleaseMemory();
 

@@ -4,23 +4,21 @@
 #include "mainwindow/FrmMain.h"
 #include "platform/ErrorModes.h"
 
-void ModTransition::InitializeImages()
+void ModTransition::InitializeImages(const QPixmap& incoming)
 {
-    // A holder still showing an earlier slide's picture must not be put up should this turn's picture fail to
-    // load into it.
-    frmMain->picHolder->SetPicture(QPixmap());
-
     const bool prepared = vb::Trap(QStringLiteral("modTransition.InitializeImages"), [&] {
         ReleaseMemory();
-        // No picture on the window yet (an empty path) fails here like a picture that has gone.
-        frmMain->picOldImage->SetPicture(LoadRepairedPicture(strCurrentImage));
-        frmMain->picNewImage->SetPicture(LoadRepairedPicture(strNewImage));
+        // The outgoing picture is the one on the window: it is not read again. A window with no picture yet slides
+        // out what it shows.
+        const QPixmap outgoing = frmMain->Picture();
+        frmMain->picOldImage->SetPicture(outgoing.isNull() ? QPixmap::fromImage(frmMain->Surface()) : outgoing);
+        frmMain->picNewImage->SetPicture(incoming);
         bmpNewImage = frmMain->picNewImage->Picture().toImage();
         bmpOldImage = frmMain->picOldImage->Picture().toImage();
     });
     if (!prepared) {
-        // The slide still runs its course without drawing, so that it ends, puts up whatever reached the holder
-        // and sets intTransition back to 0: walking waits for that and would stay blocked otherwise.
+        // The slide still runs its course without drawing, so that it ends, puts up the holder's picture and sets
+        // intTransition back to 0: walking waits for that and would stay blocked otherwise.
         bmpNewImage = QImage();
         bmpOldImage = QImage();
     }

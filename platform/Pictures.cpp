@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QImageReader>
 
+#include <utility>
+
 namespace vb {
 
 namespace {
@@ -17,10 +19,11 @@ QPixmap DecodeJpeg(QIODevice* device)
 {
     QImageReader reader(device, QByteArrayLiteral("jpeg"));
     reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
+    QImage image = reader.read();
     if (image.isNull())
         Raise(kInvalidPicture);
-    return QPixmap::fromImage(image);
+    // The decoded pixels become the picture's own, without a copy.
+    return QPixmap::fromImage(std::move(image));
 }
 
 }  // namespace

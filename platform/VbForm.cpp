@@ -15,7 +15,7 @@ void VbForm::SetPicture(const QPixmap& picture)
     picture_ = picture;
     // Putting up a picture repaints the window from it, wiping whatever was drawn over the old one.
     drawing_ = QPixmap();
-    update();
+    RepaintShown();
 }
 
 void VbForm::BlockCopy(QPoint to, const QImage& source, const QRect& block)
@@ -23,13 +23,14 @@ void VbForm::BlockCopy(QPoint to, const QImage& source, const QRect& block)
     // A block of no width copies nothing (QPainter would take a width of 0 for "the rest of the picture").
     if (source.isNull() || block.width() <= 0 || block.height() <= 0)
         return;
-    if (drawing_.isNull()) {
-        drawing_ = QPixmap(size());
-        drawing_.fill(Qt::transparent);
-    }
+    // The blocks land on a copy of what the window shows, so that each paint stays one opaque copy rather than a
+    // transparent layer blended over the picture.
+    if (drawing_.isNull())
+        drawing_ = QPixmap::fromImage(Surface());
     QPainter painter(&drawing_);
     painter.drawImage(to, source, block);
-    update();
+    painter.end();
+    RepaintShown();
 }
 
 QImage VbForm::Surface() const
@@ -37,18 +38,31 @@ QImage VbForm::Surface() const
     QImage surface(size(), QImage::Format_RGB32);
     surface.fill(palette().color(backgroundRole()));
     QPainter painter(&surface);
-    painter.drawPixmap(0, 0, picture_);
-    painter.drawPixmap(0, 0, drawing_);
+    painter.drawPixmap(0, 0, Shown());
     return surface;
+}
+
+void VbForm::RepaintShown()
+{
+    const QPixmap& shown = Shown();
+    const bool covers = !shown.isNull() && !shown.hasAlphaChannel() && shown.width() >= width() &&
+                        shown.height() >= height();
+    setAttribute(Qt::WA_OpaquePaintEvent, covers);
+    update();
 }
 
 void VbForm::paintEvent(QPaintEvent*)
 {
-    if (picture_.isNull() && drawing_.isNull())
+    if (Shown().isNull())
         return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture_);
-    painter.drawPixmap(0, 0, drawing_);
+    painter.drawPixmap(0, 0, Shown());
+}
+
+void VbForm::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    RepaintShown();
 }
 
 void VbForm::keyPressEvent(QKeyEvent* event)

@@ -43,14 +43,20 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     template <class Form>
     friend class DefaultInstance;
+    // What the window paints under its controls: its surface once blocks are drawn on it, else its picture.
+    const QPixmap& Shown() const { return drawing_.isNull() ? picture_ : drawing_; }
+    // Repaints the window; what covers it with opaque pixels is the whole paint, with no background under it.
+    void RepaintShown();
+
     std::function<void()> unload_;
     QPixmap picture_;
     bool closesOnEsc_ = false;
-    QPixmap drawing_;  // the blocks copied since the picture was last set; transparent elsewhere
+    QPixmap drawing_;  // the window's surface with the blocks copied since the picture was set; empty until one
 };
 
 // Run the form's load and unload handlers behind the handler barrier, named after the form.

@@ -15,6 +15,9 @@
 
 #include <algorithm>
 
+#include <map>
+#include <tuple>
+
 namespace power {
 
 DeskShape::DeskShape(QWidget* parent, const QString& caption) : vb::VbShape(parent), caption_(caption)
@@ -112,17 +115,23 @@ const QColor kBlueDisc(60, 90, 230);
 const QColor kGreenDisc(40, 220, 60);
 const QColor kRedDisc(230, 40, 40);
 
-// A round button's picture: a disc of its colour with a dark rim, transparent around it.
+// A round button's picture: a disc of its colour with a dark rim, transparent around it. Each is drawn once: a
+// console built again after its close box takes the same pictures.
 QPixmap DiscPicture(QSize size, const QColor& colour)
 {
-    QPixmap picture(size);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(colour.darker(250), 3));
-    painter.setBrush(colour);
-    painter.drawEllipse(QRectF(picture.rect()).adjusted(2, 2, -2, -2));
-    return picture;
+    // Kept as images, which need no window system when the process ends.
+    static std::map<std::tuple<QRgb, int, int>, QImage> drawn;
+    QImage& disc = drawn[{colour.rgb(), size.width(), size.height()}];
+    if (disc.isNull()) {
+        disc = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        disc.fill(Qt::transparent);
+        QPainter painter(&disc);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(colour.darker(250), 3));
+        painter.setBrush(colour);
+        painter.drawEllipse(QRectF(disc.rect()).adjusted(2, 2, -2, -2));
+    }
+    return QPixmap::fromImage(disc);
 }
 
 struct RoundButtonLook {

@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -50,31 +49,24 @@ struct Frame {
 
 class SlideTransition : public GameFixture {
 protected:
-    // A picture of 768 rows and `width` / 256 bands (1024 pixels: all four), lying damaged on disk as the game
-    // keeps its pictures.
-    QString WritePicture(const QString& name, const Bands& bands, int width = 1024)
+    // A picture of 768 rows and `width` / 256 bands (1024 pixels: all four).
+    static QPixmap Picture(const Bands& bands, int width = 1024)
     {
-        QImage image(width, 768, QImage::Format_RGB32);
-        {
-            QPainter painter(&image);
-            for (int band = 0; band < width / 256; ++band)
-                painter.fillRect(band * 256, 0, 256, 768, bands.at(static_cast<size_t>(band)));
-        }
-        const QString path = scratch_.filePath(name);
-        EXPECT_TRUE(image.save(path, "JPG", 100));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadWrite));
-        file.write(QByteArray(13, '\0'));
-        return path;
+        QPixmap picture(width, 768);
+        QPainter painter(&picture);
+        for (int band = 0; band < width / 256; ++band)
+            painter.fillRect(band * 256, 0, 256, 768, bands.at(static_cast<size_t>(band)));
+        return picture;
     }
 
-    // What LoadImage does for a turn: the slide starts, then the incoming picture goes to the holder.
-    void StartSlide(int16_t transition, const QString& oldPicture, const QString& newPicture)
+    // What LoadImage does for a turn, with the window showing `oldPicture`: the slide starts, then the incoming
+    // picture goes to the holder.
+    static void StartSlide(int16_t transition, const QPixmap& oldPicture, const QPixmap& newPicture)
     {
         modTransition.intTransition = transition;
-        modTransition.strCurrentImage = oldPicture;
-        modTransition.strNewImage = newPicture;
-        modTransition.InitializeImages();
+        frmMain->SetPicture(oldPicture);
+        modTransition.InitializeImages(newPicture);
+        frmMain->picHolder->SetPicture(newPicture);
     }
 
     static void Ticks(int count)
@@ -90,9 +82,43 @@ protected:
         return file.read(13);
     }
 
+    // Puts a picture that does not decode in the place of the game folder's `relative` picture until the test ends.
+    void BreakPicture(const QString& relative)
+    {
+        const QString path = Folder().file(relative);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const QByteArray original = file.readAll();
+        file.resize(0);
+        file.write(QByteArray(13, '\0') + QByteArray(400, 'x'));
+        restore_.push_back([path, original] {
+            QFile again(path);
+            if (again.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                again.write(original);
+        });
+    }
+
+    void TearDown() override
+    {
+        for (const auto& restore : restore_)
+            restore();
+        GameFixture::TearDown();
+    }
+
+    // What the window's own paint puts on the screen under its controls. Whatever it leaves unpainted shows as
+    // magenta.
+    static QImage Painted()
+    {
+        QImage painted(frmMain->size(), QImage::Format_RGB32);
+        painted.fill(Qt::magenta);
+        frmMain->render(&painted, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        return painted;
+    }
+
     static void ExpectFrame(const Frame& frame)
     {
         const QImage window = frmMain->Surface();
+        EXPECT_EQ(Painted(), window) << "the window paints what it shows";
         for (const Sample& sample : frame.samples) {
             const QColor colour = window.pixelColor(sample.x, 384);
             EXPECT_TRUE(Near(colour, sample.colour))
@@ -101,7 +127,7 @@ protected:
         }
     }
 
-    QTemporaryDir scratch_;
+    std::vector<std::function<void()>> restore_;
 };
 
 TEST_F(SlideTransition, EachTurnSlidesTheOldPictureOutAndTheNewOneIn)
@@ -120,15 +146,8 @@ TEST_F(SlideTransition, EachTurnSlidesTheOldPictureOutAndTheNewOneIn)
     };
     for (const Frame& frame : frames) {
         SCOPED_TRACE(frame.what);
-        const QString oldPicture = WritePicture(QStringLiteral("old.CRJ"), kOld);
-        const QString newPicture = WritePicture(QStringLiteral("new.CRJ"), kNew);
-        StartSlide(frame.transition, oldPicture, newPicture);
+        StartSlide(frame.transition, Picture(kOld), Picture(kNew));
         ASSERT_TRUE(frmMain->tmrSlide->Enabled());
-        ASSERT_EQ(Opening(oldPicture), QByteArray(13, '\0')) << "pictures lie damaged again once the slide is ready";
-
-        // The ticks draw from memory only: the picture files may be gone meanwhile.
-        QFile::remove(oldPicture);
-        QFile::remove(newPicture);
         Ticks(frame.ticks);
         ASSERT_EQ(frmMain->Surface().size(), QSize(1024, 768));
         ExpectFrame(frame);
@@ -168,6 +187,9 @@ TEST_F(SlideTransition, TheSlideEndsWithTheNewPictureStanding)
         ASSERT_TRUE(frmMain->tmrSlide->Enabled());
         modTransition.intTransition = kase.transition;
         EXPECT_EQ(frmMain->Picture().cacheKey(), before) << "nothing moves before the first tick";
+        const QString incoming = Folder().file(kase.transition == 2 ? QStringLiteral("hallo\\firsto5d.CRJ")
+                                                                    : QStringLiteral("hallo\\firsto5c.CRJ"));
+        EXPECT_EQ(Opening(incoming), QByteArray(13, '\0')) << "the picture lies damaged again once the slide is ready";
 
         Ticks(8);
         EXPECT_TRUE(frmMain->tmrSlide->Enabled()) << "eight frames on a 1024-pixel window";
@@ -187,87 +209,89 @@ TEST_F(SlideTransition, TheSlideEndsWithTheNewPictureStanding)
     }
 }
 
-// A turn whose pictures fail to load must not leave walking blocked behind a slide that never ends, nor put up
-// the picture an earlier slide left in the holder.
-TEST_F(SlideTransition, AFailedStartIsReportedAndTheSlideStillEnds)
+// A window that shows no picture yet slides out what it shows, the bare window, and the new picture stands when
+// the slide ends.
+TEST_F(SlideTransition, ATurnFromABareWindowBringsInTheNewPicture)
 {
-    const QString oldPicture = WritePicture(QStringLiteral("old.CRJ"), kOld);
-    const QString broken = scratch_.filePath(QStringLiteral("broken.CRJ"));
-    {
-        QFile file(broken);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(13, '\0') + QByteArray(400, 'x'));
-    }
-    QPixmap shown(1024, 768);
-    shown.fill(Qt::darkGreen);
-    frmMain->SetPicture(shown);
-    QPixmap earlier(1024, 768);
-    earlier.fill(Qt::darkRed);
-    frmMain->picHolder->SetPicture(earlier);
-
-    tst::Seams().boxes.ExpectStartingWith(QStringLiteral("modTransition.InitializeImages: Error 481: Invalid picture"),
-                                          MsgStyle::Critical);
-    StartSlide(1, oldPicture, broken);
-    ASSERT_TRUE(frmMain->tmrSlide->Enabled());
-    // LoadImage's own load of the broken picture into the holder fails as well (and reports it).
-
-    Ticks(8);
-    EXPECT_EQ(frmMain->Surface(), shown.toImage().convertToFormat(QImage::Format_RGB32))
-        << "no frame without the incoming picture";
-    Ticks(1);
-    EXPECT_FALSE(frmMain->tmrSlide->Enabled());
-    EXPECT_EQ(modTransition.intTransition, 0);
-    EXPECT_EQ(frmMain->Picture().cacheKey(), shown.cacheKey()) << "the window keeps its picture";
-
-    // With no outgoing picture, gone or never shown, the start fails with its report and draws nothing, and the
-    // incoming picture still arrives when the slide ends.
-    const QString newPicture = WritePicture(QStringLiteral("new.CRJ"), kNew);
-    for (const QString& outgoing : {scratch_.filePath(QStringLiteral("gone.CRJ")), QString()}) {
-        SCOPED_TRACE(outgoing.toStdString());
-        // Only the load reports the missing picture: its repair and damage leave a missing file alone.
-        tst::Seams().boxes.ExpectStartingWith(QStringLiteral("modTransition.InitializeImages: Error 53:"),
-                                              MsgStyle::Critical);
-        frmMain->SetPicture(shown);
-        StartSlide(2, outgoing, newPicture);
-        QPixmap arrived(1024, 768);
-        arrived.fill(Qt::darkBlue);
-        frmMain->picHolder->SetPicture(arrived);
-        Ticks(8);
-        EXPECT_EQ(frmMain->Surface(), shown.toImage().convertToFormat(QImage::Format_RGB32));
-        Ticks(1);
+    frmMain->SetPicture(QPixmap());
+    const QColor bare = frmMain->Surface().pixelColor(512, 384);
+    for (const int16_t transition : {int16_t{1}, int16_t{2}}) {
+        SCOPED_TRACE(transition);
+        StartSlide(transition, QPixmap(), Picture(kNew));
+        ASSERT_TRUE(frmMain->tmrSlide->Enabled());
+        Ticks(4);
+        if (transition == 1)
+            ExpectFrame({"right turn at 512", 1, 4, {{128, bare}, {384, bare}, {640, kNew[0]}, {896, kNew[1]}}});
+        else
+            ExpectFrame({"left turn at 512", 2, 4, {{128, kNew[2]}, {384, kNew[3]}, {640, bare}, {896, bare}}});
+        Ticks(5);
         EXPECT_FALSE(frmMain->tmrSlide->Enabled());
         EXPECT_EQ(modTransition.intTransition, 0);
-        EXPECT_EQ(frmMain->Picture().cacheKey(), arrived.cacheKey());
-        tst::Seams().boxes.VerifyAllShown();
+        EXPECT_EQ(frmMain->Picture().cacheKey(), frmMain->picHolder->Picture().cacheKey());
     }
+}
+
+// A node picture that does not decode is reported once, by the load that meets it. The turn after it slides out
+// what the window shows, with no report for a picture never shown; a turn onto it goes on to the next heading.
+TEST_F(SlideTransition, APictureThatDoesNotDecodeIsReportedOnceAndTurnsGoOn)
+{
+    BreakPicture(QStringLiteral("labo\\uppero5a.CRJ"));
+    QPixmap backdrop(1024, 768);
+    backdrop.fill(Qt::darkGreen);
+    frmMain->SetPicture(backdrop);
+    modGlobal.blnUseTransitions = true;
+    PlacePlayer(7, 5, 1);
+
+    auto& boxes = tst::Seams().boxes;
+    boxes.ExpectStartingWith(QStringLiteral("modTransition.LoadImage: Error 481: Invalid picture"), MsgStyle::Critical);
+    modTransition.intTransition = 0;
+    EXPECT_FALSE(modTransition.LoadImage());
+    boxes.VerifyAllShown();
+    EXPECT_EQ(frmMain->Picture().cacheKey(), backdrop.cacheKey()) << "the window keeps what it shows";
+
+    frmMain->imgRight_Click();
+    EXPECT_EQ(boxes.Shown().size(), 1u) << "the turn after it adds no report";
+    ASSERT_TRUE(frmMain->tmrSlide->Enabled());
+    Ticks(4);
+    EXPECT_TRUE(Near(frmMain->Surface().pixelColor(128, 384), QColor(Qt::darkGreen)))
+        << "the window's own picture slides out";
+    Ticks(5);
+    EXPECT_FALSE(frmMain->tmrSlide->Enabled());
+    EXPECT_EQ(modTransition.strCurrentImage, modGlobal.strAppPath + QStringLiteral("labo\\uppero5e.CRJ"));
+
+    // Back onto the broken picture: one report, and the turn goes on to the heading after it.
+    boxes.ExpectStartingWith(QStringLiteral("modTransition.LoadImage: Error 481: Invalid picture"), MsgStyle::Critical);
+    frmMain->imgLeft_Click();
+    EXPECT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_EQ(modGlobal.intFacing, 8);
+    EXPECT_TRUE(frmMain->tmrSlide->Enabled());
+    Ticks(9);
+    EXPECT_EQ(modTransition.strCurrentImage, modGlobal.strAppPath + QStringLiteral("labo\\uppero5h.CRJ"));
+    EXPECT_EQ(modTransition.intTransition, 0);
 }
 
 // Pictures of different widths: the blocks land on the window over the picture it shows, which stays its picture
 // until the slide ends, and a left turn takes the new picture's columns from the old picture's width.
 TEST_F(SlideTransition, BlocksOfPicturesOfDifferentWidthsLandOverTheWindowsPicture)
 {
-    const QColor backdrop(90, 60, 10);
-    // The old picture is 768 pixels wide (three bands), the new one 1024 (four bands).
+    frmMain->SetPicture(QPixmap());
+    const QColor bare = frmMain->Surface().pixelColor(900, 384);
+    // The old picture, on the window, is 768 pixels wide (three bands), the new one 1024 (four bands). Where no
+    // block reaches, the window shows what it showed: the old picture where it lay, the bare window beyond it.
     const std::vector<Frame> frames = {
-        {"right turn at 128: old columns 128 to 767 at the left, the window's own picture, the new picture's first "
-         "128 columns at the right edge",
-         1, 1, {{64, kOld[0]}, {500, kOld[2]}, {700, backdrop}, {960, kNew[0]}}},
+        {"right turn at 128: old columns 128 to 767 at the left, the old picture where it lay, the bare window, "
+         "the new picture's first 128 columns at the right edge",
+         1, 1, {{64, kOld[0]}, {500, kOld[2]}, {700, kOld[2]}, {800, bare}, {960, kNew[0]}}},
         {"left turn at 128: the new picture's columns 640 to 767 (old width - 128) at the left edge", 2, 1,
-         {{64, kNew[2]}, {200, kOld[0]}, {700, kOld[2]}, {900, backdrop}}},
+         {{64, kNew[2]}, {200, kOld[0]}, {700, kOld[2]}, {900, bare}}},
         {"left turn at 512: the new picture's columns 256 to 767, the old picture's first 256 columns, then what "
          "no block has reached",
-         2, 4, {{128, kNew[1]}, {384, kNew[2]}, {600, kOld[0]}, {700, kOld[0]}, {900, backdrop}}},
+         2, 4, {{128, kNew[1]}, {384, kNew[2]}, {600, kOld[0]}, {700, kOld[0]}, {900, bare}}},
     };
     for (const Frame& frame : frames) {
         SCOPED_TRACE(frame.what);
-        QPixmap shown(1024, 768);
-        shown.fill(backdrop);
-        frmMain->SetPicture(shown);
-        StartSlide(frame.transition, WritePicture(QStringLiteral("old.CRJ"), kOld, 768),
-                   WritePicture(QStringLiteral("new.CRJ"), kNew));
-        QPixmap standing(1024, 768);
-        standing.fill(Qt::darkCyan);
-        frmMain->picHolder->SetPicture(standing);
+        const QPixmap shown = Picture(kOld, 768);
+        StartSlide(frame.transition, shown, Picture(kNew));
 
         Ticks(frame.ticks);
         ExpectFrame(frame);
@@ -275,9 +299,10 @@ TEST_F(SlideTransition, BlocksOfPicturesOfDifferentWidthsLandOverTheWindowsPictu
 
         Ticks(9 - frame.ticks);
         EXPECT_FALSE(frmMain->tmrSlide->Enabled());
-        EXPECT_EQ(frmMain->Picture().cacheKey(), standing.cacheKey());
-        EXPECT_EQ(frmMain->Surface(), standing.toImage().convertToFormat(QImage::Format_RGB32))
+        EXPECT_EQ(frmMain->Picture().cacheKey(), frmMain->picHolder->Picture().cacheKey());
+        EXPECT_EQ(frmMain->Surface(), frmMain->picHolder->Picture().toImage().convertToFormat(QImage::Format_RGB32))
             << "the picture put up wipes the frames drawn over the old one";
+        EXPECT_EQ(Painted(), frmMain->Surface());
     }
 }
 
