@@ -5,8 +5,8 @@
 #include "tests/support/GameFixture.h"
 #include "tests/support/TestSeams.h"
 
-#include <QMediaFormat>
 #include <QElapsedTimer>
+#include <QMediaFormat>
 #include <QMediaPlayer>
 #include <QTest>
 
@@ -36,10 +36,6 @@ private:
     ClsDShowControl& player_;
     QElapsedTimer clock_;
 };
-
-}  // namespace
-
-namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
