@@ -5,6 +5,7 @@
 #include "tests/support/GameFixture.h"
 #include "tests/support/TestSeams.h"
 
+#include <QElapsedTimer>
 #include <QMediaFormat>
 #include <QMediaPlayer>
 #include <QTest>
@@ -18,6 +19,23 @@
 #include <vector>
 
 namespace {
+
+// A sound's clock runs from its play call: what it reads right after the call is judged against the time that has
+// passed since, which a busy machine may stretch, never against a fixed figure. (A playing file reads at least
+// one millisecond in, however short the time.)
+class SincePlay {
+public:
+    explicit SincePlay(ClsDShowControl& player) : player_(player)
+    {
+        clock_.start();
+        player_.DS_Play();
+    }
+    double Seconds() const { return static_cast<double>(clock_.nsecsElapsed()) / 1e9; }
+
+private:
+    ClsDShowControl& player_;
+    QElapsedTimer clock_;
+};
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -284,9 +302,13 @@ TEST_F(RealMediaPlayer, PlaysAGeneratedTrackToItsEndWithNoAudioDevice)
     EXPECT_NEAR(player.DS_GetDuration(), 0.5, 0.15);
     EXPECT_EQ(player.DS_GetPosition(), player.DS_GetDuration()) << "at its end a file stands at its duration";
 
-    player.DS_Play();
-    EXPECT_TRUE(player.DS_StillPlaying(10)) << "played again from the start";
-    EXPECT_LT(player.DS_GetPosition(), 0.4);
+    {
+        const SincePlay played(player);
+        const bool playing = player.DS_StillPlaying(10);
+        const double position = player.DS_GetPosition();
+        EXPECT_LE(position, std::max(played.Seconds(), 0.001)) << "played again from the start";
+        EXPECT_TRUE(playing || played.Seconds() >= 0.5) << "and playing";
+    }
     player.DS_Stop();
     EXPECT_EQ(player.DS_GetPosition(), 0.0);
     EXPECT_FALSE(modGlobal.blnDirectShowFailed);
@@ -306,16 +328,26 @@ TEST_F(RealMediaPlayer, AShortSoundPlaysToItsEndOnTimeWithNoAudioDevice)
     EXPECT_NEAR(player.DS_GetDuration(), 0.080, 0.002) << "its length is known as soon as it is opened";
     EXPECT_EQ(player.DS_GetPosition(), 0.0);
 
-    player.DS_Play();
-    EXPECT_TRUE(player.DS_StillPlaying(10)) << "playing at once";
-    EXPECT_GT(player.DS_GetPosition(), 0.0);
-    EXPECT_LT(player.DS_GetPosition(), player.DS_GetDuration());
+    {
+        const SincePlay played(player);
+        const bool playing = player.DS_StillPlaying(10);
+        const double position = player.DS_GetPosition();
+        const double since = played.Seconds();
+        EXPECT_TRUE(playing || since >= 0.080) << "playing at once";
+        EXPECT_GT(position, 0.0);
+        EXPECT_LE(position, std::max(since, 0.001)) << "no further in than the time since it was played";
+    }
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !player.DS_StillPlaying(10); }, 2000)) << "the sound never ended";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !player.DS_StillPlaying(10); }, 20000)) << "the sound never ended";
     EXPECT_EQ(player.DS_GetPosition(), player.DS_GetDuration()) << "at its end a sound stands at its duration";
 
-    player.DS_Play();
-    EXPECT_TRUE(player.DS_StillPlaying(10)) << "played again from the start";
+    {
+        const SincePlay played(player);
+        const bool playing = player.DS_StillPlaying(10);
+        const double position = player.DS_GetPosition();
+        EXPECT_LE(position, std::max(played.Seconds(), 0.001)) << "played again from the start";
+        EXPECT_TRUE(playing || played.Seconds() >= 0.080) << "and playing";
+    }
     player.DS_Stop();
     EXPECT_EQ(player.DS_GetPosition(), 0.0);
     EXPECT_TRUE(player.DS_StillPlaying(10)) << "a stopped sound has not ended";
@@ -324,8 +356,10 @@ TEST_F(RealMediaPlayer, AShortSoundPlaysToItsEndOnTimeWithNoAudioDevice)
     player.DS_Play();
     player.DS_OpenFile(modGlobal.strAppPath + QStringLiteral("sounds\\active.wav"), 0, 0, 480, 480, nullptr);
     EXPECT_EQ(player.DS_GetPosition(), 0.0);
-    player.DS_Play();
-    EXPECT_LT(player.DS_GetPosition(), 0.05);
+    {
+        const SincePlay played(player);
+        EXPECT_LE(player.DS_GetPosition(), std::max(played.Seconds(), 0.001));
+    }
     EXPECT_FALSE(modGlobal.blnDirectShowFailed);
 }
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -22,8 +23,19 @@ namespace {
 constexpr const char* kChildVariable = "TESSARINE_SOUND_SERVER_CHILD";
 constexpr int kRate = 44100;
 
-// What the sound server's null sink plays, recorded from its monitor as it comes, with the time each sample was
-// heard on this process's clock.
+double Now(const QElapsedTimer& clock)
+{
+    return static_cast<double>(clock.nsecsElapsed()) / 1e9;
+}
+
+// What the sound server's null sink plays, recorded from its monitor as it comes, with when each sample was heard
+// on this process's clock.
+//
+// A sample cannot arrive before it was heard, and the samples of the stream follow each other at its rate. So
+// every piece the recorder delivers bounds the time of every sample before it: its arrival, less the samples in
+// between. The closest of those bounds dates a sample. A bound from a piece that came late (a busy machine did not
+// schedule the recorder) is loose, but a later piece that came at once tightens it; and a stretch the server
+// dropped only loosens the bounds across it, never moves a sample before the moment it was heard.
 class Recording {
 public:
     explicit Recording(const QElapsedTimer& clock) : clock_(clock)
@@ -44,54 +56,107 @@ public:
     Recording& operator=(const Recording&) = delete;
 
     bool Started() { return recorder_.waitForStarted(); }
-    double Seconds() const { return static_cast<double>(samples_.size() / 2) / kRate; }
 
-    // Runs the event loop for `milliseconds`, taking in what the recorder delivers.
-    void Run(int milliseconds)
+    // Runs the event loop for `seconds` of this process's own running: time in which a busy machine did not
+    // schedule it does not count, so the player always gets the time a hover gives it to start its sound, however
+    // late the next hover comes by the wall clock.
+    void RunFor(double seconds)
+    {
+        constexpr double kLongestStep = 0.010;
+        double ran = 0.0;
+        double last = Now(clock_);
+        while (ran < seconds) {
+            Take();
+            const double now = Now(clock_);
+            ran += std::min(now - last, kLongestStep);
+            last = now;
+        }
+    }
+
+    // Runs the event loop until the recorder has delivered what was heard up to `until` on this process's clock;
+    // false when that has not happened within `limitMs`.
+    bool RunUntilHeard(double until, int limitMs)
     {
         QElapsedTimer waited;
         waited.start();
-        while (waited.elapsed() < milliseconds) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-            recorder_.waitForReadyRead(1);
-            const QByteArray chunk = recorder_.readAllStandardOutput();
-            if (chunk.isEmpty())
-                continue;
-            samples_ += chunk;
-            // A sample cannot arrive before it was heard: the earliest arrival, less what came before it, is the
-            // closest bound on when the recording began.
-            const double now = static_cast<double>(clock_.nsecsElapsed()) / 1e9;
-            start_ = std::min(start_, now - Seconds());
+        while (pieces_.empty() || pieces_.back().arrival < until) {
+            if (waited.elapsed() > limitMs)
+                return false;
+            Take();
         }
+        return true;
     }
 
-    // When each sound began to be heard: the first loud sample after at least `silence` seconds of quiet.
-    std::vector<double> Onsets(double silence) const
+    // How long the stream was loud between `from` and `to` on this process's clock.
+    double LoudSecondsBetween(double from, double to) const
     {
-        const auto* sample = reinterpret_cast<const int16_t*>(samples_.constData());
-        const qsizetype count = samples_.size() / 2;
-        const auto quiet = static_cast<qsizetype>(silence * kRate);
-        std::vector<double> onsets;
-        qsizetype lastLoud = -quiet - 1;
-        for (qsizetype i = 0; i < count; ++i) {
-            if (std::abs(sample[i]) < 1000)
-                continue;
-            if (i - lastLoud > quiet)
-                onsets.push_back(start_ + static_cast<double>(i) / kRate);
-            lastLoud = i;
-        }
-        return onsets;
+        const std::vector<double> heard = HeardAt();
+        qsizetype loud = 0;
+        for (qsizetype i = 0; i < Count(); ++i)
+            loud += IsLoud(i) && heard[static_cast<size_t>(i)] >= from && heard[static_cast<size_t>(i)] < to;
+        return static_cast<double>(loud) / kRate;
+    }
+
+    double LoudSeconds() const
+    {
+        qsizetype loud = 0;
+        for (qsizetype i = 0; i < Count(); ++i)
+            loud += IsLoud(i);
+        return static_cast<double>(loud) / kRate;
     }
 
 private:
+    // A piece the recorder delivered: the samples up to `end`, taken in at `arrival` on this process's clock.
+    struct Piece {
+        qsizetype end;
+        double arrival;
+    };
+
+    qsizetype Count() const { return samples_.size() / 2; }
+
+    bool IsLoud(qsizetype i) const
+    {
+        return std::abs(reinterpret_cast<const int16_t*>(samples_.constData())[i]) >= 1000;
+    }
+
+    // When each sample was heard: the closest bound that the piece holding it, and every piece after it, set.
+    std::vector<double> HeardAt() const
+    {
+        std::vector<double> heard(static_cast<size_t>(Count()));
+        double closest = 1e9;  // of (arrival - end / rate), over the pieces from this one on
+        qsizetype end = Count();
+        for (auto piece = pieces_.rbegin(); piece != pieces_.rend(); ++piece) {
+            closest = std::min(closest, piece->arrival - static_cast<double>(piece->end) / kRate);
+            const qsizetype begin = std::next(piece) == pieces_.rend() ? 0 : std::next(piece)->end;
+            for (qsizetype i = begin; i < end; ++i)
+                heard[static_cast<size_t>(i)] = closest + static_cast<double>(i) / kRate;
+            end = begin;
+        }
+        return heard;
+    }
+
+    // Takes in what the recorder has delivered, running the event loop meanwhile.
+    void Take()
+    {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+        recorder_.waitForReadyRead(1);
+        const QByteArray chunk = recorder_.readAllStandardOutput();
+        if (chunk.isEmpty())
+            return;
+        samples_ += chunk;
+        pieces_.push_back({Count(), Now(clock_)});
+    }
+
     const QElapsedTimer& clock_;
     QProcess recorder_;
     QByteArray samples_;
-    double start_ = 1e9;
+    std::vector<Piece> pieces_;
 };
 
 // With music off from the start, a player sweeping the pointer over the main menu hears a beep for every item:
-// each sound is heard before the next one cuts it off.
+// each sound is heard before the next one cuts it off. The verdict is read from the recorded stream, each hover's
+// beep in the stretch between that hover and the next: a busy machine may delay a hover, a sound or the recording,
+// and cannot fail it; a player that cuts a sound off before it is heard does.
 TEST(SoundsHeard, EveryHoverOfAQuickSweepIsHeardWithMusicOffFromTheStart)
 {
     if (!qEnvironmentVariableIsSet(kChildVariable)) {
@@ -113,29 +178,36 @@ TEST(SoundsHeard, EveryHoverOfAQuickSweepIsHeardWithMusicOffFromTheStart)
     clock.start();
     Recording recording(clock);
     ASSERT_TRUE(recording.Started()) << "parec did not start";
-    while (recording.Seconds() < 0.3 && clock.elapsed() < 10000)
-        recording.Run(10);
-    ASSERT_GE(recording.Seconds(), 0.3) << "nothing came from the sink's monitor";
+    // The recording under way, and a stretch of it in, before the first hover.
+    ASSERT_TRUE(recording.RunUntilHeard(Now(clock) + 0.3, 30000)) << "nothing came from the sink's monitor";
 
     // The menu items, one every 150 ms: a quick sweep. Each beep lasts 80 ms.
     constexpr int kHovers = 8;
     constexpr double kPace = 0.150;
-    std::vector<double> calls;
+    constexpr double kBeep = 0.080;
+    std::vector<double> hovers;
     for (int i = 0; i < kHovers; ++i) {
-        calls.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+        hovers.push_back(Now(clock));
         modSounds.Play_Click1();
-        recording.Run(static_cast<int>(kPace * 1000));
+        recording.RunFor(kPace);
     }
-    recording.Run(400);
+    // Long enough after the last hover for its beep, and then for a recorder that lags behind to deliver it.
+    const double end = Now(clock) + 0.4;
+    ASSERT_TRUE(recording.RunUntilHeard(end + 1.0, 30000)) << "the recording stopped";
 
-    // Sounds 150 ms apart with 80 ms of beep leave 70 ms of quiet between them.
-    const std::vector<double> onsets = recording.Onsets(0.040);
-    EXPECT_EQ(onsets.size(), calls.size()) << "beeps heard for " << kHovers << " hovers";
-    for (const double call : calls) {
-        const bool heard = std::any_of(onsets.begin(), onsets.end(),
-                                       [&](double onset) { return onset >= call - 0.005 && onset < call + kPace; });
-        EXPECT_TRUE(heard) << "no beep began within its hover's " << kPace * 1000 << " ms, at " << call << " s";
+    // A beep begins after its hover, and the next hover cuts it off: what is heard from one hover to the next is
+    // that hover's beep, at least the part of it a busy machine leaves room for. A sample may be dated a little
+    // early, by as much as the server renders ahead of time.
+    constexpr double kRenderedAhead = 0.020;
+    hovers.push_back(end);
+    for (int i = 0; i < kHovers; ++i) {
+        const double from = hovers[static_cast<size_t>(i)] - kRenderedAhead;
+        const double to = hovers[static_cast<size_t>(i) + 1] - kRenderedAhead;
+        EXPECT_GE(recording.LoudSecondsBetween(from, to), kBeep / 4)
+            << "the beep of hover " << i + 1 << " of " << kHovers << ", between " << from << " and " << to << " s";
     }
+    // Three quarters of every beep at least: a sine is below the loudness mark only about its zero crossings.
+    EXPECT_GE(recording.LoudSeconds(), 0.75 * kHovers * kBeep);
 
     ResetProcessState();
     vb::Media::Install(previousMedia);

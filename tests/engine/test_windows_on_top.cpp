@@ -7,6 +7,7 @@
 #include "tests/support/XServer.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -20,6 +21,8 @@ namespace {
 
 constexpr const char* kChildVariable = "TESSARINE_WINDOWS_ON_TOP_CHECK";
 const QRgb kMainWindowColour = qRgb(255, 0, 0);
+// How long a window may take to come up, be drawn or take the keyboard on a busy machine.
+constexpr int kPatienceMs = 20000;
 
 QRgb ScreenCentre()
 {
@@ -49,23 +52,30 @@ TEST(WindowsOnTop, WithoutAWindowManagerTheMovieWindowShownAgainComesUpAboveTheM
     frmMain->setGeometry(0, 0, 1024, 768);
     frmMain->show();
     frmMain->activateWindow();
-    QTest::qWait(300);
-    ASSERT_EQ(ScreenCentre(), kMainWindowColour) << "the main window is on screen";
+    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenCentre() == kMainWindowColour; }, kPatienceMs))
+        << "the main window is on screen";
 
-    // Now the introduction: the same movie window again.
+    // Now the introduction: the same movie window again. While it is up, it is looked at until it covers the
+    // main window with the keyboard, or until the patience runs out; then it closes.
     QRgb centre = kMainWindowColour;
     bool keyboard = false;
-    QTimer::singleShot(500, frmSequence.operator->(), [&] {
+    QTimer look;
+    QElapsedTimer looking;
+    QObject::connect(&look, &QTimer::timeout, frmSequence.operator->(), [&] {
         centre = ScreenCentre();
         keyboard = QApplication::activeWindow() == frmSequence.operator->();
-        frmSequence->hide();
+        if ((centre != kMainWindowColour && keyboard) || looking.elapsed() > kPatienceMs)
+            frmSequence->hide();
     });
+    looking.start();
+    look.start(20);
     vb::ShowModal(*frmSequence);
+    look.stop();
 
     EXPECT_NE(centre, kMainWindowColour) << "the movie window is under the main window";
     EXPECT_TRUE(keyboard) << "the movie window does not have the keyboard";
-    QTest::qWait(200);
-    EXPECT_EQ(QApplication::activeWindow(), frmMain.operator->()) << "the keyboard goes back to the main window";
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == frmMain.operator->(); }, kPatienceMs))
+        << "the keyboard goes back to the main window";
 
     frmMain->hide();
     ResetProcessState();

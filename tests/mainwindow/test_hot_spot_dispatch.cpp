@@ -484,6 +484,18 @@ TEST_F(Recaps, EachRecapPlaysOnceAfterItsMachineOnceItsStoryHasHappened)
     }
 }
 
+// The heater's recap tells of the drained room: melted ice still standing as water is not yet that story.
+TEST_F(Recaps, TheHeaterRecapWaitsForTheWaterToDrain)
+{
+    modGlobal.intWaterState = 1;
+    Visit({10, 5, 4}, "frmHeater");
+    EXPECT_FALSE(modGlobal.blnAnimationSeen(4));
+
+    modGlobal.intWaterState = 2;
+    Visit({10, 5, 4}, "frmHeater", "movies\\recap4.CRM");
+    EXPECT_TRUE(modGlobal.blnAnimationSeen(4));
+}
+
 TEST_F(Recaps, NoRecapWhenTheSettingIsOff)
 {
     modGlobal.blnShowRecaps = false;

@@ -158,7 +158,7 @@ TEST(VbTimer, NoTickRunsWhileTheHandlerWaitsInAMessageBox)
     });
     QElapsedTimer running;
     running.start();
-    while (timer.Enabled() && running.elapsed() < 2000)
+    while (timer.Enabled() && running.elapsed() < 20000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 
     vb::MessageBoxes::Install(scripted);

@@ -104,6 +104,16 @@ TEST_F(VendingMachine, ADrawPicksOneOfTheSetsQuotesWithEqualChances)
         SCOPED_TRACE(std::to_string(c.set) + " at " + std::to_string(c.r));
         EXPECT_EQ(artilect::QuoteNumber(c.set, c.r), c.quote);
     }
+    // Equal chances: quote k takes the draws from (k - 1) / N up to just below k / N, at both ends of each.
+    for (const auto& [set, count] : {std::pair{1, 6}, std::pair{2, 5}, std::pair{3, 11}, std::pair{4, 12}}) {
+        for (int k = 1; k <= count; ++k) {
+            SCOPED_TRACE("set " + std::to_string(set) + ", quote " + std::to_string(k));
+            const auto first = static_cast<float>((k - 1 + 0.001) / count);
+            const auto last = static_cast<float>((k - 0.001) / count);
+            EXPECT_EQ(artilect::QuoteNumber(static_cast<int16_t>(set), first), k);
+            EXPECT_EQ(artilect::QuoteNumber(static_cast<int16_t>(set), last), k);
+        }
+    }
     for (const auto& [set, count] : {std::pair{1, 6}, std::pair{2, 5}, std::pair{3, 11}, std::pair{4, 12}})
         EXPECT_EQ(artilect::QuoteCount(static_cast<int16_t>(set)), count) << "set " << set;
     EXPECT_EQ(artilect::QuoteCount(0), 0);
@@ -121,11 +131,17 @@ TEST_F(VendingMachine, TheMiddleButtonShowsAQuoteOfTheSetReseedingFromTheClockEa
     tst::Seams().clock.seconds = 100.25;
     tst::Seams().random.Queue({0.0f});
     tst::ClickOn(*view.imgMiddle);
-    EXPECT_EQ(view.lblText->text(), artilect::Quote(4, 1));
+    EXPECT_EQ(view.lblText->text(),
+              QStringLiteral("\"You keep asking what the machine is for,\" the old engineer said. \"Wrong question. "
+                             "Ask what it was for, and who stopped needing it first.\""))
+        << "the first quote of set 4";
     tst::Seams().clock.seconds = 100.75;  // the same second: its fraction still counts
     tst::Seams().random.Queue({0.99f});
     tst::ClickOn(*view.imgMiddle);
-    EXPECT_EQ(view.lblText->text(), artilect::Quote(4, 12));
+    EXPECT_EQ(view.lblText->text(),
+              QStringLiteral("He wrote his letters in pencil, he said, so that the future could correct them. The "
+                             "future, as it turned out, had other things to do."))
+        << "the last quote of set 4";
     EXPECT_EQ(tst::Seams().random.Seeds(), (std::vector<double>{100.25, 100.75}));
 }
 
@@ -194,7 +210,11 @@ TEST_F(VendingMachine, WithoutItsPictureTheViewStillWorks)
     tst::ClickOn(*view.imgLeft);
     tst::Seams().random.Queue({0.0f});
     tst::ClickOn(*view.imgMiddle);
-    EXPECT_EQ(view.lblText->text(), artilect::Quote(1, 1));
+    EXPECT_EQ(view.lblText->text(),
+              QStringLiteral("The Meridian had gone quiet the way ships do before they are lost: first the chatter, "
+                             "then the routine calls, then the beacon. Ilse Varga listened to the silence for nine "
+                             "days before she decided it was speaking to her."))
+        << "the first quote of set 1";
     EXPECT_TRUE(tst::Seams().boxes.Shown().empty());
 }
 
@@ -223,7 +243,10 @@ TEST_F(VendingMachine, TheMainWindowOpensTheViewAndFindsItAsItWasLeft)
         tst::ClickOn(*frmVending->imgTurnRight);
     });
     frmMain->imgLeft_Click();
-    EXPECT_EQ(shown, artilect::Quote(1, 3));
+    EXPECT_EQ(shown, QStringLiteral("The relay station's corridors were lit and empty. Someone had stacked the chairs, "
+                                    "switched off the kettles and chalked the date on every door, as if they had meant "
+                                    "to come back."))
+        << "the third quote of set 1";
     EXPECT_NE(modGlobal.intFacing, 4) << "the right turn is replayed";
 
     PlacePlayer(10, 8, 1);
