@@ -511,11 +511,6 @@ void FrmLPPlant::AbandonReactorRun()
         modTransition.LoadImage();
 }
 
-void FrmLPPlant::StopReactorRun()
-{
-    ReactorTimer->SetEnabled(false);
-}
-
 void FrmLPPlant::Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int, int)
 {
     if (vb::IsVisible(*lblMenu(1))) {

@@ -32,9 +32,6 @@ public:
     void DoCreateReactionSuccess();
     void DoCreateReactionMeltdown();
 
-    // Stops a start-up that is running, as a new game or a loaded one needs: the run belongs to the old game.
-    void StopReactorRun();
-
     void Form_Load() override;
     void Form_KeyDown(int16_t keyCode, int16_t shift) override;
     void Form_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y) override;
