@@ -14,7 +14,7 @@
 #include "platform/UrlOpening.h"
 
 #ifdef TESSARINE_BENCH_DRIVER
-#include "bench/GameDriver.h"
+#include "bench/process/GameDriver.h"
 #endif
 
 #include <QApplication>

@@ -43,7 +43,7 @@ private:
     void QuitWhenDone()
     {
         if (painted_ && musicDone_)
-            QCoreApplication::quit();
+            QCoreApplication::exit(0);
     }
 
     bool painted_ = false;

@@ -1,4 +1,4 @@
-#include "bench/GameDriver.h"
+#include "bench/process/GameDriver.h"
 
 #include "engine/ModSounds.h"
 #include "mainwindow/FrmMain.h"
@@ -28,8 +28,9 @@ bool MovesUnderWay()
 // Turns and steps, as a player walks: two turns to the right, then a step ahead.
 void MakeMoves(int left)
 {
+    // Ended rather than quit: quitting closes the main window first, which asks the player whether to leave.
     if (left == 0) {
-        QCoreApplication::quit();
+        QCoreApplication::exit(0);
         return;
     }
     if (left % 3 == 0)
@@ -49,7 +50,7 @@ void MakeMoves(int left)
 void Run(const QString& run)
 {
     if (run == QLatin1String("menu")) {
-        QCoreApplication::quit();
+        QCoreApplication::exit(0);
     } else if (run == QLatin1String("sound")) {
         modSounds.Play_Click1();
         std::puts("ready");
