@@ -127,13 +127,13 @@ private:
         }
         // Once the last sound has gone out and been followed by a whole buffer of silence, everything it held has
         // been heard: the stream can be held without cutting off a sound's end.
-        const qsizetype bufferFrames = output_->bufferSize() / static_cast<qsizetype>(kOutputChannels * sizeof(int16_t));
-        if (!Audible() && silenceFrames_ >= bufferFrames) {
+        constexpr auto kFrameBytes = static_cast<qsizetype>(kOutputChannels * sizeof(int16_t));
+        if (!Audible() && silenceFrames_ >= output_->bufferSize() / kFrameBytes) {
             feed_.stop();
             output_->suspend();
             return;
         }
-        const qsizetype frames = output_->bytesFree() / static_cast<qsizetype>(kOutputChannels * sizeof(int16_t));
+        const qsizetype frames = output_->bytesFree() / kFrameBytes;
         if (frames <= 0)
             return;
         std::vector<float> mix(static_cast<size_t>(frames * kOutputChannels), 0.0f);

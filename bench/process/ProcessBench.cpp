@@ -40,8 +40,9 @@ constexpr const char* kChangedFile = "mainwindow/frmMain_menu.cpp";
 constexpr const char* kBackdrop = "backdrop.CRJ";
 constexpr const char* kMenuTrack = "music/mainmenu.mp3";
 constexpr int kMoves = 30;
-// How long an idle game is watched, after a second to settle once its sound has played.
-constexpr int kIdleSettleMs = 1000;
+// How long an idle game is watched, after a few seconds for its start-up and its sound to be done with (longer
+// than either takes on an idle machine, for a busy one).
+constexpr int kIdleSettleMs = 3000;
 constexpr int kIdleWatchMs = 5000;
 
 struct Finished {
@@ -108,7 +109,9 @@ Finished Wait(pid_t pid, std::chrono::steady_clock::time_point started)
     rusage usage{};
     wait4(pid, &status, 0, &usage);
     finished.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
     finished.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     finished.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
     finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
