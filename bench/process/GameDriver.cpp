@@ -2,7 +2,6 @@
 
 #include "engine/ModSounds.h"
 #include "mainwindow/FrmMain.h"
-#include "platform/Controls.h"
 
 #include <QApplication>
 #include <QEvent>
