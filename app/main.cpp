@@ -13,6 +13,10 @@
 #include "platform/Random.h"
 #include "platform/UrlOpening.h"
 
+#ifdef TESSARINE_BENCH_DRIVER
+#include "bench/process/GameDriver.h"
+#endif
+
 #include <QApplication>
 #include <QDir>
 
@@ -51,5 +55,8 @@ int main(int argc, char** argv)
 
     // The black start-up window opens the main window, whose start-up brings the game up to its main menu.
     frmBlack->show();
+#ifdef TESSARINE_BENCH_DRIVER
+    bench::StartGameDriver();
+#endif
     return QApplication::exec();
 }

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace vb {
 
@@ -103,17 +104,12 @@ private:
     QVideoFrame frame_;
 };
 
-// A file of any kind Qt plays, through its media pipeline.
+// A file of any kind Qt plays, through its media pipeline. The pipeline is made with the first file it is given:
+// a player that only ever plays sound effects, or music that is switched off, never loads the media framework nor
+// holds its threads and buffers.
 class StreamPlayer final : public MediaPlayer {
 public:
-    StreamPlayer()
-    {
-        player_.setAudioOutput(&output_);
-        QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, &player_,
-                         [this](QMediaPlayer::MediaStatus status) { OnStatus(status); });
-        QObject::connect(&player_, &QMediaPlayer::errorOccurred, &player_,
-                         [this](QMediaPlayer::Error error, const QString&) { OnError(error); });
-    }
+    StreamPlayer() = default;
 
     ~StreamPlayer() override { DropVideo(); }
 
@@ -124,7 +120,7 @@ public:
     {
         Close();
         state_ = State::Stopped;
-        player_.setSource(QUrl::fromLocalFile(nativePath));
+        Player().setSource(QUrl::fromLocalFile(nativePath));
     }
 
     void Close() override
@@ -136,25 +132,27 @@ public:
         seekPending_ = false;
         event_ = MediaEvent::None;
         position_ = 0.0;
-        player_.stop();
         DropVideo();
+        if (!pipeline_)
+            return;
+        pipeline_->player.stop();
         // A cleared source makes the next file load afresh, even when it is the same track again.
-        player_.setSource(QUrl());
+        pipeline_->player.setSource(QUrl());
     }
 
     void Play() override
     {
-        if (!player_.isAvailable())
-            throw VbError(kMediaError, QStringLiteral("No media back end is available to play sound"));
         if (state_ == State::Closed || state_ == State::Playing)
             return;
+        if (!Player().isAvailable())
+            throw VbError(kMediaError, QStringLiteral("No media back end is available to play sound"));
         const bool resume = state_ == State::Paused;
         state_ = State::Playing;
         event_ = MediaEvent::None;
         // Qt rewinds a stopped file by itself; the game's position is where playing starts.
         if (!resume)
             SeekTo(position_);
-        player_.play();
+        Player().play();
     }
 
     void Pause() override
@@ -166,7 +164,7 @@ public:
         event_ = MediaEvent::None;
         const bool wasStopped = state_ == State::Stopped;
         state_ = State::Paused;
-        player_.pause();
+        Player().pause();
         if (wasStopped)
             SeekTo(position_);
     }
@@ -179,14 +177,14 @@ public:
         state_ = State::Stopped;
         atEnd_ = false;
         event_ = MediaEvent::None;
-        player_.stop();
+        Player().stop();
     }
 
     double Duration() override
     {
         if (state_ == State::Closed || broken_)
             return 0.0;
-        const auto known = player_.duration();
+        const auto known = Player().duration();
         if (known <= 0 && state_ == State::Playing)
             return kUnknownLength;
         return static_cast<double>(known) / 1000.0;
@@ -210,7 +208,7 @@ public:
         // Until Qt has loaded the file and made its first step, playback stands where it was started.
         double position = position_;
         if (loaded_ && !seekPending_)
-            position = static_cast<double>(player_.position()) / 1000.0;
+            position = static_cast<double>(Player().position()) / 1000.0;
         position = std::max(position, kLeastPlayingPosition);
         const double duration = Duration();
         if (duration > 2 * kLeastPlayingPosition)
@@ -231,7 +229,7 @@ public:
         SeekTo(seconds);
         // A file that played to its end is still playing in the game's eyes: moving it plays on from there.
         if (wasAtEnd)
-            player_.play();
+            Player().play();
     }
 
     double Rate() override { return rate_; }
@@ -239,7 +237,8 @@ public:
     void SetRate(double rate) override
     {
         rate_ = rate;
-        player_.setPlaybackRate(rate);
+        if (pipeline_)
+            pipeline_->player.setPlaybackRate(rate);
     }
 
     int32_t Volume() override { return volume_; }
@@ -247,7 +246,8 @@ public:
     void SetVolume(int32_t hundredthsOfDecibel) override
     {
         volume_ = hundredthsOfDecibel;
-        output_.setVolume(LinearVolume(hundredthsOfDecibel));
+        if (pipeline_)
+            pipeline_->output.setVolume(LinearVolume(hundredthsOfDecibel));
     }
 
     int32_t Balance() override { return balance_; }
@@ -279,7 +279,7 @@ private:
         if (!owner_ || videoRect_.isEmpty())
             return;
         if (!video_) {
-            video_ = new VideoPicture(owner_, player_);
+            video_ = new VideoPicture(owner_, Player());
             video_->show();
         }
         video_->setGeometry(videoRect_);
@@ -297,7 +297,8 @@ private:
     {
         if (!video_)
             return;
-        player_.setVideoSink(nullptr);
+        if (pipeline_)
+            pipeline_->player.setVideoSink(nullptr);
         video_->hide();
         video_->deleteLater();
         video_ = nullptr;
@@ -306,7 +307,7 @@ private:
     void SeekTo(double seconds)
     {
         if (loaded_) {
-            player_.setPosition(Milliseconds(seconds));
+            Player().setPosition(Milliseconds(seconds));
             seekPending_ = false;
         } else {
             // Qt drops a seek before the file is loaded: it is made once the file is.
@@ -349,9 +350,30 @@ private:
         }
     }
 
-    // Declared before the player, which plays into it and so must go first.
-    QAudioOutput output_;
-    QMediaPlayer player_;
+    struct Pipeline {
+        // Declared before the player, which plays into it and so must go first.
+        QAudioOutput output;
+        QMediaPlayer player;
+    };
+
+    // The pipeline, made on first use with the rate and volume set so far.
+    QMediaPlayer& Player()
+    {
+        if (!pipeline_) {
+            pipeline_ = std::make_unique<Pipeline>();
+            QMediaPlayer& player = pipeline_->player;
+            player.setAudioOutput(&pipeline_->output);
+            player.setPlaybackRate(rate_);
+            pipeline_->output.setVolume(LinearVolume(volume_));
+            QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &player,
+                             [this](QMediaPlayer::MediaStatus status) { OnStatus(status); });
+            QObject::connect(&player, &QMediaPlayer::errorOccurred, &player,
+                             [this](QMediaPlayer::Error error, const QString&) { OnError(error); });
+        }
+        return pipeline_->player;
+    }
+
+    std::unique_ptr<Pipeline> pipeline_;
     State state_ = State::Closed;
     double position_ = 0.0;  // where a stopped or paused file stands, and where a starting one starts
     bool loaded_ = false;

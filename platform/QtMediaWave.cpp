@@ -58,9 +58,11 @@ std::optional<QAudioFormat::SampleFormat> SampleFormat(uint16_t bits)
 }
 
 
-// The one output stream of the process: it never stops, playing silence between sounds, so that a sound never
-// waits for a stream to be made and filled. The stream is kept full from a short timer with the next frames of
-// every voice; what it holds ahead of the listener is all the delay a sound has.
+// The one output stream of the process, open from the first player on, so that a sound never waits for a stream
+// to be made. While a sound plays the stream is kept full from a short timer with the next frames of every voice;
+// what it holds ahead of the listener is all the delay a sound has. Once every voice has been heard out the stream
+// is held (suspended, with only silence in it) and the timer stops, so an idle game does no audio work at all; the
+// next sound releases it and fills it at once.
 class WaveMixer final : public QObject {
 public:
     // The mixer, made with its stream on first use; none where there is no audio device.
@@ -75,7 +77,12 @@ public:
         return mixer;
     }
 
-    void Add(const std::shared_ptr<WaveVoice>& voice) { voices_.push_back(voice); }
+    void Add(const std::shared_ptr<WaveVoice>& voice)
+    {
+        voices_.push_back(voice);
+        Wake();
+    }
+
     void Remove(const std::shared_ptr<WaveVoice>& voice) { std::erase(voices_, voice); }
 
 private:
@@ -91,8 +98,25 @@ private:
         stream_ = output_->start();
         feed_.setTimerType(Qt::PreciseTimer);
         QObject::connect(&feed_, &QTimer::timeout, this, [this] { Feed(); });
-        feed_.start(kFeedMs);
+        Wake();
+    }
+
+    // Releases a held stream and tops it up now, rather than at the next tick.
+    void Wake()
+    {
+        if (stream_ && output_->state() == QAudio::SuspendedState)
+            output_->resume();
+        silenceFrames_ = 0;
         Feed();
+        if (stream_ && !feed_.isActive())
+            feed_.start(kFeedMs);
+    }
+
+    bool Audible() const
+    {
+        return std::any_of(voices_.begin(), voices_.end(), [](const auto& voice) {
+            return voice->next < voice->frames.size() / kOutputChannels;
+        });
     }
 
     void Feed()
@@ -103,10 +127,19 @@ private:
             deleteLater();
             return;
         }
-        const qsizetype frames = output_->bytesFree() / static_cast<qsizetype>(kOutputChannels * sizeof(int16_t));
+        // Once the last sound has gone out and been followed by a whole buffer of silence, everything it held has
+        // been heard: the stream can be held without cutting off a sound's end.
+        constexpr auto kFrameBytes = static_cast<qsizetype>(kOutputChannels * sizeof(int16_t));
+        if (!Audible() && silenceFrames_ >= output_->bufferSize() / kFrameBytes) {
+            feed_.stop();
+            output_->suspend();
+            return;
+        }
+        const qsizetype frames = output_->bytesFree() / kFrameBytes;
         if (frames <= 0)
             return;
         std::vector<float> mix(static_cast<size_t>(frames * kOutputChannels), 0.0f);
+        size_t audibleFrames = 0;
         for (const auto& voice : voices_) {
             const size_t left = voice->frames.size() / kOutputChannels - voice->next;
             const size_t count = std::min(static_cast<size_t>(frames), left);
@@ -114,7 +147,9 @@ private:
             for (size_t i = 0; i < count * kOutputChannels; ++i)
                 mix[i] += static_cast<float>(from[i]) * voice->gain;
             voice->next += count;
+            audibleFrames = std::max(audibleFrames, count);
         }
+        silenceFrames_ = (audibleFrames > 0 ? 0 : silenceFrames_) + frames - static_cast<qsizetype>(audibleFrames);
         std::vector<int16_t> out(mix.size());
         for (size_t i = 0; i < mix.size(); ++i)
             out[i] = static_cast<int16_t>(std::clamp(mix[i], -32768.0f, 32767.0f));
@@ -125,6 +160,7 @@ private:
     QPointer<QIODevice> stream_;  // the output's own, while it runs
     QTimer feed_;
     std::vector<std::shared_ptr<WaveVoice>> voices_;
+    qsizetype silenceFrames_ = 0;  // frames of silence written since the last frame of a sound
 };
 
 }  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+// The game as the whole-process benchmarks run it: the bench build of the program (and only that build) reads
+// TESSARINE_BENCH_RUN and, once the main menu has been painted, does what it names:
+//   menu       ends the program at once;
+//   moves=<n>  starts a new game and makes n moves as a player does, each once the one before has finished, then
+//              ends the program;
+//   sound      plays one sound effect, prints "ready" and stays idle until it is killed.
+// Without the variable the bench build plays as the game does.
+namespace bench {
+
+void StartGameDriver();
+
+}  // namespace bench
