@@ -4,6 +4,7 @@
 #include "platform/Controls.h"
 #include "puzzles/artilect/FrmCommunications.h"
 #include "puzzles/artilect/FrmVending.h"
+#include "tests/puzzles/CommColours.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TestSeams.h"
 
@@ -18,26 +19,7 @@
 
 namespace {
 
-// The colours as the desk's numbers: red + 256 x green + 65536 x blue, and the palette square of each.
-constexpr uint32_t R = 255;       // red #FF0000
-constexpr uint32_t Y = 65535;     // yellow #FFFF00
-constexpr uint32_t B = 16711680;  // blue #0000FF
-constexpr uint32_t G = 65280;     // green #00FF00
-constexpr uint32_t S = 8421504;   // grey #808080
-constexpr uint32_t O = 33023;     // orange #FF8000
-
-int16_t PaletteIndex(uint32_t colour)
-{
-    switch (colour) {
-    case R: return 0;
-    case Y: return 1;
-    case B: return 2;
-    case G: return 3;
-    case S: return 4;
-    case O: return 5;
-    default: return -1;
-    }
-}
+using namespace comm_colours;
 
 class CommScreens : public GameFixture {
 protected:
