@@ -1,6 +1,6 @@
-#include "engine/FrmBlack.h"
+#include "windows/mainwindow/FrmBlack.h"
 #include "engine/ProgramIcon.h"
-#include "mainwindow/FrmMain.h"
+#include "windows/mainwindow/FrmMain.h"
 #include "platform/Clock.h"
 #include "platform/Cursor.h"
 #include "platform/DisplayModes.h"
@@ -9,7 +9,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/ModalShow.h"
 #include "platform/ProcessEnd.h"
-#include "platform/QtMedia.h"
+#include "platform/widgets/QtMedia.h"
 #include "platform/Random.h"
 #include "platform/UrlOpening.h"
 

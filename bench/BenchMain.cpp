@@ -3,7 +3,7 @@
 
 #include "engine/GameState.h"
 #include "engine/ModGlobal.h"
-#include "mainwindow/FrmMain.h"
+#include "windows/mainwindow/FrmMain.h"
 #include "platform/Fonts.h"
 #include "platform/GamePaths.h"
 #include "platform/PictureOpening.h"

@@ -1,8 +1,8 @@
 #include "engine/GameState.h"
 
-#include "engine/FrmBlack.h"
-#include "engine/FrmResolution.h"
-#include "engine/FrmSequence.h"
+#include "windows/mainwindow/FrmBlack.h"
+#include "windows/mainwindow/FrmResolution.h"
+#include "windows/mainwindow/FrmSequence.h"
 #include "engine/ModCamera.h"
 #include "engine/ModCharlie.h"
 #include "engine/ModGlobal.h"
@@ -13,39 +13,39 @@
 #include "engine/ModText.h"
 #include "engine/ModTransition.h"
 #include "engine/ModWormhole.h"
-#include "frontend/FrmAbout.h"
-#include "frontend/FrmAboutStory.h"
-#include "frontend/FrmBonus.h"
-#include "frontend/FrmContact.h"
-#include "frontend/FrmInstructions.h"
-#include "frontend/FrmLoadGame.h"
-#include "frontend/FrmNewGame.h"
-#include "frontend/FrmOtherGames.h"
-#include "frontend/FrmOrrindel.h"
-#include "frontend/FrmPuzzles.h"
-#include "frontend/FrmSaveGame.h"
-#include "frontend/FrmSettings.h"
-#include "frontend/FrmSolution.h"
-#include "frontend/FrmViewAnimations.h"
-#include "mainwindow/FrmDebug.h"
-#include "mainwindow/FrmDecide.h"
-#include "mainwindow/FrmMain.h"
-#include "mainwindow/FrmOldZipMenu.h"
-#include "panels/FrmCodePanel.h"
-#include "panels/FrmElevatorPanel.h"
-#include "panels/FrmPanel.h"
-#include "puzzles/artilect/FrmCommunications.h"
-#include "puzzles/artilect/FrmDeadPanel.h"
-#include "puzzles/artilect/FrmLPCharlie.h"
-#include "puzzles/artilect/FrmVending.h"
-#include "puzzles/artilect/Gallery.h"
-#include "puzzles/power/FrmHeater.h"
-#include "puzzles/power/FrmLPPlant.h"
-#include "puzzles/power/FrmWormhole.h"
+#include "engine/PanelLifeCycle.h"
+#include "windows/frontend/FrmAbout.h"
+#include "windows/frontend/FrmAboutStory.h"
+#include "windows/frontend/FrmBonus.h"
+#include "windows/frontend/FrmContact.h"
+#include "windows/frontend/FrmInstructions.h"
+#include "windows/frontend/FrmLoadGame.h"
+#include "windows/frontend/FrmNewGame.h"
+#include "windows/frontend/FrmOtherGames.h"
+#include "windows/frontend/FrmOrrindel.h"
+#include "windows/frontend/FrmPuzzles.h"
+#include "windows/frontend/FrmSaveGame.h"
+#include "windows/frontend/FrmSettings.h"
+#include "windows/frontend/FrmSolution.h"
+#include "windows/frontend/FrmViewAnimations.h"
+#include "windows/mainwindow/FrmDebug.h"
+#include "windows/mainwindow/FrmDecide.h"
+#include "windows/mainwindow/FrmMain.h"
+#include "windows/mainwindow/FrmOldZipMenu.h"
+#include "windows/panels/FrmCodePanel.h"
+#include "windows/panels/FrmElevatorPanel.h"
+#include "windows/panels/FrmPanel.h"
+#include "windows/communications/FrmCommunications.h"
+#include "windows/gallery/FrmDeadPanel.h"
+#include "windows/artilect/FrmLPCharlie.h"
+#include "windows/vending/FrmVending.h"
+#include "engine/gallery/Gallery.h"
+#include "windows/plant/FrmHeater.h"
+#include "windows/plant/FrmLPPlant.h"
+#include "windows/wormhole/FrmWormhole.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QPointer>
 
 #include <array>
 #include <cstdint>
@@ -81,64 +81,24 @@ void ForgetThePreviousGame()
     modCamera.intExitKey = exitKey;
 }
 
-// The timers on which a game's sequences unfold, of the forms that are loaded: the movie window and what follows a
-// movie, a pending turn, a slide, the data panel's boot and filing, the artilect's door logs, the wormhole's boot
-// and creation, the communications centre's scan (and its grid animation), the reactor's run.
-std::vector<vb::VbTimer*> SequenceTimers()
-{
-    std::vector<vb::VbTimer*> timers;
-    if (frmMain.IsLoaded())
-        timers.insert(timers.end(), {frmMain->tmrVideo, frmMain->tmrTurn, frmMain->tmrSlide});
-    if (frmSequence.IsLoaded())
-        timers.insert(timers.end(), {frmSequence->tmrPlay, frmSequence->tmrStop});
-    if (frmPanel.IsLoaded())
-        timers.push_back(frmPanel->tmrNewRecord);
-    if (frmLPCharlie.IsLoaded())
-        timers.push_back(frmLPCharlie->tmDoorUnlockTimer);
-    if (frmWormhole.IsLoaded())
-        timers.push_back(frmWormhole->tmrBootPanel);
-    if (frmCommunications.IsLoaded())
-        timers.push_back(frmCommunications->tmrConfusion);
-    if (frmLPPlant.IsLoaded())
-        timers.push_back(frmLPPlant->ReactorTimer);
-    return timers;
-}
-
-// What SuspendRunningSequences stopped; a form unloaded meanwhile takes its timer along.
-std::vector<QPointer<vb::VbTimer>> suspendedTimers;
-
 }  // namespace
 
 void StopRunningSequences()
 {
-    // Stopped for good: nothing suspended comes back either.
-    suspendedTimers.clear();
-    for (vb::VbTimer* timer : SequenceTimers())
-        timer->SetEnabled(false);
-    // The arrows are not left waiting for a slide's end.
-    modTransition.intTransition = 0;
-    // The panel shows nothing of a boot or filing that will not go on.
-    if (frmPanel.IsLoaded())
-        frmPanel->ReturnToDark();
+    for (PanelLifeCycle* panel : RegisteredPanels())
+        panel->StopSequences();
 }
 
 void SuspendRunningSequences()
 {
-    for (vb::VbTimer* timer : SequenceTimers()) {
-        if (timer->Enabled()) {
-            suspendedTimers.emplace_back(timer);
-            timer->SetEnabled(false);
-        }
-    }
+    for (PanelLifeCycle* panel : RegisteredPanels())
+        panel->SuspendSequences();
 }
 
 void ResumeRunningSequences()
 {
-    for (const QPointer<vb::VbTimer>& timer : suspendedTimers) {
-        if (timer)
-            timer->SetEnabled(true);
-    }
-    suspendedTimers.clear();
+    for (PanelLifeCycle* panel : RegisteredPanels())
+        panel->ResumeSequences();
 }
 
 void ResetForNewGame()
@@ -266,7 +226,6 @@ void ResetForNewGame()
 
 void ResetProcessState()
 {
-    suspendedTimers.clear();
     modGlobal = ModGlobal{};
     modText = ModText{};
     modCharlie = ModCharlie{};

@@ -17,7 +17,7 @@ void ResetProcessState();
 // follows a movie, a pending turn, a slide, and the panels' sequences), so that none of them acts on a game that
 // has replaced it, and forgets any that were suspended. It stops timers and clears what the panels show of a
 // sequence, and changes no value of a game, so it may follow a load as well as precede it. The new-game reset and
-// every load of a saved game call it; each panel with a sequence of its own adds itself here.
+// every confirmed load of a saved game call it; it walks the panels that registered (engine/PanelLifeCycle.h).
 void StopRunningSequences();
 
 // While the load dialog previews saved games in its place, the running game's sequences wait: every running one

@@ -142,7 +142,7 @@ public:
     engine::Node CurrentNode() const;
     void MoveTo(const engine::Node& node);
 
-    // Main menu (mainwindow/frmMain_menu.cpp): puts the main window into its menu state, with the items the
+    // Main menu (windows/mainwindow/FrmMain_menu.cpp): puts the main window into its menu state, with the items the
     // game's progress allows.
     void ShowMainMenu();
 

@@ -1,8 +1,8 @@
 // The panel hot spot and the camera buttons of the current node.
 #include "engine/HotSpots.h"
 #include "engine/ModGlobal.h"
-#include "mainwindow/FrmMain.h"
-#include "platform/Controls.h"
+#include "windows/mainwindow/FrmMain.h"
+#include "platform/widgets/Controls.h"
 #include "platform/ErrorModes.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "engine/ModGlobal.h"
 #include "engine/ModScreen.h"
 #include "engine/ModTransition.h"
-#include "mainwindow/FrmMain.h"
+#include "windows/mainwindow/FrmMain.h"
 #include "platform/ErrorModes.h"
 #include "platform/GamePaths.h"
 #include "platform/MessageBoxes.h"

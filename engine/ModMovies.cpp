@@ -1,6 +1,6 @@
 #include "engine/ModMovies.h"
 
-#include "engine/FrmSequence.h"
+#include "windows/mainwindow/FrmSequence.h"
 #include "engine/ModGlobal.h"
 #include "platform/CheckedInt.h"
 #include "platform/DisplayModes.h"
@@ -10,7 +10,7 @@
 #include "platform/ModalShow.h"
 #include "platform/Tvx.h"
 #include "platform/VbError.h"
-#include "platform/VbPictureBox.h"
+#include "platform/widgets/VbPictureBox.h"
 
 #include <QCoreApplication>
 

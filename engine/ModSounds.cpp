@@ -1,9 +1,9 @@
 #include "engine/ModSounds.h"
 
 #include "engine/ModGlobal.h"
-#include "mainwindow/FrmMain.h"
+#include "windows/mainwindow/FrmMain.h"
 #include "platform/CheckedInt.h"
-#include "platform/Controls.h"
+#include "platform/widgets/Controls.h"
 #include "platform/ErrorModes.h"
 #include "platform/GamePaths.h"
 

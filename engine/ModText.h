@@ -23,7 +23,7 @@ public:
     int16_t intFileLocation = 0;  // panel under which the hidden record being filed is listed
     int16_t intFileItem = 0;      // item number of the filed hidden record
 
-    // The data panel's sequences, header, list and records (panels/ModText_panels.cpp).
+    // The data panel's sequences, header, list and records (windows/panels/ModText_panels.cpp).
     void StartBootSequence();
     void StartNewRecordSequence();
     void LoadText_SmallPanelHeader();

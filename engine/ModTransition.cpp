@@ -2,8 +2,8 @@
 
 #include "engine/ModGlobal.h"
 #include "engine/NodePictures.h"
-#include "frontend/FrmLoadGame.h"
-#include "mainwindow/FrmMain.h"
+#include "windows/frontend/FrmLoadGame.h"
+#include "windows/mainwindow/FrmMain.h"
 #include "platform/ErrorModes.h"
 #include "platform/GamePaths.h"
 #include "platform/PictureOpening.h"

@@ -1,7 +1,7 @@
-// The slide of a turn, prepared here and drawn by frmMain.tmrSlide (frmMain_slide.cpp).
+// The slide of a turn, prepared here and drawn by frmMain.tmrSlide (FrmMain_slide.cpp).
 #include "engine/ModTransition.h"
 
-#include "mainwindow/FrmMain.h"
+#include "windows/mainwindow/FrmMain.h"
 #include "platform/ErrorModes.h"
 
 void ModTransition::InitializeImages(const QPixmap& incoming)

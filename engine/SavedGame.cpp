@@ -6,11 +6,11 @@
 #include "engine/ModHeater.h"
 #include "engine/ModText.h"
 #include "engine/ModWormhole.h"
-#include "frontend/FrmViewAnimations.h"
-#include "platform/Controls.h"
+#include "windows/frontend/FrmViewAnimations.h"
+#include "platform/widgets/Controls.h"
 #include "platform/VbArray.h"
 #include "platform/VbError.h"
-#include "puzzles/artilect/FrmCommunications.h"
+#include "windows/communications/FrmCommunications.h"
 
 #include <limits>
 #include <utility>

@@ -1,7 +1,7 @@
 #include "platform/QtMediaWave.h"
 
 #include "platform/MessageBoxes.h"
-#include "platform/QtMedia.h"
+#include "platform/widgets/QtMedia.h"
 
 #include <QAudioDevice>
 #include <QAudioSink>

@@ -1,7 +1,7 @@
 #include "bench/process/GameDriver.h"
 
 #include "engine/ModSounds.h"
-#include "mainwindow/FrmMain.h"
+#include "windows/mainwindow/FrmMain.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -38,7 +38,7 @@
 namespace {
 
 // The file whose change the rebuild measure makes: a handler file of the main window, as ordinary as they come.
-constexpr const char* kChangedFile = "mainwindow/frmMain_menu.cpp";
+constexpr const char* kChangedFile = "windows/mainwindow/FrmMain_menu.cpp";
 constexpr const char* kBackdrop = "backdrop.CRJ";
 constexpr const char* kMenuTrack = "music/mainmenu.mp3";
 constexpr int kMoves = 30;

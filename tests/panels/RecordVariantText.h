@@ -4,8 +4,8 @@
 // paragraphs the way a reader of the panel sees them.
 
 #include "engine/ModText.h"
-#include "panels/records/BaseRecord.h"
-#include "panels/records/Catalogue.h"
+#include "engine/records/BaseRecord.h"
+#include "engine/records/Catalogue.h"
 
 #include <gtest/gtest.h>
 

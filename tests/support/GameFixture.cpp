@@ -4,8 +4,8 @@
 #include "engine/HotSpots.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModTransition.h"
-#include "mainwindow/FrmMain.h"
-#include "platform/Controls.h"
+#include "windows/mainwindow/FrmMain.h"
+#include "platform/widgets/Controls.h"
 #include "platform/GamePaths.h"
 
 void GameFixture::SetUpTestSuite()

@@ -1,11 +1,11 @@
 #include "tools/gamefolder/GameFolder.h"
 
-#include "panels/FrmElevatorPanel.h"
-#include "panels/FrmPanel.h"
-#include "panels/PanelWindow.h"
-#include "puzzles/artilect/Gallery.h"
-#include "puzzles/artilect/VendingMachine.h"
-#include "puzzles/power/DeskConsole.h"
+#include "windows/panels/FrmElevatorPanel.h"
+#include "windows/panels/FrmPanel.h"
+#include "windows/panels/PanelWindow.h"
+#include "engine/gallery/Gallery.h"
+#include "engine/vending/VendingMachine.h"
+#include "windows/console/DeskConsole.h"
 
 #include "tools/gamefolder/DemoWorld.h"
 #include "tools/gamefolder/FolderFiles.h"

@@ -1,7 +1,7 @@
 // tessarine-records: every record of the base's data panels in every variant it has, as plain UTF-8 text.
 // Each record is headed by its panel, item, title, links and filing; each distinct body follows under the
 // difficulties and plant states in which the panel shows it.
-#include "panels/records/Catalogue.h"
+#include "engine/records/Catalogue.h"
 
 #include <QString>
 

@@ -1,0 +1,496 @@
+#include "windows/mainwindow/FrmSequence.h"
+#include "engine/GameState.h"
+#include "engine/ModGlobal.h"
+#include "engine/ModMovies.h"
+#include "windows/mainwindow/FrmMain.h"
+#include "platform/CheckedInt.h"
+#include "platform/widgets/Controls.h"
+#include "platform/GamePaths.h"
+#include "platform/ModalShow.h"
+#include "platform/widgets/QtMedia.h"
+#include "platform/Tvx.h"
+#include "platform/VbError.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/TempGameFolder.h"
+#include "tests/support/TestSeams.h"
+#include "tests/support/XServer.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMediaFormat>
+#include <QMediaPlayer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+namespace {
+
+using tst::FakeMediaPlayer;
+using vb::MsgStyle;
+
+tst::MediaDouble& Media()
+{
+    return tst::Seams().media;
+}
+
+const QString kAnimationError = QStringLiteral(
+    "There has been an error playing the animation. If this problem persists, please reinstall Tessarine or "
+    "contact technical support at https://tessarine.example/support.");
+
+QString MoviePath(int16_t number)
+{
+    const engine::MovieFile& movie = *engine::FindMovie(number);
+    return modGlobal.strAppPath + QString::fromLatin1(movie.stem) + QString::fromLatin1(movie.extension);
+}
+
+QByteArray ReadAll(const QString& gamePath)
+{
+    QFile file(vb::ResolveGamePath(gamePath));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Puts the movie back as shipped; other tests of the suite may have played it.
+void Damage(int16_t number)
+{
+    const QString companion = modGlobal.strAppPath + QString::fromLatin1(engine::FindMovie(number)->companion);
+    const QByteArray companionPath = vb::ResolveGamePath(companion).toLocal8Bit();
+    const QByteArray moviePath = vb::ResolveGamePath(MoviePath(number)).toLocal8Bit();
+    ASSERT_EQ(tvx::blnCorruptMovie(companionPath.constData(), moviePath.constData()), 0);
+    ASSERT_FALSE(ReadAll(MoviePath(number)).startsWith("RIFF"));
+}
+
+bool IsShowing()
+{
+    return !frmSequence->isHidden();
+}
+
+class Movies : public GameFixture {
+protected:
+    // Plays `path` as movie `number` the way every caller does; `whileShown` stands in for the player.
+    static void ShowMovie(int16_t number, const QString& path, const std::function<void()>& whileShown)
+    {
+        modMovies.strMovieFile = path;
+        modMovies.RestoreMovie(number, modMovies.strMovieFile);
+        frmSequence->tmrPlay->SetEnabled(true);
+        tst::Seams().modal.Expect(QStringLiteral("frmSequence"), [&](QDialog&) { whileShown(); });
+        vb::ShowModal(*frmSequence);
+    }
+
+    static void ShowMovie(int16_t number, const std::function<void()>& whileShown)
+    {
+        ShowMovie(number, MoviePath(number), whileShown);
+    }
+
+    // A hall track playing, as in the game's halls.
+    static FakeMediaPlayer& HallMusicOn()
+    {
+        modGlobal.blnPlayMusic = true;
+        modGlobal.intWorld = 3;
+        vb::SetVisible(*frmMain->imgLeft, true);
+        frmMain->StartHallMusic();
+        FakeMediaPlayer& music = Media().LastOpened();
+        EXPECT_TRUE(music.file.endsWith(QStringLiteral("mainhall.mp3")));
+        EXPECT_EQ(music.state, FakeMediaPlayer::State::Playing);
+        return music;
+    }
+
+    // The player the movie plays on: the one that opened it last.
+    static FakeMediaPlayer& MoviePlayer()
+    {
+        FakeMediaPlayer& player = Media().LastOpened();
+        EXPECT_EQ(player.file, vb::ResolveGamePath(modMovies.strMovieFile));
+        return player;
+    }
+
+    // What is left once a showing has ended: the movie opened once more on a hidden player, run and stopped.
+    static void ExpectClosedAndReopenedHidden()
+    {
+        EXPECT_FALSE(IsShowing());
+        EXPECT_FALSE(frmSequence->tmrStop->Enabled());
+        EXPECT_FALSE(frmSequence->tmrPlay->Enabled());
+        const QString movie = vb::ResolveGamePath(modMovies.strMovieFile);
+        EXPECT_EQ(std::count(Media().Opened().begin(), Media().Opened().end(), movie), 2) << "played, then reopened";
+        const auto& players = Media().Players();
+        const auto holdsTheMovie = [&](const FakeMediaPlayer* player) { return player->file == movie; };
+        EXPECT_EQ(std::count_if(players.begin(), players.end(), holdsTheMovie), 1) << "the played player is let go";
+        FakeMediaPlayer& hidden = MoviePlayer();
+        EXPECT_EQ(hidden.state, FakeMediaPlayer::State::Stopped);
+        EXPECT_EQ(hidden.videoOwner, frmSequence->pctTheater);
+        EXPECT_EQ(hidden.videoRect, QRect(-1000, -1000, 0, 0));
+        EXPECT_EQ(hidden.calls.back(), "Stop");
+    }
+};
+
+TEST_F(Movies, ThePictureTakesTheMoviesSizeForTheFullScreenSetting)
+{
+    const std::set<int16_t> wide = {8, 9, 10, 11, 12, 13, 18, 24, 25};
+    for (const bool fullScreen : {true, false}) {
+        modGlobal.blnFullScreen = fullScreen;
+        for (int16_t number = engine::kFirstMovie; number <= engine::kLastMovie; ++number) {
+            SCOPED_TRACE(testing::Message() << "movie " << number << (fullScreen ? ", full screen" : ""));
+            QString path = modGlobal.strAppPath + QStringLiteral("movies\\none.CRM");
+            if (engine::FindMovie(number)->stem)
+                path = MoviePath(number);
+            else
+                tst::Seams().boxes.Expect(kAnimationError, MsgStyle::Plain);
+            modMovies.RestoreMovie(number, path);
+            const QSize expected = wide.count(number) ? (fullScreen ? QSize(1024, 683) : QSize(720, 480))
+                                                      : (fullScreen ? QSize(1024, 768) : QSize(640, 480));
+            EXPECT_EQ(frmSequence->pctTheater->size(), expected);
+        }
+    }
+}
+
+// Every movie number plays its own file in its own picture size, as the movie table gives them.
+TEST_F(Movies, EachNumberPlaysItsOwnFileInItsOwnSize)
+{
+    struct MovieRow {
+        int16_t number;
+        const char* file;  // stem and extension after the program folder
+        bool wide;
+    };
+    const MovieRow rows[] = {
+        {1, "movies\\elevOffDown.CRA", false},
+        {2, "movies\\elevOffUp.CRA", false},
+        {3, "movies\\elevOnDown.CRA", false},
+        {4, "movies\\elevOnUp.CRA", false},
+        {5, "movies\\ending.CRM", false},
+        {6, "movies\\intro.CRA", false},
+        {7, "movies\\liftoff.CRA", false},
+        {8, "movies\\finale.CRM", true},
+        {9, "movies\\recap1.CRM", true},
+        {10, "movies\\recap2.CRM", true},
+        {11, "movies\\recap3.CRM", true},
+        {12, "movies\\recap4.CRM", true},
+        {13, "movies\\recap5.CRM", true},
+        {15, "movies\\revintro.CRM", false},
+        {16, "movies\\doormelt.CRM", false},
+        {17, "movies\\icewater.CRM", false},
+        {18, "movies\\credits.CRM", true},
+        {19, "movies\\waterdrain.CRM", false},
+        {20, "movies\\holo_normal.CRM", false},
+        {21, "movies\\holo_normal_rever.CRM", false},
+        {22, "movies\\holo_lights_off.CRM", false},
+        {23, "movies\\holo_lights_off_rever.CRM", false},
+        {24, "movies\\logo.CRM", true},
+        {25, "movies\\radivu.CRM", true},
+    };
+    modGlobal.blnPlayMusic = false;
+    for (const bool fullScreen : {true, false}) {
+        modGlobal.blnFullScreen = fullScreen;
+        for (const MovieRow& row : rows) {
+            SCOPED_TRACE(testing::Message() << "movie " << row.number << (fullScreen ? ", full screen" : ""));
+            QString shownFile;
+            QSize shownSize;
+            tst::Seams().modal.Expect(QStringLiteral("frmSequence"), [&](QDialog& window) {
+                shownFile = modMovies.strMovieFile;
+                shownSize = frmSequence->pctTheater->size();
+                EXPECT_TRUE(frmSequence->tmrPlay->Enabled());
+                window.hide();
+            });
+            modMovies.ShowMovie(row.number);
+            EXPECT_EQ(shownFile.toStdString(),
+                      (modGlobal.strAppPath + QString::fromLatin1(row.file)).toStdString());
+            const QSize expected = row.wide ? (fullScreen ? QSize(1024, 683) : QSize(720, 480))
+                                            : (fullScreen ? QSize(1024, 768) : QSize(640, 480));
+            EXPECT_EQ(shownSize, expected);
+            EXPECT_TRUE(QFileInfo::exists(vb::ResolveGamePath(shownFile))) << "the demo folder has the movie";
+            frmSequence->tmrPlay->SetEnabled(false);
+        }
+    }
+}
+
+// The movie window starts the movie on its first tick and polls for its end, both every 50 ms.
+TEST_F(Movies, TheMovieWindowsTimersTickEveryFiftyMilliseconds)
+{
+    EXPECT_EQ(frmSequence->tmrPlay->Interval(), 50);
+    EXPECT_EQ(frmSequence->tmrStop->Interval(), 50);
+    EXPECT_FALSE(frmSequence->tmrPlay->Enabled());
+    EXPECT_FALSE(frmSequence->tmrStop->Enabled());
+}
+
+TEST_F(Movies, AMovieIsRepairedStartsOnTheFirstTickWithTheMusicStoppedAndEndsWithinAPollOfItsEnd)
+{
+    Damage(24);
+    FakeMediaPlayer& music = HallMusicOn();
+    modGlobal.blnFullScreen = false;
+    Media().fileDuration = 1.0;
+    tst::Seams().random.Queue({0.0f});  // the hall track starts again at the first call
+
+    ShowMovie(24, [&] {
+        EXPECT_TRUE(ReadAll(modMovies.strMovieFile).startsWith("RIFF")) << "repaired before it is shown";
+        EXPECT_EQ(Media().Opened().size(), 1u) << "nothing but the music before the first tick";
+        frmSequence->tmrPlay->Tick();
+        EXPECT_FALSE(frmSequence->tmrPlay->Enabled());
+        EXPECT_TRUE(frmSequence->tmrStop->Enabled());
+        EXPECT_EQ(music.state, FakeMediaPlayer::State::Stopped);
+        EXPECT_FALSE(frmMain->tmrMusicLoop->Enabled());
+
+        FakeMediaPlayer& movie = MoviePlayer();
+        EXPECT_EQ(movie.state, FakeMediaPlayer::State::Playing);
+        EXPECT_EQ(movie.volume, 0);
+        EXPECT_EQ(movie.balance, 2500);
+        EXPECT_EQ(movie.rate, 1.0);
+        EXPECT_EQ(movie.videoOwner, frmSequence->pctTheater);
+        EXPECT_EQ(movie.videoRect, QRect(0, 0, 720, 480));
+        const QRect theater = frmSequence->pctTheater->geometry();
+        EXPECT_EQ(theater.size(), QSize(720, 480));
+        EXPECT_EQ(theater.left(), vb::CLng(frmSequence->width() / 2.0 - 360));
+        EXPECT_EQ(theater.top(), vb::CLng(frmSequence->height() / 2.0 - 240));
+
+        for (const double position : {0.5, 0.985}) {
+            movie.position = position;
+            frmSequence->tmrStop->Tick();
+            ASSERT_TRUE(IsShowing()) << "at " << position;
+        }
+        movie.position = 0.995;
+        frmSequence->tmrStop->Tick();
+        EXPECT_FALSE(IsShowing());
+    });
+
+    ExpectClosedAndReopenedHidden();
+    EXPECT_TRUE(frmMain->tmrMusicLoop->Enabled());
+    EXPECT_EQ(music.state, FakeMediaPlayer::State::Playing) << "the hall music is back";
+    EXPECT_TRUE(ReadAll(modMovies.strMovieFile).startsWith("RIFF")) << "a played movie stays repaired";
+}
+
+TEST_F(Movies, AMovieWhosePlaybackBreaksOffClosesAtTheNextPoll)
+{
+    Damage(24);
+    Media().fileDuration = 2.0;
+    ShowMovie(24, [&] {
+        frmSequence->tmrPlay->Tick();
+        FakeMediaPlayer& movie = MoviePlayer();
+        movie.position = 0.3;
+        frmSequence->tmrStop->Tick();
+        ASSERT_TRUE(IsShowing());
+
+        movie.Abort();  // the back end reports an error; the movie stands at 0.3 of 2 seconds
+        frmSequence->tmrStop->Tick();
+        EXPECT_FALSE(IsShowing());
+    });
+    ExpectClosedAndReopenedHidden();
+}
+
+TEST_F(Movies, EscSpaceOrAClickOnTheWindowOrThePictureEndTheMovieAndOtherKeysDoNot)
+{
+    modGlobal.blnFullScreen = false;
+    struct Case {
+        const char* what;
+        std::function<void()> end;
+    };
+    const Case cases[] = {
+        {"Esc", [] { QTest::keyClick(&*frmSequence, Qt::Key_Escape); }},
+        {"Space", [] { QTest::keyClick(&*frmSequence, Qt::Key_Space); }},
+        {"a click on the window", [] { QTest::mouseClick(&*frmSequence, Qt::LeftButton, {}, QPoint(3, 3)); }},
+        {"a click on the picture", [] { QTest::mouseClick(frmSequence->pctTheater, Qt::LeftButton); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetProcessState();
+        Media().Reset();
+        modGlobal.ApplyStartValues();
+        modGlobal.blnPlayMusic = true;
+        modGlobal.intWorld = 3;
+        vb::SetVisible(*frmMain->imgLeft, true);
+        ShowMovie(5, [&] {
+            frmSequence->tmrPlay->Tick();
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_A, Qt::Key_Left, Qt::Key_F1})
+                QTest::keyClick(&*frmSequence, key);
+            QTest::mouseClick(frmSequence->pctTheater, Qt::RightButton);
+            ASSERT_TRUE(IsShowing());
+            EXPECT_EQ(MoviePlayer().state, FakeMediaPlayer::State::Playing);
+            c.end();
+            EXPECT_FALSE(IsShowing());
+        });
+        ExpectClosedAndReopenedHidden();
+        EXPECT_TRUE(frmMain->tmrMusicLoop->Enabled()) << "the hall music is asked for";
+    }
+}
+
+// Ended before its first tick, a showing must not start its movie later behind the game.
+TEST_F(Movies, AShowingEndedBeforeItsMovieStartedNeverStartsIt)
+{
+    ShowMovie(5, [] { QTest::keyClick(&*frmSequence, Qt::Key_Escape); });
+    EXPECT_FALSE(frmSequence->tmrPlay->Enabled());
+    ASSERT_EQ(Media().Opened().size(), 1u);
+    EXPECT_EQ(MoviePlayer().state, FakeMediaPlayer::State::Stopped);
+}
+
+TEST_F(Movies, AFailedRepairIsToldOnceAndTheWindowStillShowsAndCloses)
+{
+    // A folder holding a movie as shipped and no companion files.
+    Damage(16);
+    QTemporaryDir bare;
+    const QString bareMovie = QDir(bare.path()).filePath(QStringLiteral("movies/ending.CRM"));
+    ASSERT_TRUE(QDir().mkpath(QDir(bare.path()).filePath(QStringLiteral("movies"))));
+    ASSERT_TRUE(QFile::copy(Folder().file(QStringLiteral("movies\\doormelt.CRM")), bareMovie));
+    const QByteArray shipped = ReadAll(bareMovie);
+    ASSERT_FALSE(shipped.startsWith("RIFF"));
+
+    struct Case {
+        const char* what;
+        int16_t number;
+        QString path;
+    };
+    const Case cases[] = {
+        {"no companion file", 5, bareMovie},
+        {"a number below the table", 0, modGlobal.strAppPath + QStringLiteral("movies\\ending.CRM")},
+        {"a number beyond the table", 26, modGlobal.strAppPath + QStringLiteral("movies\\ending.CRM")},
+    };
+    modGlobal.blnFullScreen = true;
+    // A damaged movie cannot be played: it lasts 0 seconds.
+    Media().fileDuration = 0.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tst::Seams().boxes.Expect(kAnimationError, MsgStyle::Plain);
+        ShowMovie(c.number, c.path, [] {
+            EXPECT_EQ(frmSequence->pctTheater->size(), QSize(1024, 768));
+            frmSequence->tmrPlay->Tick();
+            frmSequence->tmrStop->Tick();
+            EXPECT_FALSE(IsShowing()) << "the first poll ends it";
+        });
+        tst::Seams().boxes.VerifyAllShown();
+        EXPECT_EQ(tst::Seams().boxes.Shown().size(), 1u);
+        tst::Seams().boxes.Reset();
+    }
+    EXPECT_EQ(ReadAll(bareMovie), shipped);
+}
+
+TEST_F(Movies, PlayerFailuresEachGiveTheirOwnTextAndTheShowingStillEnds)
+{
+    modGlobal.blnPlayMusic = false;
+    Media().Fail("Stop", vb::VbError(vb::kMediaError, QStringLiteral("The graph is gone")));
+    tst::Seams().boxes.Expect(QStringLiteral("Error in IsMoviePlaying: 440: The graph is gone"), MsgStyle::Plain);
+    tst::Seams().boxes.Expect(QStringLiteral("440: The graph is gone"), MsgStyle::Plain);
+    tst::Seams().boxes.ExpectStartingWith(QStringLiteral("modMovies.CorruptMovie: Error 440: The graph is gone"),
+                                          MsgStyle::Critical);
+    ShowMovie(5, [] {
+        frmSequence->tmrPlay->Tick();
+        Media().LastOpened().ReachEnd();
+        frmSequence->tmrStop->Tick();
+        EXPECT_FALSE(IsShowing());
+    });
+    EXPECT_FALSE(frmSequence->tmrStop->Enabled());
+}
+
+// A movie the back end cannot open: starting it skips each failing step without a word and the first poll
+// ends the showing; opening it again afterwards gives the standard report.
+TEST_F(Movies, StartingSkipsEachFailingStepWithoutAWord)
+{
+    modGlobal.blnPlayMusic = false;
+    for (const char* step : {"Open", "SetBalance"})
+        Media().Fail(step, vb::VbError(vb::kMediaError, QStringLiteral("Not supported")));
+    tst::Seams().boxes.ExpectStartingWith(QStringLiteral("modMovies.CorruptMovie: Error 440: Not supported"),
+                                          MsgStyle::Critical);
+    ShowMovie(5, [] {
+        frmSequence->tmrPlay->Tick();
+        EXPECT_TRUE(tst::Seams().boxes.Shown().empty());
+        const FakeMediaPlayer& movie = *Media().Players().back();
+        EXPECT_EQ(movie.calls.back(), "Play") << "every step is tried";
+        EXPECT_EQ(movie.videoOwner, frmSequence->pctTheater);
+        EXPECT_EQ(movie.rate, 1.0);
+        EXPECT_TRUE(frmSequence->tmrStop->Enabled());
+        frmSequence->tmrStop->Tick();
+        EXPECT_FALSE(IsShowing());
+    });
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The real back end in a window on an X server of the test's own. The test starts the server and runs itself
+// again in a child process that shows its windows there.
+
+constexpr const char* kChildVariable = "TESSARINE_MOVIE_WINDOW_DISPLAY_CHECK";
+
+// What one showing of a movie in the real window came to.
+struct RealShowing {
+    bool timedOut = false;
+    int frames = 0;  // pictures that reached the movie's video widget
+    qint64 milliseconds = 0;
+};
+
+RealShowing ShowRealMovie(int16_t number)
+{
+    RealShowing result;
+    modMovies.strMovieFile = MoviePath(number);
+    modMovies.RestoreMovie(number, modMovies.strMovieFile);
+    frmSequence->tmrPlay->SetEnabled(true);
+
+    // Counts the pictures that reach the movie picture while the window is up, and gives up after a while.
+    std::set<QVideoSink*> watched;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QVideoSink* sink : frmSequence->pctTheater->findChildren<QVideoSink*>()) {
+            if (watched.insert(sink).second)
+                QObject::connect(sink, &QVideoSink::videoFrameChanged, &watch, [&](const QVideoFrame& frame) {
+                    if (frame.isValid())
+                        ++result.frames;
+                });
+        }
+    });
+    QTimer::singleShot(20000, &watch, [&] {
+        result.timedOut = true;
+        frmSequence->hide();
+    });
+    watch.start();
+    QElapsedTimer clock;
+    clock.start();
+    vb::ShowModal(*frmSequence);
+    result.milliseconds = clock.elapsed();
+    return result;
+}
+
+TEST(RealMovieWindow, AGeneratedMovieIsRepairedPlaysAndEndsByItselfTwiceInARow)
+{
+    if (qEnvironmentVariableIsSet(kChildVariable)) {
+        if (!QMediaPlayer().isAvailable())
+            GTEST_SKIP() << "Qt Multimedia has no media back end here (its GStreamer plug-in is missing)";
+        if (!QMediaFormat().supportedFileFormats(QMediaFormat::Decode).contains(QMediaFormat::AVI))
+            GTEST_SKIP() << "GStreamer cannot read AVI files here (gstreamer1.0-plugins-good is missing)";
+
+        ResetProcessState();
+        const TempGameFolder folder;
+        vb::SetGameFolder(folder.path());
+        modGlobal.ApplyStartValues();
+        modGlobal.blnPlayMusic = false;
+        modGlobal.blnFullScreen = true;
+        vb::QtMedia media;
+        vb::QtModalShow modal;
+        vb::MediaService* const previousMedia = vb::Media::Install(&media);
+        vb::ModalShowService* const previousModal = vb::ModalShows::Install(&modal);
+
+        EXPECT_FALSE(ReadAll(MoviePath(24)).startsWith("RIFF")) << "the movie lies damaged";
+        for (int round = 1; round <= 2; ++round) {
+            SCOPED_TRACE(testing::Message() << "showing " << round);
+            const RealShowing shown = ShowRealMovie(24);
+            EXPECT_FALSE(shown.timedOut) << "the window never closed by itself";
+            EXPECT_GT(shown.frames, 0) << "no picture was shown";
+            EXPECT_GE(shown.milliseconds, 300) << "ended before the half-second movie had played";
+            EXPECT_TRUE(frmSequence->isHidden());
+            EXPECT_FALSE(frmSequence->tmrStop->Enabled());
+            EXPECT_TRUE(ReadAll(MoviePath(24)).startsWith("RIFF"));
+        }
+
+        ResetProcessState();
+        vb::Media::Install(previousMedia);
+        vb::ModalShows::Install(previousModal);
+        return;
+    }
+
+    tst::RerunOnOwnDisplay(kChildVariable);
+}
+
+}  // namespace

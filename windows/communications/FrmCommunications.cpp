@@ -1,0 +1,887 @@
+#include "windows/communications/FrmCommunications.h"
+
+#include "engine/ModCamera.h"
+#include "engine/ModGlobal.h"
+#include "engine/ModMovies.h"
+#include "engine/ModSounds.h"
+#include "engine/ModTransition.h"
+#include "engine/ModWormhole.h"
+#include "windows/frontend/FrontEndDialog.h"
+#include "platform/ErrorModes.h"
+#include "platform/KeyCodes.h"
+#include "platform/ProcessEnd.h"
+#include "engine/communications/CameraStills.h"
+#include "engine/communications/CommCodes.h"
+#include "engine/communications/CommScan.h"
+#include "engine/communications/ExitKey.h"
+#include "engine/communications/SystemMap.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTextCursor>
+
+#include <array>
+
+namespace {
+
+// Colours, &HBBGGRR.
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kBlack = 0x000000;
+constexpr uint32_t kGreen = 0x00FF00;
+constexpr uint32_t kRed = 0x0000FF;
+constexpr uint32_t kLightRed = 0x8080FF;
+constexpr uint32_t kCyan = 0xFFFF00;
+constexpr uint32_t kMenuItem = 0xFF8080;           // #8080FF
+constexpr uint32_t kMenuItemUnderMouse = 0xFF0000;  // #0000FF
+constexpr uint32_t kEntryFrame = 0x000000;
+constexpr uint32_t kEntryPanel = 0x404040;
+
+const QString kConsoleFont = QStringLiteral("Lucida Console");
+
+QString Name(const char* array, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
+}
+
+vb::VbLabel* Label(QWidget* form, const QString& name, QRect at, uint32_t foreColour,
+                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop, double points = 11.25)
+{
+    auto* label = new vb::VbLabel(form);
+    label->setObjectName(name);
+    label->setGeometry(at);
+    label->setFont(frontend::GameFont(kConsoleFont, points));
+    label->SetForeColor(foreColour);
+    label->setAlignment(alignment);
+    return label;
+}
+
+// A plain coloured square or panel: its colour is all it shows.
+vb::VbLabel* Square(QWidget* form, const QString& name, QRect at, uint32_t colour)
+{
+    vb::VbLabel* square = Label(form, name, at, colour);
+    square->SetBackColor(colour);
+    return square;
+}
+
+void Show(QWidget* control, bool visible = true)
+{
+    vb::SetVisible(*control, visible);
+}
+
+uint32_t BackColorOf(const QWidget& control)
+{
+    return vb::BgrFromColor(control.palette().color(QPalette::Window));
+}
+
+// The lines are given in pixels; VbLine takes twips.
+vb::VbLine* Line(QWidget* form, int x1, int y1, int x2, int y2, uint32_t colour)
+{
+    auto* line = new vb::VbLine(form, vb::PixelsToTwips(x1), vb::PixelsToTwips(y1), vb::PixelsToTwips(x2),
+                                vb::PixelsToTwips(y2));
+    line->SetBorderColor(colour);
+    return line;
+}
+
+// Key on the number form of a colour, as the blocks keep it, so that a decoded block reads what it shows.
+comm::Blocks ShownBlocks(const vb::VbArray<vb::VbLabel*>& blocks)
+{
+    comm::Blocks shown{};
+    for (int index = 0; index <= 8; ++index)
+        shown.at(static_cast<size_t>(index)) = BackColorOf(*blocks(index));
+    return shown;
+}
+
+QString LogsText()
+{
+    static const char* const kDatedLines[] = {
+        "January 1, 2750: 1030-4030-2010-4030", "January 1, 2760: 1030-4030-2020-1010",
+        "January 1, 2770: 1030-4030-2020-1030", "January 1, 2780: 1030-4030-2020-2010",
+        "January 1, 2790: 1030-4030-2020-2030", "January 1, 2800: 1030-4030-2020-3010",
+        "January 1, 2810: 1030-4030-2020-3030", "January 1, 2815: 0466-8729-5749-4386",
+    };
+    const QString lineBreak = QStringLiteral("\r\n");
+    QString text = lineBreak + QStringLiteral("Recorded Planet Coordinates:");
+    for (const char* line : kDatedLines)
+        text += lineBreak + lineBreak + QLatin1String(line);
+    return text + lineBreak;
+}
+
+QString PlanetReport()
+{
+    const QString paragraphBreak = QStringLiteral("\r\n\r\n");
+    return QStringLiteral("Didori's Planet (formerly KJQ-16874): new information downloaded on August 12, 3094 AD. "
+                          "World information updated from the planetary information beacon.") +
+           paragraphBreak +
+           QStringLiteral("A small habitable world 1.279 light-years away, about half the size of Kessenmoor. "
+                          "11,723 people live in a single settlement on its largest continent. Two moons circle "
+                          "it; one of them has been terraformed and is habitable.") +
+           paragraphBreak +
+           // The broken sentence as the beacon's garbled download left it.
+           QStringLiteral("The planet's mw\u2021\u201At\u0192\u2026w\u0152{x\u2030~~\u2030[downlink terminated] "
+                          "Signal Lost.") +
+           paragraphBreak + QStringLiteral("Posted by AI unit Charlie on August 12, 3094");
+}
+
+}  // namespace
+
+FrmCommunications::FrmCommunications()
+    : lblTryCode(Label(this, QStringLiteral("lblTryCode"), QRect(88, 432, 174, 15), kRed, Qt::AlignCenter)),
+      imgRed(new vb::VbImage(this)),
+      imgBlue(new vb::VbImage(this)),
+      imgGreen(new vb::VbImage(this)),
+      imgLeft(new vb::VbImage(this)),
+      imgRight(new vb::VbImage(this)),
+      lblDestination(Label(this, QStringLiteral("lblDestination"), QRect(304, 132, 541, 313), kWhite)),
+      lblCorrectCoord(
+          Label(this, QStringLiteral("lblCorrectCoord"), QRect(444, 328, 253, 17), kRed, Qt::AlignCenter)),
+      lblMessages(Label(this, QStringLiteral("lblMessages"), QRect(320, 440, 509, 17), kCyan, Qt::AlignCenter, 9.75)),
+      txtBootPanel(new QPlainTextEdit(this)),
+      tmrConfusion(new vb::VbTimer(this, QStringLiteral("frmCommunications.tmrConfusion"), 80)),
+      tmrCamera(new vb::VbTimer(this, QStringLiteral("frmCommunications.tmrCamera"), 1000))
+{
+    setObjectName(QStringLiteral("frmCommunications"));
+    setWindowTitle(QStringLiteral("Communications Panel"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFixedSize(1022, 768);
+    vb::SetBackColor(*this, kBlack);
+    setMouseTracking(true);  // Form_MouseMove: the hover colours go back over the bare picture
+
+    // Behind everything else: the entry panel's frame and face, and the palette's shadows.
+    lblSecurity(4) = Square(this, Name("lblSecurity", 4), QRect(60, 208, 221, 85), kEntryFrame);
+    lblSecurity(3) = Square(this, Name("lblSecurity", 3), QRect(64, 212, 217, 85), kEntryPanel);
+    struct Shadow {
+        int index;
+        int palette;  // the square it lies under
+        uint32_t colour;
+    };
+    static constexpr QPoint kPaletteAt[] = {{100, 328}, {152, 328}, {204, 328}, {100, 368}, {204, 368}, {152, 368}};
+    static constexpr Shadow kShadows[] = {{5, 0, 0x000080}, {6, 1, 0x008080}, {7, 2, 0x800000},
+                                          {8, 3, 0x008000}, {9, 4, 0x404040}, {0, 5, 0x004080}};
+    for (const Shadow& shadow : kShadows) {
+        const QPoint at = kPaletteAt[shadow.palette] + QPoint(4, 4);
+        lblSecurity(shadow.index) =
+            Square(this, Name("lblSecurity", shadow.index), QRect(at, QSize(29, 25)), shadow.colour);
+    }
+    // The orange connectors between the code blocks, behind the blocks.
+    SecureLine(0) = Line(this, 80, 228, 256, 228, comm::kOrange);
+    SecureLine(1) = Line(this, 172, 268, 172, 228, comm::kOrange);
+    SecureLine(4) = Line(this, 84, 268, 260, 268, comm::kOrange);
+
+    static constexpr QPoint kBlockAt[] = {{68, 216},  {100, 216}, {208, 216}, {240, 216}, {68, 256},
+                                          {100, 256}, {208, 256}, {240, 256}, {156, 236}};
+    for (int index = 0; index <= 8; ++index)
+        lblSecureBlock(index) =
+            Square(this, Name("lblSecureBlock", index), QRect(kBlockAt[index], QSize(29, 25)), comm::kEmptyBlock);
+    for (int index = 0; index <= 5; ++index) {
+        vb::VbLabel* square = Square(this, Name("lblColorBlock", index), QRect(kPaletteAt[index], QSize(29, 25)),
+                                     comm::kPalette.at(static_cast<size_t>(index)));
+        square->setCursor(Qt::PointingHandCursor);
+        connect(square, &vb::VbLabel::Click, this,
+                vb::Guarded(QStringLiteral("frmCommunications.lblColorBlock_Click"),
+                            [this, index] { lblColorBlock_Click(static_cast<int16_t>(index)); }));
+        connect(square, &vb::VbLabel::DblClick, this,
+                vb::Guarded(QStringLiteral("frmCommunications.lblColorBlock_DblClick"),
+                            [this, index] { lblColorBlock_DblClick(static_cast<int16_t>(index)); }));
+        lblColorBlock(index) = square;
+    }
+
+    // The menu column.
+    static const char* const kMenuNames[] = {"Control System Menu", "Communications Menu", "Extended Log Menu"};
+    for (int index = 0; index <= 2; ++index) {
+        vb::VbLabel* title =
+            Label(this, Name("lblMenuName", index), QRect(56, 56, 221, 17), kGreen, Qt::AlignHCenter | Qt::AlignTop);
+        QFont underlined = title->font();
+        underlined.setUnderline(true);
+        title->setFont(underlined);
+        title->SetCaption(QLatin1String(kMenuNames[index]));
+        Show(title, false);
+        lblMenuName(index) = title;
+    }
+    for (int index : {0, 1}) {
+        vb::VbLabel* item = Label(this, Name("lblMenu", index), QRect(60, 96 + 32 * index, 221, 17), kWhite,
+                                  Qt::AlignHCenter | Qt::AlignTop);
+        item->SetBackColor(kMenuItem);
+        Show(item, false);
+        lblMenu(index) = item;
+    }
+    lblMenu(3) = Label(this, Name("lblMenu", 3), QRect(60, 176, 221, 17), kRed, Qt::AlignHCenter | Qt::AlignTop);
+    lblMenu(3)->SetCaption(QStringLiteral("Coordinate Map"));
+    for (int index : {0, 1, 3}) {
+        lblMenu(index)->setCursor(Qt::PointingHandCursor);
+        connect(lblMenu(index), &vb::VbLabel::Click, this,
+                vb::Guarded(QStringLiteral("frmCommunications.lblMenu_Click"),
+                            [this, index] { lblMenu_Click(static_cast<int16_t>(index)); }));
+        connect(lblMenu(index), &vb::VbLabel::MouseMove, this,
+                vb::Guarded(QStringLiteral("frmCommunications.lblMenu_MouseMove"),
+                            [this, index](auto&&...) { lblMenu_MouseMove(static_cast<int16_t>(index)); }));
+    }
+    BorderLine(0) = Line(this, 56, 168, 288, 168, kGreen);
+    BorderLine(1) = Line(this, 288, 52, 288, 456, kGreen);
+    BorderLine(2) = Line(this, 860, 48, 860, 460, kGreen);
+    BorderLine(3) = Line(this, 288, 276, 860, 276, kGreen);
+
+    lblTryCode->SetCaption(QStringLiteral("ENTER COORDINATES"));
+    lblTryCode->SetBackColor(kBlack);
+    {
+        QFont bold = lblTryCode->font();
+        bold.setWeight(QFont::Bold);
+        lblTryCode->setFont(bold);
+    }
+    lblTryCode->setCursor(Qt::PointingHandCursor);
+    Show(lblTryCode, false);
+    connect(lblTryCode, &vb::VbLabel::Click, this,
+            vb::Guarded(QStringLiteral("frmCommunications.lblTryCode_Click"), [this] { lblTryCode_Click(); }));
+    connect(lblTryCode, &vb::VbLabel::MouseMove, this,
+            vb::Guarded(QStringLiteral("frmCommunications.lblTryCode_MouseMove"),
+                        [this](auto&&...) { lblTryCode_MouseMove(); }));
+
+    // The hot spots: invisible images over the picture.
+    struct HotSpot {
+        vb::VbImage* image;
+        QRect at;
+        const char* handler;
+        void (FrmCommunications::*click)();
+    };
+    const HotSpot hotSpots[] = {
+        {imgRed, QRect(52, 484, 69, 69), "frmCommunications.imgRed_Click", &FrmCommunications::imgRed_Click},
+        {imgBlue, QRect(128, 484, 69, 69), "frmCommunications.imgBlue", &FrmCommunications::imgBlue_Click},
+        {imgGreen, QRect(204, 484, 69, 69), "frmCommunications.imgGreen_Click", &FrmCommunications::imgGreen_Click},
+        {imgLeft, QRect(0, 108, 53, 549), "frmCommunications.imgLeft_Click", &FrmCommunications::imgLeft_Click},
+        {imgRight, QRect(868, 450, 157, 209), "frmCommunications.imgRight_Click",
+         &FrmCommunications::imgRight_Click},
+    };
+    for (const HotSpot& spot : hotSpots) {
+        spot.image->setGeometry(spot.at);
+        spot.image->setCursor(Qt::PointingHandCursor);
+        // The openers trap their own errors; the turns have no trap of their own.
+        connect(spot.image, &vb::VbImage::Click, this,
+                vb::Guarded(QLatin1String(spot.handler), [this, click = spot.click] { (this->*click)(); }));
+    }
+
+    // The content area.
+    lblComm(0) = Label(this, Name("lblComm", 0), QRect(296, 60, 401, 17), kWhite);
+    lblComm(1) = Label(this, Name("lblComm", 1), QRect(708, 60, 141, 17), kWhite, Qt::AlignRight | Qt::AlignTop);
+    lblComm(1)->SetCaption(QStringLiteral("Build 16.19.230"));
+    lblGrid(0) = Label(this, Name("lblGrid", 0), QRect(436, 92, 281, 25), kWhite, Qt::AlignHCenter | Qt::AlignTop,
+                       15.75);
+    lblDestination->setWordWrap(true);
+    lblCorrectCoord->SetCaption(QStringLiteral("{1030} Energy Storage Room"));
+    lblCorrectCoord->SetBackColor(kBlack);
+    {
+        QFont bold = lblCorrectCoord->font();
+        bold.setWeight(QFont::Bold);
+        lblCorrectCoord->setFont(bold);
+    }
+    for (int index = 0; index <= 9; ++index) {
+        vb::VbLabel* item = Label(this, Name("lblPowerItem", index),
+                                  QRect(index < 5 ? 304 : 592, 132 + 28 * (index % 5), 253, 17), kWhite);
+        item->SetBackColor(comm::kPowerItemColour);
+        connect(item, &vb::VbLabel::Click, this,
+                vb::Guarded(QStringLiteral("frmCommunications.lblPowerItem_Click"),
+                            [this, index] { lblPowerItem_Click(static_cast<int16_t>(index)); }));
+        connect(item, &vb::VbLabel::MouseMove, this,
+                vb::Guarded(QStringLiteral("frmCommunications.lblPowerItem_MouseMove"),
+                            [this, index](auto&&...) { lblPowerItem_MouseMove(static_cast<int16_t>(index)); }));
+        lblPowerItem(index) = item;
+    }
+    for (int index = 0; index <= 47; ++index) {
+        const int left = 320 + 32 * (index % 16);
+        const int row = 52 * (index / 16);
+        lblShift1(index) =
+            Square(this, Name("lblShift1", index), QRect(left, 296 + row, 29, 9), comm::kShiftCellColour);
+        lblShift2(index) =
+            Square(this, Name("lblShift2", index), QRect(left, 316 + row, 29, 9), comm::kShiftCellColour);
+        connect(lblShift1(index), &vb::VbLabel::Click, this,
+                vb::Guarded(QStringLiteral("frmCommunications.lblShift1_Click"),
+                            [this, index] { lblShift1_Click(static_cast<int16_t>(index)); }));
+        connect(lblShift2(index), &vb::VbLabel::Click, this,
+                vb::Guarded(QStringLiteral("frmCommunications.lblShift2_Click"),
+                            [this, index] { lblShift2_Click(static_cast<int16_t>(index)); }));
+    }
+    lblMessages->SetCaption(QStringLiteral("0% of target"));
+    connect(lblMessages, &vb::VbLabel::Click, this,
+            vb::Guarded(QStringLiteral("frmCommunications.lblMessages_Click"), [this] { lblMessages_Click(); }));
+    tmrConfusion->SetHandler([this] { tmrConfusion_Timer(); });
+    tmrCamera->SetHandler([this] { tmrCamera_Timer(); });
+    txtBootPanel->setObjectName(QStringLiteral("txtBootPanel"));
+    txtBootPanel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtBootPanel->setReadOnly(true);
+    // Keys go to the view, which hands them back to the main window; the log is read by its scroll bar.
+    txtBootPanel->setFocusPolicy(Qt::NoFocus);
+    txtBootPanel->setFont(frontend::GameFont(kConsoleFont, 11.25));
+    {
+        QPalette colours = txtBootPanel->palette();
+        colours.setColor(QPalette::Base, Qt::black);
+        colours.setColor(QPalette::Text, Qt::white);
+        txtBootPanel->setPalette(colours);
+    }
+    for (QWidget* hidden : {static_cast<QWidget*>(lblComm(0)), static_cast<QWidget*>(lblComm(1)),
+                            static_cast<QWidget*>(lblGrid(0)), static_cast<QWidget*>(lblDestination),
+                            static_cast<QWidget*>(lblCorrectCoord), static_cast<QWidget*>(lblMessages),
+                            static_cast<QWidget*>(txtBootPanel)})
+        Show(hidden, false);
+    for (vb::VbLabel* item : lblPowerItem)
+        Show(item, false);
+    for (int index = 0; index <= 47; ++index) {
+        Show(lblShift1(index), false);
+        Show(lblShift2(index), false);
+    }
+
+    // The camera column.
+    for (int index = 0; index <= 2; ++index) {
+        auto* camera = new vb::VbImage(this);
+        camera->setObjectName(Name("imgCamera", index));
+        camera->setGeometry(876, 60 + 136 * index, 130, 97);
+        camera->setProperty("Tag", QStringLiteral("1"));
+        imgCamera(index) = camera;
+        vb::VbLabel* caption = Label(this, Name("lblCamera", index), QRect(880, 160 + 136 * index, 125, 17), kCyan,
+                                     Qt::AlignHCenter | Qt::AlignTop, 9.75);
+        caption->SetCaption(QStringLiteral("Camera %1").arg(index + 1));
+        lblCamera(index) = caption;
+    }
+
+    // In front: the code blocks and the palette over the panel and the shadows; the hot spots over everything.
+    for (vb::VbLabel* block : lblSecureBlock)
+        block->raise();
+    for (vb::VbLabel* square : lblColorBlock)
+        square->raise();
+    for (vb::VbImage* spot : {imgRed, imgBlue, imgGreen, imgLeft, imgRight})
+        spot->raise();
+}
+
+void FrmCommunications::Form_Load()
+{
+    vb::Trap(QStringLiteral("frmCommunications.Load"), [this] {
+        modTransition.ShowDecoration(*this, modGlobal.blnEmergencyLights ? QStringLiteral("bluecf\\blue1d.CRJ")
+                                                                         : QStringLiteral("blueco\\blueo1d.CRJ"));
+    });
+}
+
+void FrmCommunications::OpenMenu(Menu menu)
+{
+    HideElements();
+    modSounds.Play_Click4();
+    Show(lblTryCode, false);
+    ClearCodeEntry();
+    static const char* const kItems[][2] = {{"Electrical", "System Map"}, {"Destination", "Logs"}, {"", ""}};
+    const int chosen = static_cast<int>(menu);
+    for (int index = 0; index <= 2; ++index)
+        Show(lblMenuName(index), index == chosen);
+    const bool hasItems = menu != Menu::ExtendedLog;
+    Show(BorderLine(3), hasItems);
+    for (int index : {0, 1}) {
+        if (hasItems)
+            lblMenu(index)->SetCaption(QLatin1String(kItems[chosen][index]));
+        Show(lblMenu(index), hasItems);
+    }
+    if (hasItems)
+        tmrConfusion->SetEnabled(false);
+    lblComm(0)->SetCaption(QStringLiteral("Communications System:"));
+    Show(lblComm(0));
+    Show(lblComm(1));
+    if (menu != Menu::ExtendedLog)
+        return;
+    if (modCamera.blnCoordEntered) {
+        // The scan log of the extended log runs in this panel.
+        txtBootPanel->setGeometry(300, 120, 549, 333);
+        txtBootPanel->setPlainText(QString());
+        Show(txtBootPanel);
+        tmrConfusion->SetEnabled(true);
+    } else {
+        lblDestination->SetCaption(QStringLiteral("SYSTEM ERROR 53\r\n\r\nNo information currently availible."));
+        Show(lblDestination);
+    }
+}
+
+void FrmCommunications::imgGreen_Click()
+{
+    vb::Trap(QStringLiteral("frmCommunications.imgGreen_Click"), [this] { OpenMenu(Menu::Control); });
+}
+
+void FrmCommunications::imgBlue_Click()
+{
+    vb::Trap(QStringLiteral("frmCommunications.imgBlue"), [this] { OpenMenu(Menu::Communications); });
+}
+
+void FrmCommunications::imgRed_Click()
+{
+    vb::Trap(QStringLiteral("frmCommunications.imgRed_Click"), [this] { OpenMenu(Menu::ExtendedLog); });
+}
+
+void FrmCommunications::ClearCodeEntry()
+{
+    // Only the shown blocks: the colours kept in lngCommSecureBlock stay as they were.
+    for (vb::VbLabel* block : lblSecureBlock)
+        block->SetBackColor(comm::kEmptyBlock);
+    intBlockCursor = 0;
+    lblTryCode->SetCaption(QStringLiteral("ENTER COORDINATES"));
+}
+
+void FrmCommunications::HideElements()
+{
+    vb::Trap(QStringLiteral("frmCommunications.HideElements"), [this] {
+        for (QWidget* control : {static_cast<QWidget*>(lblGrid(0)), static_cast<QWidget*>(lblMessages),
+                                 static_cast<QWidget*>(lblDestination), static_cast<QWidget*>(lblCorrectCoord),
+                                 static_cast<QWidget*>(txtBootPanel)})
+            Show(control, false);
+        modCamera.intCommBootStep = 0;
+        // The grid list is remembered only while it is up: items fill from 0, so item 0 tells.
+        if (vb::IsVisible(*lblPowerItem(0))) {
+            for (int index = 0; index <= 9; ++index) {
+                modCamera.blnPowerItemShown(index) = vb::IsVisible(*lblPowerItem(index));
+                Show(lblPowerItem(index), false);
+            }
+        }
+        for (int index = 0; index <= 47; ++index) {
+            Show(lblShift2(index), false);
+            Show(lblShift1(index), false);
+        }
+        tmrConfusion->SetEnabled(false);
+    });
+}
+
+void FrmCommunications::lblMenu_Click(int16_t index)
+{
+    vb::Trap(QStringLiteral("frmCommunications.lblMenu_Click"), [this, index] {
+        modSounds.Play_Click5();
+        if (index == 1)
+            Show(lblTryCode, false);
+        ClearCodeEntry();
+        if (vb::IsVisible(*lblMenuName(0))) {
+            if (index == 0)
+                ShowElectricalGrid();
+            else if (index == 1)
+                ShowSystemMap();
+        } else if (vb::IsVisible(*lblMenuName(1))) {
+            if (index == 0)
+                ShowDestination();
+            else if (index == 1)
+                ShowCoordinateLogs();
+        } else if (vb::IsVisible(*lblMenuName(2))) {
+            HideElements();
+        }
+    });
+}
+
+void FrmCommunications::ShowScreen(const QString& title, const QString& systemLine, bool tryButton)
+{
+    HideElements();
+    Show(lblTryCode, tryButton);
+    Show(BorderLine(3), tryButton);
+    lblGrid(0)->SetCaption(title);
+    Show(lblGrid(0));
+    lblComm(0)->SetCaption(systemLine);
+}
+
+void FrmCommunications::ShowElectricalGrid()
+{
+    ShowScreen(QStringLiteral("Electrical Grid"), QStringLiteral("Communications System: Electrical Settings"), true);
+    for (int index = 0; index <= 9; ++index) {
+        if (modCamera.blnPowerItemShown(index))
+            Show(lblPowerItem(index));
+    }
+    if (vb::IsVisible(*lblPowerItem(0)))
+        ShowGridAnimation();
+    tmrConfusion->SetEnabled(true);
+}
+
+void FrmCommunications::ShowSystemMap()
+{
+    ShowScreen(QStringLiteral("Map Coordinates"), QStringLiteral("Communications System: System Map"), false);
+    // A listing that fails leaves an empty screen rather than what another screen left there.
+    lblDestination->SetCaption(QString());
+    updateHintLabel();
+    Show(lblDestination);
+}
+
+void FrmCommunications::updateHintLabel()
+{
+    vb::Trap(QStringLiteral("frmCommunications.updateHintLabel"),
+             [this] { lblDestination->SetCaption(comm::BuildSystemMap()); });
+}
+
+void FrmCommunications::ShowDestination()
+{
+    ShowScreen(QStringLiteral("Destination"), QStringLiteral("Communications System: Destination"), true);
+    if (!modCamera.blnCoordEntered) {
+        lblDestination->SetCaption(QStringLiteral("No valid coordinate entered: you must enter a coordinate."));
+        Show(lblCorrectCoord, false);
+    } else {
+        lblDestination->SetCaption(
+            modCamera.blnPlanetFound
+                ? QStringLiteral("Coordinate found: system ready to lock onto planet.")
+                : QStringLiteral(
+                      "There is no longer a planet at that coordinate.  Please enter the updated coordinate."));
+        // After a load the label has not been set in this run: it shows the coordinate the flags stand for.
+        lblCorrectCoord->SetCaption(QLatin1String(modCamera.blnPlanetFound ? comm::kCurrentCoordinate
+                                                                           : comm::kOldCoordinate));
+        Show(lblCorrectCoord);
+    }
+    Show(lblDestination);
+}
+
+void FrmCommunications::ShowCoordinateLogs()
+{
+    ShowScreen(QStringLiteral("Extended Logs"), QStringLiteral("Communications System: Coordinate Logs"), false);
+    if (!modCamera.blnCoordEntered)
+        lblDestination->SetCaption(QStringLiteral("No logs are availible for current coordinate."));
+    else
+        lblDestination->SetCaption(modCamera.blnPlanetFound ? PlanetReport() : LogsText());
+    Show(lblDestination);
+}
+
+void FrmCommunications::lblMenu_MouseMove(int16_t index)
+{
+    vb::VbLabel* item = lblMenu(index);
+    if (BackColorOf(*item) == kMenuItemUnderMouse)
+        return;
+    modSounds.Play_Broom();
+    // "Coordinate Map" shows no background, but takes the colour all the same; nothing gives it back.
+    if (index == 3) {
+        QPalette colours = item->palette();
+        colours.setColor(QPalette::Window, vb::ColorFromBgr(kMenuItemUnderMouse));
+        item->setPalette(colours);
+    } else {
+        item->SetBackColor(kMenuItemUnderMouse);
+    }
+}
+
+void FrmCommunications::Form_MouseMove()
+{
+    lblMenu(0)->SetBackColor(kMenuItem);
+    lblMenu(1)->SetBackColor(kMenuItem);
+    lblTryCode->SetForeColor(kRed);
+    if (vb::IsVisible(*lblPowerItem(0))) {
+        for (int index = 0; index <= 9; ++index) {
+            if (index != modCamera.intSelectedPowerItem)
+                lblPowerItem(index)->SetBackColor(comm::kPowerItemColour);
+        }
+    }
+}
+
+bool FrmCommunications::IsCodeScreen() const
+{
+    const QString title = lblGrid(0)->Caption();
+    return vb::IsVisible(*lblGrid(0)) &&
+           (title == QStringLiteral("Destination") || title == QStringLiteral("Electrical Grid"));
+}
+
+void FrmCommunications::lblColorBlock_Click(int16_t index)
+{
+    if (!vb::IsVisible(*lblMenu(0)) || !IsCodeScreen())
+        return;
+    modSounds.Play_Beep2();
+    const uint32_t colour = BackColorOf(*lblColorBlock(index));
+    const comm::Entry entry = comm::EnterColour(intBlockCursor);
+    lblSecureBlock(entry.block)->SetBackColor(colour);
+    modCamera.lngCommSecureBlock(entry.block) = static_cast<int32_t>(colour);
+    intBlockCursor = entry.nextCursor;
+    lblTryCode->SetCaption(QStringLiteral("ENTER COORDINATES"));
+}
+
+void FrmCommunications::lblColorBlock_DblClick(int16_t index)
+{
+    lblColorBlock_Click(index);
+}
+
+void FrmCommunications::lblTryCode_Click()
+{
+    vb::Trap(QStringLiteral("frmCommunications.lblTryCode_Click"), [this] {
+        if (!vb::IsVisible(*lblMenu(0)))
+            return;
+        const bool shown = vb::IsVisible(*lblGrid(0));
+        if (shown && lblGrid(0)->Caption() == QStringLiteral("Electrical Grid"))
+            GridDecoding();
+        else if (shown && lblGrid(0)->Caption() == QStringLiteral("Destination"))
+            DestinationDecoding();
+        else
+            return;
+        for (vb::VbLabel* block : lblSecureBlock)
+            block->SetBackColor(comm::kEmptyBlock);
+        intBlockCursor = 0;
+    });
+}
+
+void FrmCommunications::lblTryCode_MouseMove()
+{
+    if (vb::IsVisible(*lblMenu(1)))
+        lblTryCode->SetForeColor(kLightRed);
+}
+
+void FrmCommunications::GridDecoding()
+{
+    modCamera.blnGridMode = true;
+    const std::optional<int16_t> device = comm::DecodeGrid(ShownBlocks(lblSecureBlock));
+    if (!device) {
+        modSounds.Play_Beeps();
+        lblTryCode->SetCaption(QStringLiteral("STATUS: FAILED"));
+        return;
+    }
+    modCamera.intGridDevice = *device;
+    constexpr int16_t kHolographDoor = 0;
+    constexpr int16_t kVendingMachines = 7;
+    if (*device == kHolographDoor)
+        PlayHoloDoorReverse();
+    else if (*device == kVendingMachines)
+        modGlobal.blnVendingPowered = true;
+    subAddCoordinate();
+}
+
+void FrmCommunications::PlayHoloDoorReverse()
+{
+    if (modGlobal.blnHoloDoorVisible) {
+        if (modGlobal.blnEmergencyLights)
+            modMovies.ShowMovie(23, QStringLiteral("movies\\holo_lights_off_rever.CRM"));
+        else
+            modMovies.ShowMovie(21, QStringLiteral("movies\\holo_normal_rever.CRM"));
+    }
+    modGlobal.blnHoloDoorVisible = false;
+}
+
+void FrmCommunications::DestinationDecoding()
+{
+    modCamera.blnGridMode = false;
+    switch (comm::DecodeDestination(ShownBlocks(lblSecureBlock))) {
+    case comm::Destination::OldCoordinate:
+        strEnteredCoordinate = QLatin1String(comm::kOldCoordinate);
+        modCamera.blnPlanetFound = false;
+        modCamera.blnCoordEntered = true;
+        break;
+    case comm::Destination::CurrentCoordinate:
+        strEnteredCoordinate = QLatin1String(comm::kCurrentCoordinate);
+        modCamera.blnPlanetFound = true;
+        modCamera.blnCoordEntered = true;
+        modWormhole.blnWormholeLock = true;
+        break;
+    case comm::Destination::Invalid:
+        modSounds.Play_Beeps();
+        lblDestination->SetCaption(QStringLiteral("Invalid coordinate entered: you must enter a valid coordinate."));
+        Show(lblCorrectCoord, false);
+        modCamera.blnCoordEntered = false;
+        lblTryCode->SetCaption(QStringLiteral("STATUS: FAILED"));
+        return;
+    }
+    subAddCoordinate();
+}
+
+void FrmCommunications::subAddCoordinate()
+{
+    if (!modCamera.blnGridMode) {
+        lblCorrectCoord->SetCaption(strEnteredCoordinate);
+        Show(lblCorrectCoord);
+        lblTryCode->SetCaption(QStringLiteral("STATUS: SUCCESS"));
+        if (modCamera.blnPlanetFound) {
+            lblDestination->SetCaption(QStringLiteral("Coordinate found: system ready to lock onto planet."));
+            modSounds.Play_Link();
+        } else {
+            lblDestination->SetCaption(QStringLiteral(
+                "There is no longer a planet at that coordinate.  Please enter the updated coordinate."));
+            modSounds.Play_Error();
+        }
+        return;
+    }
+    // Nine devices listed: the list is full. A count below 0 comes only from a damaged save and is no free
+    // item: lblPowerItem raises Subscript out of range on it, reported by the try's handler.
+    if (modCamera.intGridDeviceCount > 8)
+        return;
+    if (modCamera.blnDeviceOnGrid(modCamera.intGridDevice)) {
+        lblTryCode->SetCaption(QStringLiteral("STATUS: FAILED"));
+        return;
+    }
+    vb::VbLabel* item = lblPowerItem(modCamera.intGridDeviceCount);
+    item->SetCaption(modCamera.strGridDevice(modCamera.intGridDevice));
+    modCamera.blnDeviceOnGrid(modCamera.intGridDevice) = true;
+    Show(item);
+    lblTryCode->SetCaption(QStringLiteral("STATUS: SUCCESS"));
+    ShowGridAnimation();
+    modCamera.intGridDeviceCount = static_cast<int16_t>(modCamera.intGridDeviceCount + 1);
+    modSounds.Play_Worm();
+}
+
+void FrmCommunications::ShowGridAnimation()
+{
+    for (int index = 0; index <= 47; ++index) {
+        Show(lblShift2(index));
+        Show(lblShift1(index));
+    }
+    Show(lblMessages);
+}
+
+void FrmCommunications::lblPowerItem_Click(int16_t index)
+{
+    modSounds.Play_Click5();
+    modCamera.intShiftMode = 0;
+    if (index == modCamera.intSelectedPowerItem) {
+        modCamera.intSelectedPowerItem = -1;
+        tmrConfusion->SetEnabled(false);
+        for (vb::VbLabel* item : lblPowerItem)
+            item->SetBackColor(comm::kPowerItemColour);
+        return;
+    }
+    // The clicked item keeps the highlight its hover gave it.
+    for (int item = 0; item <= 9; ++item) {
+        if (item != index)
+            lblPowerItem(item)->SetBackColor(comm::kPowerItemColour);
+    }
+    for (int cell = 0; cell <= 47; ++cell) {
+        lblShift1(cell)->SetBackColor(comm::kShiftCellColour);
+        lblShift2(cell)->SetBackColor(comm::kShiftCellColour);
+    }
+    modCamera.intSelectedPowerItem = index;
+    tmrConfusion->SetEnabled(true);
+}
+
+void FrmCommunications::lblPowerItem_MouseMove(int16_t index)
+{
+    for (int item = 0; item <= 9; ++item) {
+        if (item != index && item != modCamera.intSelectedPowerItem)
+            lblPowerItem(item)->SetBackColor(comm::kPowerItemColour);
+    }
+    lblPowerItem(index)->SetBackColor(comm::kPowerItemHighlight);
+}
+
+void FrmCommunications::lblShift1_Click(int16_t /*index*/)
+{
+    SwitchScheme(comm::SchemeSwitch::UpperCell);
+}
+
+void FrmCommunications::lblShift2_Click(int16_t /*index*/)
+{
+    SwitchScheme(comm::SchemeSwitch::LowerCell);
+}
+
+void FrmCommunications::lblMessages_Click()
+{
+    SwitchScheme(comm::SchemeSwitch::Message);
+}
+
+void FrmCommunications::SwitchScheme(comm::SchemeSwitch clicked)
+{
+    const comm::SchemeChange change = comm::SwitchScheme(clicked, modCamera.intShiftMode);
+    modCamera.intShiftMode = change.mode;
+    if (change.beep)
+        modSounds.Play_Beep2();
+}
+
+void FrmCommunications::tmrConfusion_Timer()
+{
+    if (vb::IsVisible(*lblShift1(0)))
+        AnimateGridCells();
+    else if (vb::IsVisible(*txtBootPanel))
+        RunScanStep();
+}
+
+void FrmCommunications::AnimateGridCells()
+{
+    const comm::GridTick tick = comm::AnimateGrid(modCamera, lblShift1.Count(), lblShift2.Count());
+    if (tick.stop) {
+        tmrConfusion->SetEnabled(false);
+        return;
+    }
+    if (tick.message)
+        lblMessages->SetCaption(*tick.message);
+    if (tick.cells) {
+        lblShift1(tick.cells->upperCell)->SetBackColor(tick.cells->upperColour);
+        lblShift2(tick.cells->lowerCell)->SetBackColor(tick.cells->lowerColour);
+    }
+}
+
+void FrmCommunications::RunScanStep()
+{
+    const comm::ScanOutput step = comm::ScanStep(modCamera);
+    // The box shows the scan's CR LF line ends as its own line breaks.
+    QString text = step.text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    switch (step.write) {
+    case comm::ScanOutput::Write::Replace:
+        txtBootPanel->setPlainText(text);
+        break;
+    case comm::ScanOutput::Write::Append:
+        // Written at the end of the text, so that the box follows the newest line.
+        txtBootPanel->moveCursor(QTextCursor::End);
+        txtBootPanel->insertPlainText(text);
+        txtBootPanel->ensureCursorVisible();
+        break;
+    case comm::ScanOutput::Write::None:
+        break;
+    }
+    if (step.toTop) {
+        txtBootPanel->moveCursor(QTextCursor::Start);
+        txtBootPanel->ensureCursorVisible();
+    }
+    if (step.stop)
+        tmrConfusion->SetEnabled(false);
+}
+
+void FrmCommunications::tmrCamera_Timer()
+{
+    vb::Trap(QStringLiteral("frmCommunications.tmrCamera"), [this] {
+        std::array<int16_t, 3> shown{};
+        for (int monitor = 0; monitor <= 2; ++monitor)
+            shown.at(static_cast<size_t>(monitor)) = imgCamera(monitor)->property("Tag").toString().toShort();
+        comm::CameraTick(modCamera, shown, [this](const comm::CameraChange& change) {
+            // No test that the still is there first: a missing one fails the load, which ends the tick before the
+            // monitor's number or the order moves on.
+            vb::VbImage& monitor = *imgCamera(change.monitor);
+            monitor.SetPicture(modTransition.LoadRepairedPicture(modGlobal.strAppPath + change.path));
+            monitor.setProperty("Tag", QString::number(change.still));
+        });
+    });
+}
+
+void FrmCommunications::imgLeft_Click()
+{
+    modCamera.intExitKey = 1;
+    Hide();
+}
+
+void FrmCommunications::imgRight_Click()
+{
+    modCamera.intExitKey = 2;
+    Hide();
+}
+
+void FrmCommunications::Form_KeyDown(int16_t keyCode, int16_t /*shift*/)
+{
+    if (artilect::LeaveByKey(keyCode))
+        Hide();
+}
+
+void FrmCommunications::ExitGame()
+{
+    vb::End();
+}
+
+void FrmCommunications::keyPressEvent(QKeyEvent* event)
+{
+    event->accept();
+    const int16_t keyCode = vb::VirtualKeyCode(*event);
+    const int16_t shift = vb::ShiftState(*event);
+    vb::RunHandler(QStringLiteral("frmCommunications.Form_KeyDown"), [&] { Form_KeyDown(keyCode, shift); });
+}
+
+void FrmCommunications::closeEvent(QCloseEvent* event)
+{
+    // A close from the window manager leaves the view as Esc does; unloading it would lose the grid list.
+    event->ignore();
+    vb::RunHandler(QStringLiteral("frmCommunications.Form_KeyDown"), [this] { Form_KeyDown(vb::kKeyEscape, 0); });
+}
+
+void FrmCommunications::showEvent(QShowEvent* event)
+{
+    vb::VbForm::showEvent(event);
+    if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+    raise();
+    activateWindow();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void FrmCommunications::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    vb::RunHandler(QStringLiteral("frmCommunications.Form_MouseMove"), [this] { Form_MouseMove(); });
+}

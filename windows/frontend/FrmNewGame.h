@@ -1,0 +1,37 @@
+#pragma once
+
+#include "windows/frontend/FrontEndDialog.h"
+#include "platform/VbArray.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+// Asks for a new game's difficulty and whether it starts with the introduction. Its two buttons end it, and Esc
+// does nothing; a close box a window manager puts on it anyway skips the introduction with the chosen difficulty,
+// as the skip button does, rather than sit there dead. The options keep the last choice for the next new game.
+class FrmNewGame : public frontend::FrontEndDialog {
+    Q_OBJECT
+public:
+    FrmNewGame();
+
+    // Both take the difficulty from the chosen option and close the dialog.
+    void cmdIntro_Click();
+    void cmdSkipIntro_Click();
+
+    vb::VbLabel* lblHeading = nullptr;  // lblText(10)
+    vb::VbArray<vb::VbLabel*> lblText{0, 1};
+    // 0 Easy, 1 Medium, 2 Hard: the index is the difficulty. A radio button cannot wrap its text, so each
+    // option's text stands in the label beside it, and a click on that label chooses the option.
+    vb::VbArray<QRadioButton*> optDifficulty{0, 2};
+    vb::VbArray<vb::VbLabel*> lblDifficulty{0, 2};
+    QPushButton* cmdIntro = nullptr;
+    QPushButton* cmdSkipIntro = nullptr;
+
+protected:
+    void WindowClose() override { cmdSkipIntro_Click(); }
+
+private:
+    void TakeDifficulty();
+};
+
+inline vb::DefaultInstance<FrmNewGame> frmNewGame;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "windows/frontend/FrontEndDialog.h"
+#include "platform/VbArray.h"
+
+#include <QPushButton>
+
+// One puzzle's solution from its file solutions\puzzle<N>.txt, N = modGlobal.intPuzzle.
+class FrmSolution : public frontend::FrontEndDialog {
+    Q_OBJECT
+public:
+    FrmSolution();
+
+    // Fills the text box from the solution file: every line followed by CR LF, or "Solution file not found!".
+    void LoadSolution();
+    // The same file in the player's own text editor, through the desktop.
+    void cmdNotepad_Click();
+    void cmdClose_Click();
+    void Form_KeyDown(int16_t keyCode, int16_t shift) override;
+
+    // The solution file of the chosen puzzle, as the game writes paths.
+    QString SolutionPath() const;
+
+    vb::VbArray<vb::VbLabel*> lblPuzzle{0, 0};  // the puzzle's title
+    frontend::TextBox* txtBox = nullptr;
+    QPushButton* cmdNotepad = nullptr;
+    QPushButton* cmdClose = nullptr;
+};
+
+inline vb::DefaultInstance<FrmSolution> frmSolution;

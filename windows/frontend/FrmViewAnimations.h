@@ -1,0 +1,26 @@
+#pragma once
+
+#include "windows/frontend/FrontEndDialog.h"
+#include "platform/VbArray.h"
+
+#include <QPushButton>
+
+// Replays the movies the player has already seen: one label each, shown by the main menu when its movie has been
+// seen (modGlobal.blnAnimationSeen, same index). A click plays the movie in the movie window above this dialog.
+class FrmViewAnimations : public frontend::FrontEndDialog {
+    Q_OBJECT
+public:
+    FrmViewAnimations();
+
+    void lblAnimation_Click(int16_t index);
+    void lblAnimation_MouseMove(int16_t index);
+    void Form_MouseMove() override;
+    void Form_KeyDown(int16_t keyCode, int16_t shift) override;
+    void cmdClose_Click();
+
+    vb::VbArray<vb::VbLabel*> lblText{0, 2};
+    vb::VbArray<vb::VbLabel*> lblAnimation{0, 13};
+    QPushButton* cmdClose = nullptr;
+};
+
+inline vb::DefaultInstance<FrmViewAnimations> frmViewAnimations;

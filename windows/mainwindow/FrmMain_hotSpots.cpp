@@ -1,0 +1,272 @@
+// The panel hot spot and the camera buttons: what each node's hot spot opens, the set-up each panel gets before
+// it is shown, and what follows when it closes (recap movies, elevator rides, leaving the base).
+#include "engine/ModCamera.h"
+#include "engine/ModCharlie.h"
+#include "engine/ModGlobal.h"
+#include "engine/ModHeater.h"
+#include "engine/ModMovies.h"
+#include "engine/ModText.h"
+#include "engine/ModTransition.h"
+#include "engine/ModWormhole.h"
+#include "windows/mainwindow/FrmDecide.h"
+#include "windows/mainwindow/FrmMain.h"
+#include "engine/HotSpotDispatch.h"
+#include "windows/panels/FrmCodePanel.h"
+#include "windows/panels/FrmElevatorPanel.h"
+#include "windows/panels/FrmPanel.h"
+#include "platform/widgets/Controls.h"
+#include "platform/ErrorModes.h"
+#include "platform/GamePaths.h"
+#include "platform/ModalShow.h"
+#include "windows/communications/FrmCommunications.h"
+#include "windows/gallery/FrmDeadPanel.h"
+#include "windows/artilect/FrmLPCharlie.h"
+#include "windows/plant/FrmHeater.h"
+#include "windows/plant/FrmLPPlant.h"
+#include "windows/wormhole/FrmWormhole.h"
+
+namespace {
+
+using mainwindow::PanelAction;
+
+constexpr int16_t kLastPipeCode = 92;
+constexpr uint32_t kUnselectedColour = 0xFF8080;
+
+// Run once per run of the program: the lists keep their entries while the form lives.
+void FillPipeLists(FrmHeater& heater)
+{
+    const auto addToBoth = [&](const QString& token) {
+        heater.cboCoolPipe(modHeater.intPipeIndex)->addItem(token);
+        heater.cboAirPipe(modHeater.intPipeIndex)->addItem(token);
+    };
+    // The loop counters are game state: they are left at their exit values, as saved games hold them.
+    for (modHeater.intPipeIndex = 0; modHeater.intPipeIndex <= heater.cboCoolPipe.Count() - 1;
+         ++modHeater.intPipeIndex) {
+        for (modHeater.intPipeCode = 1; modHeater.intPipeCode <= kLastPipeCode; ++modHeater.intPipeCode)
+            addToBoth(QStringLiteral("(%1)").arg(modHeater.intPipeCode));
+        addToBoth(QStringLiteral("[OUT]"));
+        addToBoth(QStringLiteral("[END]"));
+    }
+}
+
+void SetUpHeater()
+{
+    modHeater.blnDrainSelected = false;
+    modHeater.blnSurgeSelected = false;
+    modHeater.blnVarianceSelected = false;
+    for (vb::VbShape* selector : {frmHeater->shpPowerDrain, frmHeater->shpSurge, frmHeater->shpVariance})
+        selector->SetFillColor(kUnselectedColour);
+    if (frmHeater->cboAirPipe(0)->count() == 0)
+        FillPipeLists(*frmHeater);
+    frmHeater->InitializeForm();
+}
+
+// Every visit finds the dead screen, the gallery shut and its painting back at its first place.
+void SetUpDeadPanel()
+{
+    FrmDeadPanel& panel = *frmDeadPanel;
+    vb::SetVisible(*panel.imgRed, modGlobal.blnTransporterOn);
+    for (QWidget* deadScreen : std::initializer_list<QWidget*>{panel.lblMenu(0), panel.lblDoor(0), panel.lblDoor(1),
+                                                               panel.lblDead})
+        vb::SetVisible(*deadScreen, true);
+    for (QWidget* gallery : std::initializer_list<QWidget*>{panel.lblGallery(0), panel.lblGallery(1), panel.imgArt})
+        vb::SetVisible(*gallery, false);
+    panel.imgArt->move(vb::TwipsToPixels(2880), panel.imgArt->y());
+}
+
+void SetUpWormholePanel()
+{
+    modWormhole.intSecureCursor = 0;
+    modWormhole.intWormBootStep = 0;
+    // Reopening the panel stops a boot or wormhole creation left running when it was closed.
+    frmWormhole->tmrBootPanel->SetEnabled(false);
+    frmWormhole->UseSavedSettings();
+    for (vb::VbImage* button : {frmWormhole->imgGreen, frmWormhole->imgBlue, frmWormhole->imgRed})
+        vb::SetVisible(*button, true);
+}
+
+}  // namespace
+
+void FrmMain::HideUnpinnedZipMenu()
+{
+    if (vb::IsVisible(*frmZip) && !modGlobal.blnPinZipMenu)
+        vb::SetVisible(*frmZip, false);
+}
+
+void FrmMain::ReplayExitKey()
+{
+    if (modCamera.intExitKey == 1)
+        imgLeft_Click();
+    else if (modCamera.intExitKey == 2)
+        imgRight_Click();
+    else
+        Form_KeyDown(modCamera.intExitKey, 0);
+}
+
+void FrmMain::imgPanel_Click()
+{
+    vb::Trap(QStringLiteral("frmMain.imgPanel_Click"), [this] {
+        HideUnpinnedZipMenu();
+        if (const mainwindow::DispatchRow* row = mainwindow::FindDispatchRow(modGlobal.CurrentNode()))
+            OpenPanel(*row);
+        modGlobal.ManageZipMenu(0);
+    });
+}
+
+void FrmMain::OpenPanel(const mainwindow::DispatchRow& row)
+{
+    switch (row.action) {
+    case PanelAction::Ship: LeaveTheBase(); break;
+    case PanelAction::DataPanel:
+        modText.intPanel = row.panel;
+        vb::ShowModal(*frmPanel);
+        break;
+    case PanelAction::PlantConsole:
+        modGlobal.intPlantMenuMode = 1;
+        modGlobal.intPlantMenu = 0;
+        frmLPPlant->SetupForm();
+        vb::ShowModal(*frmLPPlant);
+        PlayRecap(3);
+        break;
+    case PanelAction::Elevator: RideTheElevator(); break;
+    case PanelAction::CodePanel:
+    case PanelAction::CodePanelText:
+        // Only the transporter room's keypad says where to go instead.
+        vb::SetVisible(*frmCodePanel->lblSecureDoor, row.action == PanelAction::CodePanelText);
+        vb::ShowModal(*frmCodePanel);
+        break;
+    case PanelAction::ArtilectPanel:
+        // Every visit starts the conversation afresh.
+        modCharlie.intCharlieComment = 1;
+        frmLPCharlie->SetPanelSettings();
+        vb::ShowModal(*frmLPCharlie);
+        if (!PlayRecap(2))
+            PlayRecap(1);
+        break;
+    case PanelAction::DeadPanel:
+        SetUpDeadPanel();
+        vb::ShowModal(*frmDeadPanel);
+        break;
+    case PanelAction::Heater:
+        SetUpHeater();
+        vb::ShowModal(*frmHeater);
+        PlayRecap(4);
+        break;
+    case PanelAction::WormholePanel:
+        SetUpWormholePanel();
+        vb::ShowModal(*frmWormhole);
+        PlayRecap(5);
+        break;
+    }
+}
+
+bool FrmMain::PlayRecap(int16_t recap)
+{
+    const mainwindow::Recap& movie = mainwindow::RecapOf(recap);
+    // A recap whose file is missing stays unseen, so the next visit tries again.
+    if (modGlobal.blnAnimationSeen(recap) || !movie.storyHappened() || !modGlobal.blnShowRecaps ||
+        !vb::FileExists(modGlobal.strAppPath + engine::MovieRelativePath(movie.movie)))
+        return false;
+    modGlobal.blnAnimationSeen(recap) = true;
+    modMovies.ShowMovie(movie.movie);
+    return true;
+}
+
+void FrmMain::LeaveTheBase()
+{
+    modGlobal.blnDecideYes = false;
+    modText.intEnding = 0;
+    const mainwindow::ShipEnding choice = mainwindow::ChooseShipEnding();
+    modText.intEnding = choice.ending;
+    frmDecide->lblQuestion->SetCaption(choice.question);
+    vb::ShowModal(*frmDecide);
+    if (!modGlobal.blnDecideYes)
+        return;
+
+    ShowDepartureView();
+    modMovies.ShowMovie(engine::kLiftoffMovie);
+    ContinueAfterMovie(Continuation::ShipDeparture);
+}
+
+void FrmMain::RideTheElevator()
+{
+    modGlobal.intElevatorTrip = 0;
+    modGlobal.intElevatorPanel = 2;
+    vb::ShowModal(*frmElevatorPanel);
+    if (modGlobal.intElevatorTrip < 1)
+        return;
+
+    // The cage goes to the other end of the shaft, whichever button was pressed.
+    const bool up = modGlobal.intWorld == 8;
+    modGlobal.intElevatorTrip = up ? 1 : 2;
+    SetPicture(QPixmap());
+    for (vb::VbImage* hotSpot : {imgLeft, imgRight, imgPanel})
+        vb::SetVisible(*hotSpot, false);
+
+    struct Ride {
+        int16_t movie;
+        const char* stem;
+    };
+    // The cage's lights are out while the base runs on its emergency lights.
+    const Ride ride = modGlobal.blnEmergencyLights
+                          ? (up ? Ride{2, "movies\\elevOffUp"} : Ride{1, "movies\\elevOffDown"})
+                          : (up ? Ride{4, "movies\\elevOnUp"} : Ride{3, "movies\\elevOnDown"});
+    const QString stem = QString::fromLatin1(ride.stem);
+    // A ride movie that lies undamaged as ".CRM" plays as it is; otherwise the damaged ".CRA" is repaired first.
+    if (vb::FileExists(modGlobal.strAppPath + stem + QStringLiteral(".CRM")))
+        modMovies.ShowUndamagedMovie(stem + QStringLiteral(".CRM"),
+                                     modGlobal.blnFullScreen ? QSize(1024, 768) : QSize(640, 480));
+    else
+        modMovies.ShowMovie(ride.movie, stem + QStringLiteral(".CRA"));
+
+    ArriveByElevator();
+}
+
+void FrmMain::ShowDepartureView()
+{
+    modTransition.ShowDecoration(*this, QStringLiteral("starfield.CRJ"));
+    for (vb::VbImage* hotSpot : {imgAhead, imgLeft, imgRight, imgPanel})
+        vb::SetVisible(*hotSpot, false);
+    // A pinned zip-to frame too: the way out of the base is the departure, not a place of it.
+    vb::SetVisible(*frmZip, false);
+}
+
+void FrmMain::imgBlue_Click()
+{
+    vb::Trap(QStringLiteral("frmMain.imgBlue_Click"), [this] { OpenCommunications(&FrmCommunications::imgBlue_Click); });
+}
+
+void FrmMain::imgGreen_Click()
+{
+    vb::Trap(QStringLiteral("frmMain.imgGreen_Click"),
+             [this] { OpenCommunications(&FrmCommunications::imgGreen_Click); });
+}
+
+void FrmMain::imgRed_Click()
+{
+    vb::Trap(QStringLiteral("frmMain.imgRed_Click"), [this] { OpenCommunications(&FrmCommunications::imgRed_Click); });
+}
+
+void FrmMain::OpenCommunications(void (FrmCommunications::*openMenu)())
+{
+    HideUnpinnedZipMenu();
+    // The desk works only with the plant at reduced output and the Comm Lab on the grid with enough power.
+    if (modGlobal.intPowerState != 2 || !modCharlie.blnAreaOnGrid(0) || modCharlie.intAreaActivePower(0) < 8)
+        return;
+    modTransition.ShowDecoration(*frmCommunications, modGlobal.blnEmergencyLights
+                                                         ? QStringLiteral("bluecf\\blue1d.CRJ")
+                                                         : QStringLiteral("blueco\\blueo1d.CRJ"));
+    modCamera.intExitKey = 0;
+    for (int32_t camera = 0; camera <= 2; ++camera)
+        modTransition.ShowDecoration(*frmCommunications->imgCamera(camera),
+                                     QStringLiteral("camera\\camerac%1.CRJ").arg(camera + 1));
+    frmCommunications->tmrCamera->SetEnabled(true);
+    (frmCommunications.Get().*openMenu)();
+    vb::ShowModal(*frmCommunications);
+    // A view closed by its window's close button is gone, and with it its timers.
+    if (frmCommunications.IsLoaded()) {
+        frmCommunications->tmrConfusion->SetEnabled(false);
+        frmCommunications->tmrCamera->SetEnabled(false);
+    }
+    ReplayExitKey();
+}

@@ -1,0 +1,100 @@
+// Quick travel: the places of the zip-to menu, its hover colours, its pop-up at the mouse and the click on the bare
+// window that closes it.
+#include "engine/ModGlobal.h"
+#include "engine/ModTransition.h"
+#include "engine/Palette.h"
+#include "windows/mainwindow/FrmMain.h"
+#include "engine/ZipEntries.h"
+#include "platform/widgets/Controls.h"
+#include "platform/ErrorModes.h"
+
+#include <QMouseEvent>
+
+namespace {
+
+using engine::Node;
+using mainwindow::kZipEntries;
+
+constexpr int16_t kWater = 1;
+
+}  // namespace
+
+uint32_t mainwindow::RestColour(const ZipEntry& entry)
+{
+    return entry.floor == Floor::Basement ? palette::kBasement : palette::kFirstFloor;
+}
+
+void mainwindow::JumpTo(const Node& target)
+{
+    modGlobal.MoveTo(target);
+    modGlobal.LoadLocationFile(modGlobal.LocationFilePath(target.world));
+    modTransition.LoadImage();
+}
+
+void FrmMain::lblZip_Click(int16_t index)
+{
+    vb::Trap(QStringLiteral("frmMain.lblZip_Click"), [&] {
+        if (index >= 0 && index < static_cast<int16_t>(kZipEntries.size())) {
+            // While the wormhole room stands under water its usual spot is out of reach.
+            const Node target = index == mainwindow::kWormholeLaboratoryEntry && modGlobal.intWaterState == kWater
+                                    ? mainwindow::kWormholeLaboratoryFlooded
+                                    : kZipEntries[static_cast<size_t>(index)].target;
+            mainwindow::JumpTo(target);
+        }
+        modGlobal.SpecialRequests();
+        if (!modGlobal.blnPinZipMenu)
+            vb::SetVisible(*frmZip, false);
+    });
+}
+
+void FrmMain::lblZip_MouseMove(int16_t index)
+{
+    for (int32_t entry = lblZip.LBound(); entry <= lblZip.UBound(); ++entry) {
+        const uint32_t rest = mainwindow::RestColour(kZipEntries.at(static_cast<size_t>(entry)));
+        lblZip(entry)->SetForeColor(entry == index ? palette::kPlaceUnderTheMouse : rest);
+    }
+}
+
+void FrmMain::PopUpZipMenu(const QPoint& cursor)
+{
+    const QPoint client = mapFromGlobal(cursor);
+    int32_t left = vb::PixelsToTwips(client.x());
+    int32_t top = vb::PixelsToTwips(client.y());
+    const int32_t frameWidth = vb::PixelsToTwips(frmZip->width());
+    const int32_t frameHeight = vb::PixelsToTwips(frmZip->height());
+    const int32_t formWidth = vb::PixelsToTwips(width());
+    const int32_t formHeight = vb::PixelsToTwips(height());
+    if (left + frameWidth > formWidth)
+        left = formWidth - frameWidth;
+    if (top + frameHeight > formHeight)
+        top = formHeight - frameHeight;
+    if (left < 0)
+        left = 0;
+    if (top < 0)
+        top = 0;
+    vb::SetTwipsGeometry(*frmZip, left, top, frameWidth, frameHeight);
+    vb::SetVisible(*frmZip, true);
+}
+
+void FrmMain::Form_Click()
+{
+    if (vb::IsVisible(*frmZip) && !modGlobal.blnPinZipMenu)
+        vb::SetVisible(*frmZip, false);
+}
+
+// Controls keep their own mouse events, so a click that reaches the form is a click on the bare window.
+void FrmMain::mousePressEvent(QMouseEvent* event)
+{
+    formPressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void FrmMain::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click =
+        formPressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    formPressed_ = false;
+    event->accept();
+    if (click)
+        vb::RunHandler(QStringLiteral("frmMain.Form_Click"), [this] { Form_Click(); });
+}

@@ -1,0 +1,491 @@
+#include "windows/wormhole/FrmWormhole.h"
+
+#include "engine/ModGlobal.h"
+#include "engine/ModSounds.h"
+#include "engine/ModTransition.h"
+#include "engine/ModWormhole.h"
+#include "windows/mainwindow/FrmMain.h"
+#include "platform/ErrorModes.h"
+#include "engine/wormhole/WormholeRules.h"
+
+#include <QFont>
+
+#include <initializer_list>
+
+namespace {
+
+using power::PageButton;
+using power::PageLabel;
+
+constexpr uint32_t kDefaultText = 0x000000;
+constexpr uint32_t kCodePanel = 0x404040;
+constexpr uint32_t kPalettePanel = 0x000000;
+constexpr int kLeft = 60;
+constexpr int kWidth = 720;
+// The texts that reach down to the round buttons end left of them: a label over a button would take its clicks.
+constexpr int kLogWidth = power::kDeskGreenButton.left() - 8 - kLeft;
+// The boot and creation logs end above the round buttons instead, so that each step's line, dots and result stand
+// on one line across the screen.
+constexpr int kStepLogTop = 95;
+constexpr int kStepLogHeight = power::kDeskGreenButton.top() - 8 - kStepLogTop;
+
+const QString kBootButtonAtRest = QStringLiteral("BOOT PANEL INTERFACE");
+const QString kCancelBackupRestore = QStringLiteral("CANCEL BACKUP RESTORE");
+
+// A menu item: white text, readable on the bar at rest and lit.
+vb::VbLabel* MenuItem(QWidget* form, const QRect& at, const QString& caption)
+{
+    vb::VbLabel* label = PageLabel(form, at, caption, 0xFFFFFF);
+    label->SetBackColor(power::kButtonRestBack);
+    label->setAlignment(Qt::AlignCenter);
+    label->setCursor(Qt::PointingHandCursor);
+    return label;
+}
+
+// A block of colour: a code block, a palette colour, a swatch or a panel under them.
+vb::VbLabel* ColourBlock(QWidget* form, const QRect& at, uint32_t colour, const QString& caption = {})
+{
+    vb::VbLabel* block = PageLabel(form, at, caption, kDefaultText);
+    block->SetBackColor(colour);
+    return block;
+}
+
+// The main menu is up: a sequence that ends meanwhile leaves the picture to "Return to Game".
+bool MainMenuShowing()
+{
+    return frmMain.IsLoaded() && vb::IsVisible(*frmMain->lblMenu(0));
+}
+
+// Where the pages' rows and columns lie on the desk's screen, in pixels.
+constexpr int kPowerRowTop = 120;
+constexpr int kPowerRowStep = 28;
+constexpr int kBlockStep = 48;
+constexpr int kBlockSize = 40;
+constexpr int kCodeTop = 110;
+constexpr int kPaletteTop = 185;
+
+}  // namespace
+
+FrmWormhole::FrmWormhole()
+    : DeskConsole(QStringLiteral("frmWormhole"), DeskPanelTitle(), /*closeBoxUnloads=*/false),
+      lblBootPanel(PageButton(this, {kLeft, 60, 320, 20}, kBootButtonAtRest)),
+      lblBootStatus(PageLabel(this, {kLeft, kStepLogTop, kWidth, kStepLogHeight},
+                              QStringLiteral("No connection could be made to the electronic security door. The "
+                                             "current status could not be determined."))),
+      lblAttempt(PageLabel(this, {kLeft, 100, kWidth, 230}, power::EvacuationNotice())),
+      lblAttemptResult(PageLabel(this, {kLeft, 350, kLogWidth, 40},
+                                 QStringLiteral("Error 428: Invalid Wormhole Status. The door cannot be opened."))),
+      lblTryCode(PageButton(this, {kLeft, 260, 200, 20}, QStringLiteral("ATTEMPT CODE"))),
+      tmrBootPanel(new vb::VbTimer(this, QStringLiteral("frmWormhole.tmrBootPanel_Timer"),
+                                   power::kWormholeSequenceInterval))
+{
+    setFont(power::ConsoleFont(10));
+
+    lblMenu(0) = PageLabel(this, {kLeft, 25, kWidth, 20}, QStringLiteral("Error 3131: Panel Interface Not Available"));
+    lblMenu(1) = MenuItem(this, {kLeft, 60, 250, 22}, QStringLiteral("OPEN SECURITY DOOR"));
+    lblMenu(2) = MenuItem(this, {kLeft + 270, 60, 250, 22}, QStringLiteral("ENGAGE WORMHOLE"));
+
+    // Power settings page: two columns of a name and its value.
+    lblWormhole(0) = PageLabel(this, {kLeft, 25, kWidth, 20}, QStringLiteral("Wormhole Transporter: Power Settings"));
+    lblWormhole(1) = PageLabel(this, {kLeft, 50, kWidth, 20}, QStringLiteral("Build 63.1170"));
+    lblWormhole(2) = PageLabel(this, {kLeft, 75, kWidth, 20},
+                               QStringLiteral("The current settings for the wormhole transporter are:"));
+    const struct {
+        const char* name;
+        const char* value;
+    } rows[] = {
+        {"Frequency:", "2000"},     {"Port:", "1749"},          {"Power Drain:", "1000"},  {"Surge Peak:", "1160"},
+        {"Variance:", "200"},       {"Burst Rate:", "49.72"},   {"Max Diameter:", "1541.7"},
+        {"Target Length:", "170"},  {"SMUV:", "1910"},          {"Quality %:", "78.91"},
+    };
+    for (int index = 0; index <= 9; ++index) {
+        const int column = index / 5;
+        const int top = kPowerRowTop + kPowerRowStep * (index % 5);
+        const int left = kLeft + 370 * column;
+        lblWormhole(3 + index) = PageLabel(this, {left, top, 160, 20}, QString::fromLatin1(rows[index].name));
+        lblWormholeCheck(index) = PageButton(this, {left + 170, top, 120, 20}, QString::fromLatin1(rows[index].value));
+    }
+
+    // Security page. The panels under the code blocks and under the palette carry a caption the first block covers.
+    lblSecurity(0) = PageLabel(this, {kLeft, 25, kWidth, 20}, QStringLiteral("Wormhole Transporter: Security Center"));
+    lblSecurity(1) = PageLabel(this, {kLeft, 50, kWidth, 20}, QStringLiteral("Build 63.1172"));
+    lblSecurity(2) = PageLabel(this, {kLeft, 75, kWidth, 20},
+                               QStringLiteral("Please enter the security code to unlock the door:"));
+    lblSecurity(3) = ColourBlock(this, {kLeft, kCodeTop, 9 * kBlockStep + 8, kBlockSize + 16}, kCodePanel,
+                                 QStringLiteral("Label2"));
+    lblSecurity(4) = ColourBlock(this, {kLeft, kPaletteTop, 5 * kBlockStep + 8, kBlockSize + 16}, kPalettePanel,
+                                 QStringLiteral("Label2"));
+    const uint32_t swatches[] = {0x000080, 0x008080, 0x800000, 0x008000, 0x404040};
+    for (int index = 0; index <= 4; ++index)
+        lblSecurity(5 + index) =
+            ColourBlock(this, {kLeft + 5 * kBlockStep + 30 + 32 * index, kPaletteTop + 16, 24, 24}, swatches[index]);
+    for (int block = 0; block <= 8; ++block)
+        lblSecureBlock(block) = ColourBlock(
+            this, {kLeft + 8 + kBlockStep * block, kCodeTop + 8, kBlockSize, kBlockSize}, power::kCodeBlockEmpty);
+    for (int index = 0; index <= 4; ++index) {
+        lblColorBlock(index) =
+            ColourBlock(this, {kLeft + 8 + kBlockStep * index, kPaletteTop + 8, kBlockSize, kBlockSize},
+                        static_cast<uint32_t>(power::kCodePalette.at(static_cast<size_t>(index))));
+        lblColorBlock(index)->setCursor(Qt::PointingHandCursor);
+    }
+    const int frameLeft = kLeft - 4;
+    const int frameRight = kLeft + 9 * kBlockStep + 12;
+    const int frameTop = kCodeTop - 4;
+    const int frameBottom = kCodeTop + kBlockSize + 20;
+    SecureLine(0) = power::PageLine(this, frameLeft, frameTop, frameRight, frameTop);
+    SecureLine(1) = power::PageLine(this, frameRight, frameTop, frameRight, frameBottom);
+    SecureLine(2) = power::PageLine(this, frameLeft, frameBottom, frameRight, frameBottom);
+    SecureLine(3) = power::PageLine(this, frameLeft, frameTop, frameLeft, frameBottom);
+
+    // The panels lie under what they frame, their captions under the first block.
+    for (vb::VbLabel* underlay : {lblSecurity(3), lblSecurity(4)}) {
+        QFont small = font();
+        small.setPointSize(7);
+        underlay->setFont(small);
+        underlay->setContentsMargins(12, 20, 0, 0);
+        underlay->lower();
+    }
+
+    // Handlers. Only loading the picture reports its own errors; a failure anywhere else is caught at the edge.
+    const auto guarded = [](const char* name, auto handler) {
+        return vb::Guarded(QStringLiteral("frmWormhole.") + QString::fromLatin1(name), handler);
+    };
+    connect(imgBlue, &vb::VbImage::Click, this, guarded("imgBlue_Click", [this] { imgBlue_Click(); }));
+    connect(imgGreen, &vb::VbImage::Click, this, guarded("imgGreen_Click", [this] { imgGreen_Click(); }));
+    connect(imgRed, &vb::VbImage::Click, this, guarded("imgRed_Click", [this] { imgRed_Click(); }));
+    connect(lblBootPanel, &vb::VbLabel::Click, this, guarded("lblBootPanel_Click", [this] { lblBootPanel_Click(); }));
+    connect(lblBootPanel, &vb::VbLabel::MouseMove, this,
+            guarded("lblBootPanel_MouseMove", [this](auto&&...) { lblBootPanel_MouseMove(); }));
+    connect(lblTryCode, &vb::VbLabel::Click, this, guarded("lblTryCode_Click", [this] { lblTryCode_Click(); }));
+    connect(lblTryCode, &vb::VbLabel::MouseMove, this,
+            guarded("lblTryCode_MouseMove", [this](auto&&...) { lblTryCode_MouseMove(); }));
+    for (int16_t index = 0; index <= 4; ++index) {
+        connect(lblColorBlock(index), &vb::VbLabel::Click, this,
+                guarded("lblColorBlock_Click", [this, index] { lblColorBlock_Click(index); }));
+        connect(lblColorBlock(index), &vb::VbLabel::DblClick, this,
+                guarded("lblColorBlock_DblClick", [this, index] { lblColorBlock_DblClick(index); }));
+    }
+    for (int16_t index = 0; index <= 2; ++index) {
+        connect(lblMenu(index), &vb::VbLabel::Click, this,
+                guarded("lblMenu_Click", [this, index] { lblMenu_Click(index); }));
+        connect(lblMenu(index), &vb::VbLabel::MouseMove, this,
+                guarded("lblMenu_MouseMove", [this, index](auto&&...) { lblMenu_MouseMove(index); }));
+    }
+    for (int16_t index = 0; index <= 9; ++index) {
+        connect(lblWormholeCheck(index), &vb::VbLabel::Click, this,
+                guarded("lblWormholeCheck_Click", [this, index] { lblWormholeCheck_Click(index); }));
+        connect(lblWormholeCheck(index), &vb::VbLabel::MouseMove, this,
+                guarded("lblWormholeCheck_MouseMove", [this, index](auto&&...) { lblWormholeCheck_MouseMove(index); }));
+    }
+    tmrBootPanel->SetHandler([this] { tmrBootPanel_Timer(); });
+}
+
+// ---- Public methods ----
+
+void FrmWormhole::UseSavedSettings()
+{
+    for (int32_t block = 0; block <= 8; ++block)
+        lblSecureBlock(block)->SetBackColor(static_cast<uint32_t>(modWormhole.lngSecureBlock(block)));
+}
+
+void FrmWormhole::SynchronizeWormholePowerSettings()
+{
+    power::SynchronizePowerSettings();
+}
+
+void FrmWormhole::EnterSecurityCode()
+{
+    power::WriteSecurityCode();
+    UseSavedSettings();
+}
+
+void FrmWormhole::DoEnterSecurityCode()
+{
+    EnterSecurityCode();
+}
+
+void FrmWormhole::DoSynchronizeSettings()
+{
+    SynchronizeWormholePowerSettings();
+}
+
+// ---- The frame ----
+
+void FrmWormhole::Form_Load()
+{
+    vb::Trap(QStringLiteral("frmWormhole.Form_Load"), [this] { DeskConsole::Form_Load(); });
+}
+
+void FrmWormhole::Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int, int)
+{
+    if (vb::IsVisible(*lblBootPanel)) {
+        lblBootPanel->SetForeColor(power::kLabelRestFore);
+        lblBootPanel->SetCaption(kBootButtonAtRest);
+    }
+    if (vb::IsVisible(*lblMenu(1))) {
+        lblMenu(1)->SetBackColor(power::kButtonRestBack);
+        lblMenu(2)->SetBackColor(power::kButtonRestBack);
+    }
+    if (vb::IsVisible(*lblWormholeCheck(1))) {
+        for (vb::VbLabel* value : lblWormholeCheck)
+            value->SetForeColor(power::kLabelRestFore);
+        vb::SetVisible(*lblAttemptResult, false);
+    }
+    if (vb::IsVisible(*lblTryCode))
+        lblTryCode->SetForeColor(power::kLabelRestFore);
+}
+
+void FrmWormhole::HidePanelControls()
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{lblBootStatus, lblBootPanel, lblAttempt,
+                                                            lblAttemptResult, lblTryCode})
+        vb::SetVisible(*control, false);
+    for (auto* arrays : {&lblMenu, &lblWormhole, &lblWormholeCheck, &lblSecurity, &lblSecureBlock, &lblColorBlock}) {
+        for (vb::VbLabel* label : *arrays)
+            vb::SetVisible(*label, false);
+    }
+    for (vb::VbLine* line : SecureLine)
+        vb::SetVisible(*line, false);
+}
+
+void FrmWormhole::ShowRoundButtons(bool visible)
+{
+    for (vb::VbImage* button : {imgBlue, imgGreen, imgRed})
+        vb::SetVisible(*button, visible);
+}
+
+void FrmWormhole::ShowResult(const QString& text)
+{
+    lblAttemptResult->SetCaption(text);
+    vb::SetVisible(*lblAttemptResult, true);
+}
+
+void FrmWormhole::AppendToLog(const QString& text)
+{
+    lblBootStatus->SetCaption(lblBootStatus->Caption() + text);
+}
+
+// ---- Round buttons ----
+
+void FrmWormhole::ToggleBootNotice()
+{
+    if (!vb::IsVisible(*lblBootPanel)) {
+        lblMenu(0)->SetCaption(QStringLiteral("Error 3131: Panel Interface Not Available"));
+        vb::SetVisible(*lblMenu(0), true);
+        vb::SetVisible(*lblBootPanel, true);
+        modSounds.Play_Click4();
+        return;
+    }
+    for (QWidget* control : std::initializer_list<QWidget*>{lblBootStatus, lblBootPanel, lblMenu(0)})
+        vb::SetVisible(*control, false);
+    modSounds.Play_Click3();
+}
+
+void FrmWormhole::TogglePage(bool pageOpen, void (FrmWormhole::*showPage)())
+{
+    if (modGlobal.intPowerState != 2)
+        return;
+    if (!modWormhole.blnBootPanelLoaded) {
+        ToggleBootNotice();
+        return;
+    }
+    HidePanelControls();
+    if (pageOpen) {
+        modSounds.Play_Click3();
+        return;
+    }
+    (this->*showPage)();
+}
+
+void FrmWormhole::imgBlue_Click()
+{
+    TogglePage(vb::IsVisible(*lblWormhole(0)), &FrmWormhole::ShowPowerPage);
+}
+
+void FrmWormhole::imgGreen_Click()
+{
+    TogglePage(vb::IsVisible(*lblMenu(1)) && !vb::IsVisible(*lblBootPanel), &FrmWormhole::ShowMenuPage);
+}
+
+void FrmWormhole::imgRed_Click()
+{
+    TogglePage(vb::IsVisible(*lblSecurity(0)), &FrmWormhole::ShowSecurityPage);
+}
+
+void FrmWormhole::ShowPowerPage()
+{
+    for (vb::VbLabel* label : lblWormhole)
+        vb::SetVisible(*label, true);
+    for (vb::VbLabel* value : lblWormholeCheck)
+        vb::SetVisible(*value, true);
+    modSounds.Play_Click4();
+}
+
+void FrmWormhole::ShowMenuPage()
+{
+    lblMenu(1)->SetCaption(power::DoorItemCaption(modGlobal.blnTransportDoorOpen));
+    lblMenu(0)->SetCaption(QStringLiteral("Wormhole Interface"));
+    for (QWidget* control : std::initializer_list<QWidget*>{lblMenu(0), lblMenu(1), lblMenu(2), lblAttempt})
+        vb::SetVisible(*control, true);
+    modSounds.Play_Click4();
+}
+
+// Opens without a sound.
+void FrmWormhole::ShowSecurityPage()
+{
+    vb::SetVisible(*lblTryCode, true);
+    for (auto* arrays : {&lblSecurity, &lblSecureBlock, &lblColorBlock}) {
+        for (vb::VbLabel* label : *arrays)
+            vb::SetVisible(*label, true);
+    }
+    for (vb::VbLine* line : SecureLine)
+        vb::SetVisible(*line, true);
+    if (!modWormhole.blnSecurityLocked)
+        HideCodeEntry();
+}
+
+void FrmWormhole::HideCodeEntry()
+{
+    vb::SetVisible(*lblTryCode, false);
+    vb::SetVisible(*lblSecurity(2), false);
+    for (vb::VbLabel* colour : lblColorBlock)
+        vb::SetVisible(*colour, false);
+    for (int index = 5; index <= 9; ++index)
+        vb::SetVisible(*lblSecurity(index), false);
+}
+
+// ---- The boot and creation sequences ----
+
+void FrmWormhole::lblBootPanel_Click()
+{
+    if (!tmrBootPanel->Enabled()) {
+        modSounds.Play_Clop();
+        power::StartBoot();
+        lblBootStatus->SetCaption(QString());
+        vb::SetVisible(*lblBootStatus, true);
+        tmrBootPanel->SetEnabled(true);
+        ShowRoundButtons(false);
+    }
+    // The backup restore is cancelled only while the button offers it, so only with the pointer resting on it.
+    if (lblBootPanel->Caption() == kCancelBackupRestore) {
+        modSounds.Play_Clop();
+        tmrBootPanel->SetEnabled(false);
+        power::CancelBoot();
+        AppendToLog(power::BootCancelledText());
+        ShowRoundButtons(true);
+    }
+}
+
+void FrmWormhole::lblBootPanel_MouseMove()
+{
+    lblBootPanel->SetForeColor(power::kLabelHoverFore);
+    if (const std::optional<QString> caption = power::BootButtonCaption(modWormhole.intWormBootStep))
+        lblBootPanel->SetCaption(*caption);
+}
+
+void FrmWormhole::tmrBootPanel_Timer()
+{
+    const power::WormholeTick tick = power::AdvanceWormholeSequence();
+    AppendToLog(tick.text);
+    switch (tick.end) {
+    case power::WormholeSequenceEnd::GoOn:
+        return;
+    case power::WormholeSequenceEnd::BootFailed:
+        lblBootPanel->SetCaption(kBootButtonAtRest);
+        tmrBootPanel->SetEnabled(false);
+        ShowRoundButtons(true);
+        return;
+    case power::WormholeSequenceEnd::WormholeCreated:
+        ShowRoundButtons(true);
+        tmrBootPanel->SetEnabled(false);
+        // The transporter is on; the node picture shows it, unless the main menu stands over the game.
+        if (!MainMenuShowing())
+            modTransition.LoadImage();
+        return;
+    case power::WormholeSequenceEnd::Stray:
+        tmrBootPanel->SetEnabled(false);
+        ShowRoundButtons(true);
+        return;
+    }
+}
+
+// ---- The colour security code ----
+
+void FrmWormhole::lblColorBlock_Click(int16_t index)
+{
+    modSounds.Play_Beep2();
+    vb::SetVisible(*lblAttemptResult, false);
+    const uint32_t colour = BackColor(*lblColorBlock(index));
+    lblSecureBlock(modWormhole.intSecureCursor)->SetBackColor(colour);
+    power::PutCodeColour(static_cast<int32_t>(colour));
+}
+
+// A double click is a click and one more: two blocks get the colour.
+void FrmWormhole::lblColorBlock_DblClick(int16_t index)
+{
+    lblColorBlock_Click(index);
+}
+
+void FrmWormhole::lblTryCode_Click()
+{
+    vb::SetVisible(*lblAttemptResult, true);
+    if (!power::AttemptStoredCode()) {
+        modSounds.Play_Clop();
+        lblAttemptResult->SetCaption(
+            QStringLiteral("Error 987: Invalid Security Code. The security code you entered was invalid."));
+        return;
+    }
+    modSounds.Play_Worm();
+    lblAttemptResult->SetCaption(QStringLiteral("Secure access has been granted."));
+    HideCodeEntry();
+}
+
+void FrmWormhole::lblTryCode_MouseMove()
+{
+    lblTryCode->SetForeColor(power::kLabelHoverFore);
+}
+
+// ---- The menu ----
+
+void FrmWormhole::lblMenu_Click(int16_t index)
+{
+    if (index > 0)
+        modSounds.Play_Click5();
+    if (index == 1) {
+        const power::DoorOutcome outcome = power::ToggleSecurityDoor();
+        if (outcome.menuCaption)
+            lblMenu(1)->SetCaption(*outcome.menuCaption);
+        // The door's confirmation shows as its refusal does: the player sees what the click did.
+        ShowResult(outcome.result);
+    } else if (index == 2) {
+        if (const std::optional<QString> refusal = power::EngageRefusal(power::CurrentEngageConditions())) {
+            ShowResult(*refusal);
+            return;
+        }
+        HidePanelControls();
+        lblBootStatus->SetCaption(QString());
+        vb::SetVisible(*lblBootStatus, true);
+        power::StartCreation();
+        tmrBootPanel->SetEnabled(true);
+        ShowRoundButtons(false);
+    }
+}
+
+void FrmWormhole::lblMenu_MouseMove(int16_t index)
+{
+    if (index != 0)
+        HoverWithSound(*lblMenu(index));
+}
+
+// ---- The power settings page ----
+
+void FrmWormhole::lblWormholeCheck_Click(int16_t /*index*/)
+{
+    modSounds.Play_Clop();
+    ShowResult(QStringLiteral("ERROR 4182: Cannot Load Alternate Values. The value cannot be changed."));
+}
+
+void FrmWormhole::lblWormholeCheck_MouseMove(int16_t index)
+{
+    lblWormholeCheck(index)->SetForeColor(power::kLabelHoverFore);
+}
