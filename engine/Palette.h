@@ -6,18 +6,42 @@
 // zip-to menu and the dialogs share cannot drift apart.
 namespace palette {
 
+// The hues the forms use. A form names a colour by its role where it has one (below, or a role of its own defined
+// from these hues), so that one colour value is written once.
 inline constexpr uint32_t kBlack = 0x000000;
 inline constexpr uint32_t kWhite = 0xFFFFFF;
+inline constexpr uint32_t kDarkGrey = 0x404040;
+inline constexpr uint32_t kGrey = 0x808080;
+inline constexpr uint32_t kSilver = 0xC0C0C0;
+inline constexpr uint32_t kRed = 0x0000FF;
+inline constexpr uint32_t kDarkRed = 0x0000C0;
+inline constexpr uint32_t kLightRed = 0x8080FF;
+inline constexpr uint32_t kOrange = 0x0080FF;
+inline constexpr uint32_t kLightOrange = 0x80C0FF;
+inline constexpr uint32_t kBrown = 0x0040C0;
+inline constexpr uint32_t kYellow = 0x00FFFF;
+inline constexpr uint32_t kLightYellow = 0x80FFFF;
+inline constexpr uint32_t kGreen = 0x00FF00;
+inline constexpr uint32_t kPaleGreen = 0xC0FFC0;
+inline constexpr uint32_t kCyan = 0xFFFF00;
+inline constexpr uint32_t kBlue = 0xFF0000;
+inline constexpr uint32_t kLightBlue = 0xFF8080;
+inline constexpr uint32_t kPaleBlue = 0xFFC0C0;
+
 // Main-menu items: white at rest, this blue under the mouse.
-inline constexpr uint32_t kMenuItemUnderTheMouse = 0xFF8080;
+inline constexpr uint32_t kMenuItemUnderTheMouse = kLightBlue;
 // The story pages' and endings' buttons ("Next >>" and the like).
-inline constexpr uint32_t kPageButton = 0xC0FFC0;
+inline constexpr uint32_t kPageButton = kPaleGreen;
 // The zip-to menu's places by floor, and the one under the mouse.
-inline constexpr uint32_t kFirstFloor = 0x80C0FF;
-inline constexpr uint32_t kBasement = 0xFFC0C0;
-inline constexpr uint32_t kPlaceUnderTheMouse = 0x80FFFF;
+inline constexpr uint32_t kFirstFloor = kLightOrange;
+inline constexpr uint32_t kBasement = kPaleBlue;
+inline constexpr uint32_t kPlaceUnderTheMouse = kLightYellow;
 // The compass: the heading's dot and the cross.
-inline constexpr uint32_t kCompassDot = 0x0080FF;
-inline constexpr uint32_t kCompassCross = 0x808080;
+inline constexpr uint32_t kCompassDot = kOrange;
+inline constexpr uint32_t kCompassCross = kGrey;
+
+// ---- forms-a: the front end, the main window, the data and door panels, the vending machine, the dead panel ----
+
+// ---- forms-b: the desk consoles ----
 
 }  // namespace palette
