@@ -613,3 +613,12 @@ void FrmLPCharlie::RunPowerLog()
         break;
     }
 }
+
+// ---- Life cycle ----
+
+void FrmLPCharlie::PrepareForVisit()
+{
+    // Every visit starts the conversation afresh.
+    modCharlie.intCharlieComment = artilect::kFirstComment;
+    SetPanelSettings();
+}

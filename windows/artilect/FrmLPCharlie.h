@@ -13,7 +13,7 @@
 // granted access, the blue button opens the admin side: Load Balancing, Door Control (the door unlock log) and
 // Power Control (routing power between the base's areas, the power initialisation log, and in the end the
 // melting of the security door). There is no page variable: which page is up is which controls are visible.
-// Before each showing the main window sets the conversation back to its first state and calls SetPanelSettings.
+// Before each showing the panel sets the conversation back to its first state and readies its settings.
 // The rules live in ArtilectRules; the panel shows what they give, plays sounds and movies and writes the logs.
 class FrmLPCharlie : public power::DeskConsole, public PanelLifeCycle {
     Q_OBJECT
@@ -88,6 +88,10 @@ private:
 
     QString unlockDoorText_;
     QString iniMsgBoxText_;
+
+    // ---- Life cycle ----
+public:
+    void PrepareForVisit() override;
 
 private:
     std::vector<vb::VbTimer*> SequenceTimers() override { return {tmDoorUnlockTimer}; }

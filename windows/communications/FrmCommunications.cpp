@@ -885,3 +885,29 @@ void FrmCommunications::mouseMoveEvent(QMouseEvent* event)
     event->accept();
     vb::RunHandler(QStringLiteral("frmCommunications.Form_MouseMove"), [this] { Form_MouseMove(); });
 }
+
+// ---- Life cycle ----
+
+void FrmCommunications::PrepareForVisit()
+{
+    modTransition.ShowDecoration(*this, modGlobal.blnEmergencyLights ? QStringLiteral("bluecf\\blue1d.CRJ")
+                                                                     : QStringLiteral("blueco\\blueo1d.CRJ"));
+    modCamera.intExitKey = 0;
+    for (int32_t camera = 0; camera <= 2; ++camera)
+        modTransition.ShowDecoration(*imgCamera(camera), QStringLiteral("camera\\camerac%1.CRJ").arg(camera + 1));
+    tmrCamera->SetEnabled(true);
+}
+
+void FrmCommunications::EndVisit()
+{
+    tmrConfusion->SetEnabled(false);
+    tmrCamera->SetEnabled(false);
+}
+
+void FrmCommunications::ResetPanelForNewGame()
+{
+    for (vb::VbLabel* item : lblPowerItem) {
+        item->SetCaption(QString());
+        vb::SetVisible(*item, false);
+    }
+}

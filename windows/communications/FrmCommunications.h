@@ -16,8 +16,9 @@
 
 // The tachyon communications centre, a close-up view of the communications desk: three menus in the left column
 // (one at a time), the colour-code entry under them, one screen in the middle, three camera stills on the right.
-// The main window gives it its background and the camera stills, starts tmrCamera, opens the menu of the camera
-// button clicked and shows it; the view is left by turning or by a key, which it hands back through intExitKey.
+// Each visit it takes its background and the camera stills and starts tmrCamera; the main window opens the menu of
+// the camera button clicked and shows it; the view is left by turning or by a key, which it hands back through
+// intExitKey, and its timers stop when it closes.
 // The form is only ever hidden in play, so what it shows (the grid list above all) lasts the run.
 class FrmCommunications : public vb::VbForm, public PanelLifeCycle {
     Q_OBJECT
@@ -121,6 +122,14 @@ private:
 
     int16_t intBlockCursor = 0;
     QString strEnteredCoordinate;
+
+    // ---- Life cycle ----
+public:
+    void PrepareForVisit() override;
+    // The view has closed: its colour-shift grid and its cameras stop.
+    void EndVisit();
+    // The electrical grid list empties: no device of the last game is on it.
+    void ResetPanelForNewGame() override;
 
 private:
     std::vector<vb::VbTimer*> SequenceTimers() override { return {tmrConfusion}; }

@@ -53,12 +53,8 @@ FrmBonus::FrmBonus() : FrontEndDialog(QStringLiteral("frmBonus"), QStringLiteral
 
 void FrmBonus::cmdOrrindel_Click()
 {
-    FrmOrrindel& reader = *frmOrrindel;
-    vb::SetVisible(*reader.lblChapter, false);
-    vb::SetVisible(*reader.cboChapter, false);
-    for (vb::VbLabel* label : reader.lblText)
-        vb::SetVisible(*label, true);
-    vb::ShowModal(reader);
+    frmOrrindel->ShowIntroductionTexts();
+    vb::ShowModal(*frmOrrindel);
 }
 
 void FrmBonus::cmdClose_Click()

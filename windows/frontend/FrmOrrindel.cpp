@@ -145,3 +145,20 @@ void FrmOrrindel::Form_KeyDown(int16_t keyCode, int16_t /*shift*/)
     if (keyCode == vb::kKeyEscape)
         cmdClose_Click();
 }
+
+// ---- Opening ----
+
+void FrmOrrindel::ShowIntroductionPage()
+{
+    ShowIntroductionTexts();
+    vb::SetVisible(*txtBox, false);
+    vb::SetVisible(*cmdOpen, true);
+}
+
+void FrmOrrindel::ShowIntroductionTexts()
+{
+    vb::SetVisible(*lblChapter, false);
+    vb::SetVisible(*cboChapter, false);
+    for (vb::VbLabel* label : lblText)
+        vb::SetVisible(*label, true);
+}

@@ -24,6 +24,12 @@ public:
     void lblTitle_Click(int16_t index);
     void cmdClose_Click();
 
+    // ---- Opening ----
+    // The reader as the main menu opens it: on its introduction page, with the Open button and no chapter.
+    void ShowIntroductionPage();
+    // The introduction's texts over a hidden chapter list; the text box and the Open button stay as they are.
+    void ShowIntroductionTexts();
+
     vb::VbArray<vb::VbLabel*> lblTitle{0, 5};  // 0 title, 4 author, 5 the series' link; 1 to 3 none
     vb::VbArray<vb::VbLabel*> lblText{0, 3};   // the introduction page
     QPushButton* cmdOpen = nullptr;

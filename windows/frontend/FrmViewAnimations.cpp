@@ -143,3 +143,11 @@ void FrmViewAnimations::cmdClose_Click()
 {
     Hide();
 }
+
+// ---- Opening ----
+
+void FrmViewAnimations::ShowSeenAnimations()
+{
+    for (int32_t movie = 0; movie <= lblAnimation.Count() - 1; ++movie)
+        vb::SetVisible(*lblAnimation(movie), modGlobal.blnAnimationSeen(movie));
+}

@@ -5,8 +5,8 @@
 
 #include <QPushButton>
 
-// Replays the movies the player has already seen: one label each, shown by the main menu when its movie has been
-// seen (modGlobal.blnAnimationSeen, same index). A click plays the movie in the movie window above this dialog.
+// Replays the movies the player has already seen: one label each, shown as the main menu opens it when its movie
+// has been seen (modGlobal.blnAnimationSeen, same index). A click plays the movie in the movie window above this dialog.
 class FrmViewAnimations : public frontend::FrontEndDialog {
     Q_OBJECT
 public:
@@ -17,6 +17,10 @@ public:
     void Form_MouseMove() override;
     void Form_KeyDown(int16_t keyCode, int16_t shift) override;
     void cmdClose_Click();
+
+    // ---- Opening ----
+    // Shows the label of each movie the player has seen and hides the others.
+    void ShowSeenAnimations();
 
     vb::VbArray<vb::VbLabel*> lblText{0, 2};
     vb::VbArray<vb::VbLabel*> lblAnimation{0, 13};

@@ -1,5 +1,6 @@
 #include "windows/gallery/FrmDeadPanel.h"
 
+#include "engine/ModGlobal.h"
 #include "engine/ModTransition.h"
 #include "platform/ErrorModes.h"
 #include "engine/gallery/Gallery.h"
@@ -9,6 +10,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -118,4 +120,17 @@ void FrmDeadPanel::ShowPainting(int16_t index)
 {
     modTransition.ShowDecoration(*imgArt, artilect::PaintingPicture(index));
     lblGallery(1)->SetCaption(artilect::PaintingDescription(index));
+}
+
+// ---- Life cycle ----
+
+// Every visit finds the dead screen, the gallery shut and its painting back at its first place.
+void FrmDeadPanel::PrepareForVisit()
+{
+    vb::SetVisible(*imgRed, modGlobal.blnTransporterOn);
+    for (QWidget* deadScreen : std::initializer_list<QWidget*>{lblMenu(0), lblDoor(0), lblDoor(1), lblDead})
+        vb::SetVisible(*deadScreen, true);
+    for (QWidget* gallery : std::initializer_list<QWidget*>{lblGallery(0), lblGallery(1), imgArt})
+        vb::SetVisible(*gallery, false);
+    imgArt->move(vb::TwipsToPixels(2880), imgArt->y());
 }

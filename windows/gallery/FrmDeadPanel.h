@@ -1,15 +1,16 @@
 #pragma once
 
+#include "engine/PanelLifeCycle.h"
 #include "platform/widgets/Controls.h"
 #include "platform/VbArray.h"
 #include "platform/widgets/VbImage.h"
 #include "windows/console/DeskConsole.h"
 
 // The desk panel of the communications room, whose tachyon system is beyond repair: a dead screen that carries
-// a clue about the room's hidden door, and behind the red button a gallery of paintings. The main window shows
-// the dead screen and shuts the gallery before each showing, and puts the hot spot over the red button there only
-// while the transporter has power. The gallery's counters live in deadPanelCounters, beyond the panel's life.
-class FrmDeadPanel : public power::DeskConsole {
+// a clue about the room's hidden door, and behind the red button a gallery of paintings. Before each showing the
+// panel shows the dead screen and shuts the gallery, and puts the hot spot over the red button there only while
+// the transporter has power. The gallery's counters live in deadPanelCounters, beyond the panel's life.
+class FrmDeadPanel : public power::DeskConsole, public PanelLifeCycle {
     Q_OBJECT
 public:
     FrmDeadPanel();
@@ -36,6 +37,13 @@ private:
     // Puts the painting's picture on imgArt when the game folder has it (otherwise the last one stays) and
     // its description beside it.
     void ShowPainting(int16_t index);
+
+    // ---- Life cycle ----
+public:
+    void PrepareForVisit() override;
+
+private:
+    std::vector<vb::VbTimer*> SequenceTimers() override { return {}; }
 };
 
 inline vb::DefaultInstance<FrmDeadPanel> frmDeadPanel;

@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-// The question at the ship whether to leave the base: the caller writes the question into lblQuestion and
-// shows the form; the answer is modGlobal.blnDecideYes.
+// The question at the ship whether to leave the base: the caller puts the question and shows the form; the
+// answer is modGlobal.blnDecideYes.
 class FrmDecide : public vb::VbForm {
     Q_OBJECT
 public:
@@ -24,6 +24,9 @@ public:
     void cmdNo_Click();
     // Esc answers No: the player stays.
     void Form_KeyDown(int16_t keyCode, int16_t shift);
+
+    // The question the next showing asks.
+    void SetQuestion(const QString& question) { lblQuestion->SetCaption(question); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

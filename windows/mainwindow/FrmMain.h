@@ -17,6 +17,23 @@ namespace mainwindow {
 struct DispatchRow;
 }
 
+namespace mainwindow {
+// The main menu's items, each by its index in frmMain.lblMenu.
+enum MenuItem : int16_t {
+    kNewGame = 0,
+    kReturnToGame = 1,
+    kLoadGame = 2,
+    kSettings = 3,
+    kWalkthrough = 4,
+    kExit = 5,
+    kInstructions = 6,
+    kAbout = 7,
+    kSaveGame = 8,
+    kBonusMaterial = 9,
+    kViewAnimations = 10,
+};
+}  // namespace mainwindow
+
 // The game's one main window: the node picture with its hot spots, the main menu, the story pages and
 // endings, the compass, the zip-to menu, the slide's picture boxes and the window's timers. Every control
 // carries its original name; control arrays keep their original index ranges. The controls are created

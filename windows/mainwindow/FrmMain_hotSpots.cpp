@@ -1,13 +1,11 @@
-// The panel hot spot and the camera buttons: what each node's hot spot opens, the set-up each panel gets before
-// it is shown, and what follows when it closes (recap movies, elevator rides, leaving the base).
+// The panel hot spot and the camera buttons: what each node's hot spot opens, what the panel is told of the visit,
+// and what follows when it closes (recap movies, elevator rides, leaving the base).
 #include "engine/ModCamera.h"
 #include "engine/ModCharlie.h"
 #include "engine/ModGlobal.h"
-#include "engine/ModHeater.h"
 #include "engine/ModMovies.h"
 #include "engine/ModText.h"
 #include "engine/ModTransition.h"
-#include "engine/ModWormhole.h"
 #include "windows/mainwindow/FrmDecide.h"
 #include "windows/mainwindow/FrmMain.h"
 #include "engine/HotSpotDispatch.h"
@@ -29,60 +27,13 @@ namespace {
 
 using mainwindow::PanelAction;
 
-constexpr int16_t kLastPipeCode = 92;
-constexpr uint32_t kUnselectedColour = 0xFF8080;
-
-// Run once per run of the program: the lists keep their entries while the form lives.
-void FillPipeLists(FrmHeater& heater)
+// A visit: the panel readies itself from the game's state and what it was told of the visit, then shows until it
+// is closed.
+template <class Panel>
+void Visit(vb::DefaultInstance<Panel>& panel)
 {
-    const auto addToBoth = [&](const QString& token) {
-        heater.cboCoolPipe(modHeater.intPipeIndex)->addItem(token);
-        heater.cboAirPipe(modHeater.intPipeIndex)->addItem(token);
-    };
-    // The loop counters are game state: they are left at their exit values, as saved games hold them.
-    for (modHeater.intPipeIndex = 0; modHeater.intPipeIndex <= heater.cboCoolPipe.Count() - 1;
-         ++modHeater.intPipeIndex) {
-        for (modHeater.intPipeCode = 1; modHeater.intPipeCode <= kLastPipeCode; ++modHeater.intPipeCode)
-            addToBoth(QStringLiteral("(%1)").arg(modHeater.intPipeCode));
-        addToBoth(QStringLiteral("[OUT]"));
-        addToBoth(QStringLiteral("[END]"));
-    }
-}
-
-void SetUpHeater()
-{
-    modHeater.blnDrainSelected = false;
-    modHeater.blnSurgeSelected = false;
-    modHeater.blnVarianceSelected = false;
-    for (vb::VbShape* selector : {frmHeater->shpPowerDrain, frmHeater->shpSurge, frmHeater->shpVariance})
-        selector->SetFillColor(kUnselectedColour);
-    if (frmHeater->cboAirPipe(0)->count() == 0)
-        FillPipeLists(*frmHeater);
-    frmHeater->InitializeForm();
-}
-
-// Every visit finds the dead screen, the gallery shut and its painting back at its first place.
-void SetUpDeadPanel()
-{
-    FrmDeadPanel& panel = *frmDeadPanel;
-    vb::SetVisible(*panel.imgRed, modGlobal.blnTransporterOn);
-    for (QWidget* deadScreen : std::initializer_list<QWidget*>{panel.lblMenu(0), panel.lblDoor(0), panel.lblDoor(1),
-                                                               panel.lblDead})
-        vb::SetVisible(*deadScreen, true);
-    for (QWidget* gallery : std::initializer_list<QWidget*>{panel.lblGallery(0), panel.lblGallery(1), panel.imgArt})
-        vb::SetVisible(*gallery, false);
-    panel.imgArt->move(vb::TwipsToPixels(2880), panel.imgArt->y());
-}
-
-void SetUpWormholePanel()
-{
-    modWormhole.intSecureCursor = 0;
-    modWormhole.intWormBootStep = 0;
-    // Reopening the panel stops a boot or wormhole creation left running when it was closed.
-    frmWormhole->tmrBootPanel->SetEnabled(false);
-    frmWormhole->UseSavedSettings();
-    for (vb::VbImage* button : {frmWormhole->imgGreen, frmWormhole->imgBlue, frmWormhole->imgRed})
-        vb::SetVisible(*button, true);
+    panel->PrepareForVisit();
+    vb::ShowModal(*panel);
 }
 
 }  // namespace
@@ -118,43 +69,32 @@ void FrmMain::OpenPanel(const mainwindow::DispatchRow& row)
     switch (row.action) {
     case PanelAction::Ship: LeaveTheBase(); break;
     case PanelAction::DataPanel:
-        modText.intPanel = row.panel;
-        vb::ShowModal(*frmPanel);
+        frmPanel->SetVisitedPanel(row.panel);
+        Visit(frmPanel);
         break;
     case PanelAction::PlantConsole:
-        modGlobal.intPlantMenuMode = 1;
-        modGlobal.intPlantMenu = 0;
-        frmLPPlant->SetupForm();
-        vb::ShowModal(*frmLPPlant);
+        Visit(frmLPPlant);
         PlayRecap(3);
         break;
     case PanelAction::Elevator: RideTheElevator(); break;
     case PanelAction::CodePanel:
     case PanelAction::CodePanelText:
         // Only the transporter room's keypad says where to go instead.
-        vb::SetVisible(*frmCodePanel->lblSecureDoor, row.action == PanelAction::CodePanelText);
-        vb::ShowModal(*frmCodePanel);
+        frmCodePanel->SetSendsToTransporterPanel(row.action == PanelAction::CodePanelText);
+        Visit(frmCodePanel);
         break;
     case PanelAction::ArtilectPanel:
-        // Every visit starts the conversation afresh.
-        modCharlie.intCharlieComment = 1;
-        frmLPCharlie->SetPanelSettings();
-        vb::ShowModal(*frmLPCharlie);
+        Visit(frmLPCharlie);
         if (!PlayRecap(2))
             PlayRecap(1);
         break;
-    case PanelAction::DeadPanel:
-        SetUpDeadPanel();
-        vb::ShowModal(*frmDeadPanel);
-        break;
+    case PanelAction::DeadPanel: Visit(frmDeadPanel); break;
     case PanelAction::Heater:
-        SetUpHeater();
-        vb::ShowModal(*frmHeater);
+        Visit(frmHeater);
         PlayRecap(4);
         break;
     case PanelAction::WormholePanel:
-        SetUpWormholePanel();
-        vb::ShowModal(*frmWormhole);
+        Visit(frmWormhole);
         PlayRecap(5);
         break;
     }
@@ -178,7 +118,7 @@ void FrmMain::LeaveTheBase()
     modText.intEnding = 0;
     const mainwindow::ShipEnding choice = mainwindow::ChooseShipEnding();
     modText.intEnding = choice.ending;
-    frmDecide->lblQuestion->SetCaption(choice.question);
+    frmDecide->SetQuestion(choice.question);
     vb::ShowModal(*frmDecide);
     if (!modGlobal.blnDecideYes)
         return;
@@ -253,20 +193,11 @@ void FrmMain::OpenCommunications(void (FrmCommunications::*openMenu)())
     // The desk works only with the plant at reduced output and the Comm Lab on the grid with enough power.
     if (modGlobal.intPowerState != 2 || !modCharlie.blnAreaOnGrid(0) || modCharlie.intAreaActivePower(0) < 8)
         return;
-    modTransition.ShowDecoration(*frmCommunications, modGlobal.blnEmergencyLights
-                                                         ? QStringLiteral("bluecf\\blue1d.CRJ")
-                                                         : QStringLiteral("blueco\\blueo1d.CRJ"));
-    modCamera.intExitKey = 0;
-    for (int32_t camera = 0; camera <= 2; ++camera)
-        modTransition.ShowDecoration(*frmCommunications->imgCamera(camera),
-                                     QStringLiteral("camera\\camerac%1.CRJ").arg(camera + 1));
-    frmCommunications->tmrCamera->SetEnabled(true);
+    frmCommunications->PrepareForVisit();
     (frmCommunications.Get().*openMenu)();
     vb::ShowModal(*frmCommunications);
     // A view closed by its window's close button is gone, and with it its timers.
-    if (frmCommunications.IsLoaded()) {
-        frmCommunications->tmrConfusion->SetEnabled(false);
-        frmCommunications->tmrCamera->SetEnabled(false);
-    }
+    if (frmCommunications.IsLoaded())
+        frmCommunications->EndVisit();
     ReplayExitKey();
 }

@@ -309,14 +309,14 @@ void FrmMain::PlayKey(int16_t keyCode)
             modGlobal.ShowMainMenu();
             StartMenuMusic();
         } else {
-            lblMenu_Click(5);
+            lblMenu_Click(mainwindow::MenuItem::kExit);
         }
         break;
     case vb::kKeyAlt:
         if (arrowsShown && !modGlobal.blnPinZipMenu)
             modGlobal.ManageZipMenu(9);
         break;
-    case vb::kKeyF6: lblMenu_Click(4); break;
+    case vb::kKeyF6: lblMenu_Click(mainwindow::MenuItem::kWalkthrough); break;
     case vb::kKeyControl:
         if (cheatKeys)
             vb::ShowModal(*frmOldZipMenu);

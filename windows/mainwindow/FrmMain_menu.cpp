@@ -34,19 +34,7 @@ constexpr uint32_t kItem = palette::kWhite;
 constexpr uint32_t kItemUnderTheMouse = palette::kMenuItemUnderTheMouse;
 using palette::kPageButton;
 
-enum MenuItem : int16_t {
-    kNewGame = 0,
-    kReturnToGame = 1,
-    kLoadGame = 2,
-    kSettings = 3,
-    kWalkthrough = 4,
-    kExit = 5,
-    kInstructions = 6,
-    kAbout = 7,
-    kSaveGame = 8,
-    kBonusMaterial = 9,
-    kViewAnimations = 10,
-};
+using mainwindow::MenuItem;
 
 uint32_t ForeColor(const vb::VbLabel& label)
 {
@@ -82,17 +70,17 @@ void ModGlobal::ShowMainMenu()
             vb::SetVisible(*item, true);
 
         if (!blnGameInProgress) {
-            vb::SetVisible(*form.lblMenu(kReturnToGame), false);
-            vb::SetVisible(*form.lblMenu(kSaveGame), false);
+            vb::SetVisible(*form.lblMenu(MenuItem::kReturnToGame), false);
+            vb::SetVisible(*form.lblMenu(MenuItem::kSaveGame), false);
             if (!blnGameFinished)
-                vb::SetVisible(*form.lblMenu(kViewAnimations), false);
+                vb::SetVisible(*form.lblMenu(MenuItem::kViewAnimations), false);
         }
         // In front of the transporter there is no going back: the way on is the departure.
         if (intWorld == 12 && intPosition == 3 && intFacing == 1)
-            vb::SetVisible(*form.lblMenu(kReturnToGame), false);
+            vb::SetVisible(*form.lblMenu(MenuItem::kReturnToGame), false);
         // Nor from under an ending's text.
         if (vb::IsVisible(*form.lblEnding))
-            vb::SetVisible(*form.lblMenu(kReturnToGame), false);
+            vb::SetVisible(*form.lblMenu(MenuItem::kReturnToGame), false);
         vb::SetVisible(*form.lblEnding, false);
         for (vb::VbLabel* label : form.lblTheEnd)
             vb::SetVisible(*label, false);
@@ -173,19 +161,19 @@ void FrmMain::lblMenu_Click(int16_t index)
     vb::Trap(QStringLiteral("frmMain.lblMenu_Click"), [&] {
         AllItemsAtRest(*this);
         switch (index) {
-        case kNewGame:
+        case MenuItem::kNewGame:
             NewGame();
             break;
-        case kReturnToGame:
+        case MenuItem::kReturnToGame:
             modGlobal.blnGameSaved = false;
             ReturnToGame();
             break;
-        case kLoadGame:
+        case MenuItem::kLoadGame:
             // A load that succeeds goes back to the game from inside the dialog.
             frmLoadGame->InitializeScreen();
             vb::ShowModal(*frmLoadGame);
             break;
-        case kSettings:
+        case MenuItem::kSettings:
             modGlobal.blnMusicBefore = modGlobal.blnPlayMusic;
             frmSettings->InitializeFormSettings();
             vb::ShowModal(*frmSettings);
@@ -194,7 +182,7 @@ void FrmMain::lblMenu_Click(int16_t index)
             if (!modGlobal.blnPlayMusic)
                 StopMenuMusic();
             break;
-        case kWalkthrough:
+        case MenuItem::kWalkthrough:
             if (vb::AskYesNo(QStringLiteral("Warning! The walkthrough contains major spoilers that could impair "
                                             "your enjoyment of this game. Are you sure you want to view the "
                                             "walkthrough?"))) {
@@ -202,40 +190,29 @@ void FrmMain::lblMenu_Click(int16_t index)
                 vb::ShowModal(*frmPuzzles);
             }
             break;
-        case kExit:
+        case MenuItem::kExit:
             ExitGame();
             break;
-        case kInstructions:
+        case MenuItem::kInstructions:
             vb::ShowModal(*frmInstructions);
             break;
-        case kAbout:
+        case MenuItem::kAbout:
             vb::ShowModal(*frmAbout);
             break;
-        case kSaveGame:
+        case MenuItem::kSaveGame:
             frmSaveGame->InitializeScreen();
             vb::ShowModal(*frmSaveGame);
             break;
-        case kBonusMaterial: {
-            // The reader opens on its title page.
-            FrmOrrindel& reader = *frmOrrindel;
-            vb::SetVisible(*reader.lblChapter, false);
-            vb::SetVisible(*reader.cboChapter, false);
-            vb::SetVisible(*reader.txtBox, false);
-            for (vb::VbLabel* label : reader.lblText)
-                vb::SetVisible(*label, true);
-            vb::SetVisible(*reader.cmdOpen, true);
-            vb::ShowModal(reader);
+        case MenuItem::kBonusMaterial:
+            frmOrrindel->ShowIntroductionPage();
+            vb::ShowModal(*frmOrrindel);
             break;
-        }
-        case kViewAnimations: {
-            FrmViewAnimations& viewer = *frmViewAnimations;
-            for (int32_t movie = 0; movie <= viewer.lblAnimation.Count() - 1; ++movie)
-                vb::SetVisible(*viewer.lblAnimation(movie), modGlobal.blnAnimationSeen(movie));
+        case MenuItem::kViewAnimations:
+            frmViewAnimations->ShowSeenAnimations();
             StopMenuMusic();
-            vb::ShowModal(viewer);
+            vb::ShowModal(*frmViewAnimations);
             StartMenuMusic();
             break;
-        }
         default:
             break;
         }

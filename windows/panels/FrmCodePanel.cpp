@@ -34,3 +34,10 @@ void FrmCodePanel::Form_Load()
     // Without its picture the panel is the plain form.
     modTransition.ShowDecoration(*this, QStringLiteral("panels\\codepanel.CRJ"));
 }
+
+// ---- Life cycle ----
+
+void FrmCodePanel::PrepareForVisit()
+{
+    vb::SetVisible(*lblSecureDoor, sendsToTransporterPanel_);
+}

@@ -442,3 +442,10 @@ void FrmPanel::mouseMoveEvent(QMouseEvent* /*event*/)
 {
     vb::RunHandler(QStringLiteral("frmPanel.Form_MouseMove"), [&] { Form_MouseMove(); });
 }
+
+// ---- Life cycle ----
+
+void FrmPanel::PrepareForVisit()
+{
+    modText.intPanel = visitedPanel_;
+}

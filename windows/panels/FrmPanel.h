@@ -25,10 +25,11 @@ inline constexpr QRect kDataPanelBackButton{280, 664, 73, 65};
 }  // namespace panels
 
 // The small wall-mounted computer of a base location, where the player reads the base's surviving records. The
-// main window sets modText.intPanel to the panel's id and shows it. It starts dark; the red power button boots it
-// once a game and then switches it on and off; switched on it shows a header and the list of records, or one
-// record with its related links; the green button goes back to the list; Esc closes it. The form is made once
-// a run and only ever hidden, so what it shows survives closing and reopening.
+// main window hands it the place's panel id (modText.intPanel once prepared for the visit) and shows it. It
+// starts dark; the red power button boots it once a game and then switches it on and off; switched on it shows a
+// header and the list of records, or one record with its related links; the green button goes back to the list;
+// Esc closes it. The form is made once a run and only ever hidden, so what it shows survives closing and
+// reopening.
 class FrmPanel : public vb::VbForm, public PanelLifeCycle {
     Q_OBJECT
 public:
@@ -100,7 +101,14 @@ private:
     bool switchingOn_ = false;
     bool escPending_ = false;
 
+    // ---- Life cycle ----
+public:
+    // The id of the place's panel the next visit is at.
+    void SetVisitedPanel(int16_t panel) { visitedPanel_ = panel; }
+    void PrepareForVisit() override;
+
 private:
+    int16_t visitedPanel_ = 0;
     std::vector<vb::VbTimer*> SequenceTimers() override { return {tmrNewRecord}; }
     void SequencesStopped() override;
 };

@@ -472,3 +472,45 @@ void FrmHeater::cboAirPipe_Click(int index)
 {
     modHeater.strAirPipe(index) = cboAirPipe(index)->currentText();
 }
+
+// ---- Life cycle ----
+
+namespace {
+
+constexpr int16_t kLastPipeCode = 92;
+
+// Run once per run of the program: the lists keep their entries while the form lives.
+void FillPipeLists(FrmHeater& heater)
+{
+    const auto addToBoth = [&](const QString& token) {
+        heater.cboCoolPipe(modHeater.intPipeIndex)->addItem(token);
+        heater.cboAirPipe(modHeater.intPipeIndex)->addItem(token);
+    };
+    // The loop counters are game state: they are left at their exit values, as saved games hold them.
+    for (modHeater.intPipeIndex = 0; modHeater.intPipeIndex <= heater.cboCoolPipe.Count() - 1;
+         ++modHeater.intPipeIndex) {
+        for (modHeater.intPipeCode = 1; modHeater.intPipeCode <= kLastPipeCode; ++modHeater.intPipeCode)
+            addToBoth(QStringLiteral("(%1)").arg(modHeater.intPipeCode));
+        addToBoth(QStringLiteral("[OUT]"));
+        addToBoth(QStringLiteral("[END]"));
+    }
+}
+
+}  // namespace
+
+void FrmHeater::PrepareForVisit()
+{
+    // No setting is selected for the multipliers as the panel opens.
+    modHeater.blnDrainSelected = false;
+    modHeater.blnSurgeSelected = false;
+    modHeater.blnVarianceSelected = false;
+    PaintSelectors();
+    if (cboAirPipe(0)->count() == 0)
+        FillPipeLists(*this);
+    InitializeForm();
+}
+
+void FrmHeater::ResetPanelForNewGame()
+{
+    UpdatePowerSettings();
+}

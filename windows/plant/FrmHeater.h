@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/PanelLifeCycle.h"
 #include "platform/widgets/Controls.h"
 #include "platform/VbArray.h"
 #include "platform/widgets/VbLine.h"
@@ -9,10 +10,11 @@
 #include <QComboBox>
 
 // The energy storage heater's desk panel: the power page sets the five settings the plant delivers, the warning
-// page shows the damaged report, the pipe page takes the two control strings. Before each showing the main
-// window clears the selectors, fills the pipe lists when they are empty and calls InitializeForm. The rules
-// themselves live in HeaterRules; the panel shows what they give and plays the sounds.
-class FrmHeater : public power::DeskConsole {
+// page shows the damaged report, the pipe page takes the two control strings. Before each showing the panel
+// clears the selectors, fills the pipe lists when they are empty and shows the power settings; a new game shows
+// the new game's settings. The rules themselves live in HeaterRules; the panel shows what they give and plays the
+// sounds.
+class FrmHeater : public power::DeskConsole, public PanelLifeCycle {
     Q_OBJECT
 public:
     FrmHeater();
@@ -86,6 +88,15 @@ private:
     // The round buttons: nothing without power; the open page's own button closes it; any other opens its page.
     void TogglePage(bool pageOpen, void (FrmHeater::*showPage)());
     void PaintSelectors();
+
+    // ---- Life cycle ----
+public:
+    void PrepareForVisit() override;
+    void ResetPanelForNewGame() override;
+
+private:
+    // The heater's sequences are movies, which run in the movie window.
+    std::vector<vb::VbTimer*> SequenceTimers() override { return {}; }
 };
 
 inline vb::DefaultInstance<FrmHeater> frmHeater;

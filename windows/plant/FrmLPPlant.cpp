@@ -862,3 +862,13 @@ void FrmLPPlant::ReactorTimer_Timer()
     // The node's pictures follow the plant: running, dark, or in emergency light.
     modTransition.LoadImage();
 }
+
+// ---- Life cycle ----
+
+void FrmLPPlant::PrepareForVisit()
+{
+    // Every visit starts at the Main Menu.
+    modGlobal.intPlantMenuMode = 1;
+    modGlobal.intPlantMenu = 0;
+    SetupForm();
+}

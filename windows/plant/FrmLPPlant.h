@@ -15,8 +15,8 @@
 
 // The console of the zero-point energy plant: the help, status and menu pages behind the three round buttons,
 // the menu column with its seven menus, the settings pages whose value labels hold the plant's settings while
-// the console is open, and the start page whose button runs the reactor's start-up on ReactorTimer. The main
-// window sets the menu mode and the Main Menu, calls SetupForm and shows the console. What the pages say lives
+// the console is open, and the start page whose button runs the reactor's start-up on ReactorTimer. Each visit
+// starts at the Main Menu with every page painted from the game state (PrepareForVisit). What the pages say lives
 // in PlantPages, the start-up itself in ReactorScript.
 class FrmLPPlant : public power::DeskConsole, public PanelLifeCycle {
     Q_OBJECT
@@ -121,6 +121,10 @@ private:
                     vb::VbLabel* message);
     void PaintValue(vb::VbLabel& label, const power::CaptionCycle& cycle, int16_t stored);
     void PaintAdvancedReactionValues(int16_t schema);
+
+    // ---- Life cycle ----
+public:
+    void PrepareForVisit() override;
 
 private:
     std::vector<vb::VbTimer*> SequenceTimers() override { return {ReactorTimer}; }

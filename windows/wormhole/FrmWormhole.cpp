@@ -489,3 +489,16 @@ void FrmWormhole::lblWormholeCheck_MouseMove(int16_t index)
 {
     lblWormholeCheck(index)->SetForeColor(power::kLabelHoverFore);
 }
+
+// ---- Life cycle ----
+
+void FrmWormhole::PrepareForVisit()
+{
+    modWormhole.intSecureCursor = 0;
+    modWormhole.intWormBootStep = 0;
+    // Reopening the panel stops a boot or wormhole creation left running when it was closed.
+    tmrBootPanel->SetEnabled(false);
+    UseSavedSettings();
+    for (vb::VbImage* button : {imgGreen, imgBlue, imgRed})
+        vb::SetVisible(*button, true);
+}

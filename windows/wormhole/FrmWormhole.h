@@ -9,8 +9,8 @@
 
 // The wormhole transporter's desk panel: booted once (by cancelling its backup restore in time), unlocked with
 // the colour code, it opens the security door to the transporter room and creates the wormhole. Before each
-// showing the main window resets the colour cursor and the step count, stops tmrBootPanel, calls
-// UseSavedSettings and shows the three round buttons. The rules live in WormholeRules; the panel shows what they
+// showing the panel resets the colour cursor and the step count, stops tmrBootPanel, paints the saved code
+// blocks and shows the three round buttons. The rules live in WormholeRules; the panel shows what they
 // give and plays the sounds. Esc and the close box only hide it: a boot or a creation runs on meanwhile.
 class FrmWormhole : public power::DeskConsole, public PanelLifeCycle {
     Q_OBJECT
@@ -80,6 +80,10 @@ private:
     // An unlocked panel shows only the entered code: the prompt, the palette, the swatches and the try button go.
     void HideCodeEntry();
     void AppendToLog(const QString& text);
+
+    // ---- Life cycle ----
+public:
+    void PrepareForVisit() override;
 
 private:
     std::vector<vb::VbTimer*> SequenceTimers() override { return {tmrBootPanel}; }
