@@ -892,7 +892,6 @@ void FrmCommunications::PrepareForVisit()
 {
     modTransition.ShowDecoration(*this, modGlobal.blnEmergencyLights ? QStringLiteral("bluecf\\blue1d.CRJ")
                                                                      : QStringLiteral("blueco\\blueo1d.CRJ"));
-    modCamera.intExitKey = 0;
     for (int32_t camera = 0; camera <= 2; ++camera)
         modTransition.ShowDecoration(*imgCamera(camera), QStringLiteral("camera\\camerac%1.CRJ").arg(camera + 1));
     tmrCamera->SetEnabled(true);

@@ -62,7 +62,7 @@ public:
     static constexpr vb::TwipsRect kRightArrow{11640, 1643, 3735, 8235};
     static constexpr vb::TwipsRect kAheadArrowHop{3765, 3270, 7815, 2235};
 
-    // Main menu: title labels (2 is a font probe that is never shown) and the eleven items.
+    // Main menu: title labels (2 is a font probe that is never shown) and the eleven items (mainwindow::MenuItem).
     vb::VbArray<vb::VbLabel*> lblText{0, 2};
     vb::VbArray<vb::VbLabel*> lblMenu{0, 10};
 

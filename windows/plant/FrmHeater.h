@@ -95,7 +95,7 @@ public:
     void ResetPanelForNewGame() override;
 
 private:
-    // The heater's sequences are movies, which run in the movie window.
+    // The heater runs no sequence on a timer of its own.
     std::vector<vb::VbTimer*> SequenceTimers() override { return {}; }
 };
 
