@@ -6,7 +6,8 @@
 #include <QPushButton>
 
 // Replays the movies the player has already seen: one label each, shown as the main menu opens it when its movie
-// has been seen (modGlobal.blnAnimationSeen, same index). A click plays the movie in the movie window above this dialog.
+// has been seen (modGlobal.blnAnimationSeen, same index). A click plays the movie in the movie window above this
+// dialog.
 class FrmViewAnimations : public frontend::FrontEndDialog {
     Q_OBJECT
 public:
