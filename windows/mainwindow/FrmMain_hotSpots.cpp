@@ -30,7 +30,6 @@ namespace {
 using mainwindow::PanelAction;
 
 constexpr int16_t kLastPipeCode = 92;
-constexpr uint32_t kUnselectedColour = 0xFF8080;
 
 // Run once per run of the program: the lists keep their entries while the form lives.
 void FillPipeLists(FrmHeater& heater)
@@ -55,7 +54,7 @@ void SetUpHeater()
     modHeater.blnSurgeSelected = false;
     modHeater.blnVarianceSelected = false;
     for (vb::VbShape* selector : {frmHeater->shpPowerDrain, frmHeater->shpSurge, frmHeater->shpVariance})
-        selector->SetFillColor(kUnselectedColour);
+        selector->SetFillColor(power::kButtonRestBack);
     if (frmHeater->cboAirPipe(0)->count() == 0)
         FillPipeLists(*frmHeater);
     frmHeater->InitializeForm();
