@@ -62,8 +62,8 @@ FrmViewAnimations::FrmViewAnimations()
                                        "animations. Once you see a sequence you can return to this window and view "
                                        "it again as many times as you like!"),
                         body, palette::kWhite)},
-        {0, column.Text(QStringLiteral("lblText(0)"), QStringLiteral("Please select a sequence you would like to view:"),
-                        body, palette::kWhite)},
+        {0, column.Text(QStringLiteral("lblText(0)"),
+                        QStringLiteral("Please select a sequence you would like to view:"), body, palette::kWhite)},
     }};
     for (const auto& [index, text] : texts) {
         lblText(index) = vb::MakeLabel(this, text);
