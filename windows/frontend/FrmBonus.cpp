@@ -4,9 +4,6 @@
 #include "platform/KeyCodes.h"
 #include "platform/ModalShow.h"
 
-#include <array>
-#include <utility>
-
 namespace {
 
 constexpr int kWidth = 520;
@@ -18,9 +15,8 @@ constexpr int kButtonHeight = 30;
 FrmBonus::FrmBonus() : FrontEndDialog(QStringLiteral("frmBonus"), QStringLiteral("Bonus Material"), QSize(kWidth, 100))
 {
     frontend::Column column{kMargin, kWidth - 2 * kMargin, kMargin, 12};
-    const std::array<std::pair<int32_t, vb::LabelSpec>, 3> texts = {{
-        {2, column.Text(QStringLiteral("lblText(2)"), QStringLiteral("Bonus Material"), frontend::Bauhaus(20),
-                        palette::kGreen, Qt::AlignHCenter | Qt::AlignTop)},
+    frontend::PlaceTexts(*this, column, lblText, {
+        {2, column.Heading(QStringLiteral("lblText(2)"), QStringLiteral("Bonus Material"), palette::kGreen)},
         {0, column.Text(QStringLiteral("lblText(0)"),
                         QStringLiteral("Besides the game itself, Tessarine comes with a whole book to read and a "
                                        "look behind the scenes of how the game was made."),
@@ -29,11 +25,7 @@ FrmBonus::FrmBonus() : FrontEndDialog(QStringLiteral("frmBonus"), QStringLiteral
                         QStringLiteral("There is more bonus material hidden in the game itself: keep your eyes open "
                                        "as you explore the base."),
                         frontend::CenturyGothic12(), palette::kWhite)},
-    }};
-    for (const auto& [index, text] : texts) {
-        lblText(index) = vb::MakeLabel(this, text);
-        column.Place(*lblText(index));
-    }
+    });
 
     const auto button = [&](const QString& name, const QString& caption, std::function<void()> click) {
         QPushButton* made = frontend::AddButton(*this, name, caption, QRect(column.left + 60, column.top,

@@ -43,9 +43,8 @@ FrmNewGame::FrmNewGame() : FrontEndDialog(QStringLiteral("frmNewGame"), QStringL
 {
     const QFont body = frontend::CenturyGothic12();
     frontend::Column column{kMargin, kWidth - 2 * kMargin, kMargin, 12};
-    lblHeading = vb::MakeLabel(this, column.Text(QStringLiteral("lblText(10)"), QStringLiteral("New Game Settings"),
-                                                 frontend::Bauhaus(20), palette::kWhite,
-                                                 Qt::AlignHCenter | Qt::AlignTop));
+    lblHeading = vb::MakeLabel(
+        this, column.Heading(QStringLiteral("lblText(10)"), QStringLiteral("New Game Settings"), palette::kWhite));
     column.Place(*lblHeading);
     lblText(0) = vb::MakeLabel(
         this, column.Text(QStringLiteral("lblText(0)"),

@@ -10,7 +10,6 @@
 
 #include <array>
 #include <functional>
-#include <utility>
 
 namespace {
 
@@ -45,9 +44,8 @@ FrmPuzzles::FrmPuzzles() : FrontEndDialog(QStringLiteral("frmPuzzles"), QStringL
 {
     const QFont body = frontend::CenturyGothic12();
     frontend::Column column{kMargin, kWidth - 2 * kMargin, kMargin, 12};
-    const std::array<std::pair<int32_t, vb::LabelSpec>, 3> texts = {{
-        {1, column.Text(QStringLiteral("lblText(1)"), QStringLiteral("The Walkthrough"), frontend::Bauhaus(20),
-                        palette::kLightYellow, Qt::AlignHCenter | Qt::AlignTop)},
+    frontend::PlaceTexts(*this, column, lblText, {
+        {1, column.Heading(QStringLiteral("lblText(1)"), QStringLiteral("The Walkthrough"), palette::kLightYellow)},
         {0, column.Text(QStringLiteral("lblText(0)"),
                         QStringLiteral("The following is a list of all the puzzles in the game, in the order that "
                                        "they are encountered. Simply click on the puzzle of your choice to view that "
@@ -58,11 +56,7 @@ FrmPuzzles::FrmPuzzles() : FrontEndDialog(QStringLiteral("frmPuzzles"), QStringL
                                        "you have not yet solved; puzzles not yet encountered will not appear on the "
                                        "list until you encounter them."),
                         body, palette::kWhite)},
-    }};
-    for (const auto& [index, text] : texts) {
-        lblText(index) = vb::MakeLabel(this, text);
-        column.Place(*lblText(index));
-    }
+    });
 
     column.gap = 6;
     for (int32_t index = lblPuzzle.LBound(); index <= lblPuzzle.UBound(); ++index) {

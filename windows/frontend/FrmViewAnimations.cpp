@@ -7,7 +7,6 @@
 #include "platform/KeyCodes.h"
 
 #include <array>
-#include <utility>
 
 namespace {
 
@@ -54,9 +53,8 @@ FrmViewAnimations::FrmViewAnimations()
 {
     const QFont body = frontend::CenturyGothic12();
     frontend::Column column{kMargin, kWidth - 2 * kMargin, kMargin, 12};
-    const std::array<std::pair<int32_t, vb::LabelSpec>, 3> texts = {{
-        {2, column.Text(QStringLiteral("lblText(2)"), QStringLiteral("View Animations"), frontend::Bauhaus(20),
-                        palette::kWhite, Qt::AlignHCenter | Qt::AlignTop)},
+    frontend::PlaceTexts(*this, column, lblText, {
+        {2, column.Heading(QStringLiteral("lblText(2)"), QStringLiteral("View Animations"), palette::kWhite)},
         {1, column.Text(QStringLiteral("lblText(1)"),
                         QStringLiteral("As you progress through the game you will encounter various key "
                                        "animations. Once you see a sequence you can return to this window and view "
@@ -64,11 +62,7 @@ FrmViewAnimations::FrmViewAnimations()
                         body, palette::kWhite)},
         {0, column.Text(QStringLiteral("lblText(0)"),
                         QStringLiteral("Please select a sequence you would like to view:"), body, palette::kWhite)},
-    }};
-    for (const auto& [index, text] : texts) {
-        lblText(index) = vb::MakeLabel(this, text);
-        column.Place(*lblText(index));
-    }
+    });
 
     for (int32_t index = lblAnimation.LBound(); index <= lblAnimation.UBound(); ++index) {
         // As wide as its text, so the pointer beside a label is over the form; placed once all are made.

@@ -154,11 +154,25 @@ vb::LabelSpec Column::Text(const QString& name, const QString& caption, const QF
             .autoSize = true};
 }
 
+vb::LabelSpec Column::Heading(const QString& name, const QString& caption, uint32_t colour) const
+{
+    return Text(name, caption, Bauhaus(20), colour, Qt::AlignHCenter | Qt::AlignTop);
+}
+
 void Column::Place(QWidget& control)
 {
     const int height = control.hasHeightForWidth() ? control.heightForWidth(width) : control.sizeHint().height();
     control.setGeometry(left, top, width, height);
     top += height + gap;
+}
+
+void PlaceTexts(QWidget& form, Column& column, vb::VbArray<vb::VbLabel*>& texts,
+                std::initializer_list<std::pair<int32_t, vb::LabelSpec>> rows)
+{
+    for (const auto& [index, text] : rows) {
+        texts(index) = vb::MakeLabel(&form, text);
+        column.Place(*texts(index));
+    }
 }
 
 TextBox::TextBox(QWidget* parent, const QString& name) : QPlainTextEdit(parent)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Palette.h"
+#include "platform/VbArray.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/LabelSpec.h"
 #include "platform/widgets/VbForm.h"
@@ -14,6 +15,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 // What the dialogs of the main menu share: a fixed black window with the starfield behind its controls, no close
 // box, no default button, and the game's handlers for keys, mouse moves and the window manager's close.
@@ -75,9 +78,16 @@ struct Column {
     // A text of the column at its current top: wrapped to the column's width, as tall as its lines.
     vb::LabelSpec Text(const QString& name, const QString& caption, const QFont& font, uint32_t colour,
                        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) const;
+    // The dialog's heading at the column's current top: centred across it, Bauhaus 20 points.
+    vb::LabelSpec Heading(const QString& name, const QString& caption, uint32_t colour) const;
     // Places `control` at the current top, the column's width and its own height for that width, and moves on.
     void Place(QWidget& control);
 };
+
+// Makes the texts of `rows` on `form` in their order, each placed under the one before in `column`, and keeps each
+// in its element of `texts`.
+void PlaceTexts(QWidget& form, Column& column, vb::VbArray<vb::VbLabel*>& texts,
+                std::initializer_list<std::pair<int32_t, vb::LabelSpec>> rows);
 
 // A multi-line text box that keeps its text exactly as it was set, line ends included.
 class TextBox : public QPlainTextEdit {
