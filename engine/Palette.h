@@ -42,6 +42,23 @@ inline constexpr uint32_t kCompassCross = kGrey;
 
 // ---- forms-a: the front end, the main window, the data and door panels, the vending machine, the dead panel ----
 
+// The story pages' buttons and the endings' return label under the mouse.
+inline constexpr uint32_t kPageButtonUnderTheMouse = kGreen;
+inline constexpr uint32_t kReturnLabelUnderTheMouse = kPaleBlue;
+// The links of the information screens (about, contact, other games).
+inline constexpr uint32_t kLink = kLightOrange;
+// The walkthrough's puzzle titles, and the one under the mouse.
+inline constexpr uint32_t kPuzzleTitle = kLightOrange;
+inline constexpr uint32_t kPuzzleTitleUnderTheMouse = kOrange;
+// The animations the player may view again, and the one under the mouse.
+inline constexpr uint32_t kAnimation = kPaleBlue;
+inline constexpr uint32_t kAnimationUnderTheMouse = kLightBlue;
+// A data panel's list of records and its related links, at rest and under the mouse.
+inline constexpr uint32_t kRecordRow = kWhite;
+inline constexpr uint32_t kRecordRowUnderTheMouse = kBrown;
+inline constexpr uint32_t kRelatedLink = kLightYellow;
+inline constexpr uint32_t kRelatedLinkUnderTheMouse = kWhite;
+
 // ---- forms-b: the desk consoles ----
 
 }  // namespace palette

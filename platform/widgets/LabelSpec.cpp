@@ -18,6 +18,12 @@ VbLabel* MakeLabel(QWidget* parent, const LabelSpec& spec)
         SetTwipsGeometry(*label, spec.at.left(), spec.at.top(), spec.at.width(), spec.at.height());
     else
         label->setGeometry(spec.at);
+    if (spec.autoSize) {
+        if (spec.wordWrap)
+            label->resize(label->width(), label->heightForWidth(label->width()));
+        else
+            label->adjustSize();
+    }
     SetVisible(*label, spec.visible);
     return label;
 }

@@ -20,16 +20,19 @@ enum class Units { Pixels, Twips };
 // its labels out from such rows and keeps only the wiring in its constructor. Tables that hold a font are built
 // once the application runs (in the form's constructor, or a function's static), never at program start.
 struct LabelSpec {
-    QString name;  // the control's name; "lblMenu(3)" for an element of a control array
-    QRect at;      // left, top, width and height, in `units`
+    QString name{};  // the control's name; "lblMenu(3)" for an element of a control array
+    QRect at{};      // left, top, width and height, in `units`
     Units units = Units::Pixels;
-    QString caption;
+    QString caption{};
     uint32_t fore = 0x000000;        // &HBBGGRR
-    std::optional<uint32_t> back;    // none: the form shows through the label
+    std::optional<uint32_t> back{};  // none: the form shows through the label
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
-    QFont font;
+    QFont font{};
     bool wordWrap = false;
     bool visible = true;
+    // The label takes its caption's size once made: a word-wrapping label keeps its width and is as tall as its
+    // lines, any other is as wide and as tall as its caption.
+    bool autoSize = false;
 };
 
 // Makes the label a row describes, on `parent`.

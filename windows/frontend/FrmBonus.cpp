@@ -8,7 +8,6 @@ namespace {
 
 constexpr int kWidth = 520;
 constexpr int kMargin = 32;
-constexpr uint32_t kGreen = 0x00FF00;  // &HBBGGRR
 constexpr int kButtonHeight = 30;
 
 }  // namespace
@@ -16,22 +15,17 @@ constexpr int kButtonHeight = 30;
 FrmBonus::FrmBonus() : FrontEndDialog(QStringLiteral("frmBonus"), QStringLiteral("Bonus Material"), QSize(kWidth, 100))
 {
     frontend::Column column{kMargin, kWidth - 2 * kMargin, kMargin, 12};
-    lblText(2) = frontend::AddLabel(*this, QStringLiteral("lblText(2)"), QStringLiteral("Bonus Material"),
-                                    QRect(column.left, column.top, column.width, 0), frontend::Bauhaus(20), kGreen,
-                                    Qt::AlignHCenter | Qt::AlignTop);
-    column.Place(*lblText(2));
-    lblText(0) = frontend::AddLabel(
-        *this, QStringLiteral("lblText(0)"),
-        QStringLiteral("Besides the game itself, Tessarine comes with a whole book to read and a look behind the "
-                       "scenes of how the game was made."),
-        QRect(column.left, column.top, column.width, 0), frontend::CenturyGothic12(), frontend::kWhite);
-    column.Place(*lblText(0));
-    lblText(1) = frontend::AddLabel(
-        *this, QStringLiteral("lblText(1)"),
-        QStringLiteral("There is more bonus material hidden in the game itself: keep your eyes open as you explore "
-                       "the base."),
-        QRect(column.left, column.top, column.width, 0), frontend::CenturyGothic12(), frontend::kWhite);
-    column.Place(*lblText(1));
+    frontend::PlaceTexts(*this, column, lblText, {
+        {2, column.Heading(QStringLiteral("lblText(2)"), QStringLiteral("Bonus Material"), palette::kGreen)},
+        {0, column.Text(QStringLiteral("lblText(0)"),
+                        QStringLiteral("Besides the game itself, Tessarine comes with a whole book to read and a "
+                                       "look behind the scenes of how the game was made."),
+                        frontend::CenturyGothic12(), palette::kWhite)},
+        {1, column.Text(QStringLiteral("lblText(1)"),
+                        QStringLiteral("There is more bonus material hidden in the game itself: keep your eyes open "
+                                       "as you explore the base."),
+                        frontend::CenturyGothic12(), palette::kWhite)},
+    });
 
     const auto button = [&](const QString& name, const QString& caption, std::function<void()> click) {
         QPushButton* made = frontend::AddButton(*this, name, caption, QRect(column.left + 60, column.top,

@@ -10,7 +10,7 @@ FrmContact::FrmContact() : InfoScreen(QStringLiteral("frmContact"), QStringLiter
 {
     using frontend::BodyFont;
     frontend::Column column{kMargin, kWidth - 2 * kMargin, 16, 12};
-    PlaceText(column, 1, QStringLiteral("Contact Us"), frontend::Bauhaus(20), frontend::kLightYellow,
+    PlaceText(column, 1, QStringLiteral("Contact Us"), frontend::Bauhaus(20), palette::kLightYellow,
               Qt::AlignHCenter | Qt::AlignTop);
     PlaceText(column, 0,
               QStringLiteral("Have you run into a problem with the game, or are you stuck and in need of a hint? "
@@ -21,7 +21,7 @@ FrmContact::FrmContact() : InfoScreen(QStringLiteral("frmContact"), QStringLiter
               QStringLiteral("Whatever your reason is for contacting us, we'd love to hear from you! Our e-mail "
                              "address is:"),
               BodyFont());
-    PlaceText(column, 3, QStringLiteral("support@tessarine.example"), BodyFont(), frontend::kWhite,
+    PlaceText(column, 3, QStringLiteral("support@tessarine.example"), BodyFont(), palette::kWhite,
               Qt::AlignHCenter | Qt::AlignTop);
     PlaceText(column, 4, QStringLiteral("Our website can be found at:"), BodyFont());
     vb::VbLabel* site = PlaceLink(column, 5);

@@ -51,7 +51,6 @@ FrmInstructions::FrmInstructions()
     : FrontEndDialog(QStringLiteral("frmInstructions"), QStringLiteral("Instructions and Controls"),
                      QSize(kWidth, kMargin + kTabHeight + 12 + kButtonHeight + kMargin))
 {
-    using frontend::AddLabel;
     const QFont body = frontend::CenturyGothic12();
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
@@ -60,9 +59,9 @@ FrmInstructions::FrmInstructions()
     // under the white texts.
     QPalette colours = palette();
     for (const QPalette::ColorRole ground : {QPalette::Window, QPalette::Base, QPalette::Button})
-        colours.setColor(ground, vb::ColorFromBgr(frontend::kBlack));
+        colours.setColor(ground, vb::ColorFromBgr(palette::kBlack));
     for (const QPalette::ColorRole text : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        colours.setColor(text, vb::ColorFromBgr(frontend::kWhite));
+        colours.setColor(text, vb::ColorFromBgr(palette::kWhite));
     SSTab1->setPalette(colours);
     const int pageWidth = SSTab1->width() - 2 * kPageMargin;
     const auto page = [&](const QString& name, const QString& title) {
@@ -79,24 +78,36 @@ FrmInstructions::FrmInstructions()
     for (size_t row = 0; row < kKeys.size(); ++row) {
         const int index = static_cast<int>(row);
         const int top = kPageMargin + index * kRowHeight;
-        lblAction(index) = AddLabel(*keys, QStringLiteral("lblAction(%1)").arg(index),
-                                    QString::fromLatin1(kKeys.at(row).action),
-                                    QRect(kPageMargin, top, kKeyColumn - kPageMargin - 8, kRowHeight), body,
-                                    frontend::kWhite, Qt::AlignRight | Qt::AlignVCenter);
-        lblKey(index) = AddLabel(*keys, QStringLiteral("lblKey(%1)").arg(index),
-                                 QString::fromLatin1(kKeys.at(row).key),
-                                 QRect(kKeyColumn, top, pageWidth + kPageMargin - kKeyColumn, kRowHeight), body,
-                                 frontend::kLightYellow, Qt::AlignLeft | Qt::AlignVCenter);
+        // A cell of the table of keys, centred on its row.
+        const auto cell = [&](const QString& name, const char* caption, QRect at, uint32_t colour,
+                              Qt::Alignment horizontal) {
+            return vb::LabelSpec{.name = name.arg(index),
+                                 .at = at,
+                                 .caption = QString::fromLatin1(caption),
+                                 .fore = colour,
+                                 .alignment = horizontal | Qt::AlignVCenter,
+                                 .font = body};
+        };
+        lblAction(index) = vb::MakeLabel(
+            keys, cell(QStringLiteral("lblAction(%1)"), kKeys.at(row).action,
+                       QRect(kPageMargin, top, kKeyColumn - kPageMargin - 8, kRowHeight), palette::kWhite,
+                       Qt::AlignRight));
+        lblKey(index) = vb::MakeLabel(
+            keys, cell(QStringLiteral("lblKey(%1)"), kKeys.at(row).key,
+                       QRect(kKeyColumn, top, pageWidth + kPageMargin - kKeyColumn, kRowHeight),
+                       palette::kLightYellow, Qt::AlignLeft));
     }
     const int frameTop = kPageMargin + static_cast<int>(kKeys.size()) * kRowHeight + 14;
     fraKeypad = new vb::VbFrame(keys, QStringLiteral("Keypad Controls"));
     fraKeypad->setObjectName(QStringLiteral("fraKeypad"));
     fraKeypad->setFont(body);
-    lblKeypad = AddLabel(*fraKeypad, QStringLiteral("lblKeypad"),
-                         QStringLiteral("With NumLock on, the numeric keypad chooses the way you face: 8 north, 2 "
-                                        "south, 6 east, 4 west, 9 northeast, 3 southeast, 1 southwest and 7 "
-                                        "northwest. 5 takes you one step ahead."),
-                         QRect(12, 26, pageWidth - 24, 0), body, frontend::kWhite);
+    const frontend::Column inFrame{12, pageWidth - 24, 26, 0};
+    lblKeypad = vb::MakeLabel(
+        fraKeypad, inFrame.Text(QStringLiteral("lblKeypad"),
+                                QStringLiteral("With NumLock on, the numeric keypad chooses the way you face: 8 "
+                                               "north, 2 south, 6 east, 4 west, 9 northeast, 3 southeast, 1 "
+                                               "southwest and 7 northwest. 5 takes you one step ahead."),
+                                body, palette::kWhite));
     fraKeypad->setGeometry(kPageMargin, frameTop, pageWidth, lblKeypad->geometry().bottom() + 12);
 
     QWidget* instructions = page(QStringLiteral("tabInstructions"), QStringLiteral("Instructions"));
@@ -109,18 +120,20 @@ FrmInstructions::FrmInstructions()
         "records are hidden, and are filed only once you find them.",
     };
     for (int index = 0; index <= 1; ++index) {
-        lblInstructions(index) = AddLabel(*instructions, QStringLiteral("lblInstructions(%1)").arg(index),
-                                          QString::fromLatin1(paragraphs.at(static_cast<size_t>(index))),
-                                          QRect(column.left, column.top, column.width, 0), body, frontend::kWhite);
+        lblInstructions(index) = vb::MakeLabel(
+            instructions, column.Text(QStringLiteral("lblInstructions(%1)").arg(index),
+                                      QString::fromLatin1(paragraphs.at(static_cast<size_t>(index))), body,
+                                      palette::kWhite));
         column.Place(*lblInstructions(index));
     }
 
     QWidget* cursors = page(QStringLiteral("tabCursors"), QStringLiteral("Mouse Cursors"));
     column = frontend::Column{kPageMargin, pageWidth, kPageMargin, 18};
-    lblCursors = AddLabel(*cursors, QStringLiteral("lblCursors"),
-                          QStringLiteral("Throughout the game you will encounter four different mouse cursors. This "
-                                         "is what they mean:"),
-                          QRect(column.left, column.top, column.width, 0), body, frontend::kWhite);
+    lblCursors = vb::MakeLabel(
+        cursors, column.Text(QStringLiteral("lblCursors"),
+                             QStringLiteral("Throughout the game you will encounter four different mouse cursors. "
+                                            "This is what they mean:"),
+                             body, palette::kWhite));
     column.Place(*lblCursors);
     constexpr int kIconSize = 32;
     constexpr int kTextLeft = kPageMargin + kIconSize + 16;
@@ -134,9 +147,9 @@ FrmInstructions::FrmInstructions()
         const QString sentence =
             QStringLiteral("If you click the mouse when the cursor looks like this, you will ") +
             QString::fromLatin1(kCursors.at(row).meaning);
-        lblCursor(index) = AddLabel(*cursors, QStringLiteral("lblCursor(%1)").arg(index), sentence,
-                                    QRect(kTextLeft, column.top, pageWidth + kPageMargin - kTextLeft, 0), body,
-                                    frontend::kWhite);
+        const frontend::Column beside{kTextLeft, pageWidth + kPageMargin - kTextLeft, column.top, 0};
+        lblCursor(index) = vb::MakeLabel(
+            cursors, beside.Text(QStringLiteral("lblCursor(%1)").arg(index), sentence, body, palette::kWhite));
         column.top += std::max(kIconSize, lblCursor(index)->height()) + column.gap;
     }
 

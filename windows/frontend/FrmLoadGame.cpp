@@ -3,6 +3,7 @@
 #include "engine/GameState.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModTransition.h"
+#include "engine/Palette.h"
 #include "engine/SavedGame.h"
 #include "windows/frontend/FormKeys.h"
 #include "windows/frontend/SavedGameList.h"
@@ -11,6 +12,7 @@
 #include "platform/GamePaths.h"
 #include "platform/KeyCodes.h"
 #include "platform/MessageBoxes.h"
+#include "platform/widgets/LabelSpec.h"
 #include "platform/VbError.h"
 
 #include <QCloseEvent>
@@ -20,8 +22,6 @@
 #include <QSignalBlocker>
 
 namespace {
-
-constexpr uint32_t kWhite = 0xFFFFFF;
 
 // Node pictures go to the preview image only while the dialog's own loads run, however they end.
 class PreviewScope {
@@ -51,10 +51,17 @@ void DeleteIfPresent(const QString& path)
 
 FrmLoadGame::FrmLoadGame()
     : imgGame(new vb::VbImage(this)),
-      lblText(new vb::VbLabel(this, QStringLiteral("Please select a saved game:"))),
+      lblText(vb::MakeLabel(this, {.name = QStringLiteral("lblText"),
+                                   .at = QRect(432, 28, 221, 21),
+                                   .caption = QStringLiteral("Please select a saved game:"),
+                                   .fore = palette::kWhite,
+                                   .alignment = Qt::AlignLeft | Qt::AlignVCenter})),
       lstGames(new QListWidget(this)),
       lstNames(new QListWidget(this)),
-      lblGameDescription(new vb::VbLabel(this)),
+      lblGameDescription(vb::MakeLabel(this, {.name = QStringLiteral("lblGameDescription"),
+                                              .at = QRect(16, 344, 401, 21),
+                                              .fore = palette::kWhite,
+                                              .alignment = Qt::AlignLeft | Qt::AlignVCenter})),
       cmdEraseGame(new QPushButton(QStringLiteral("&Erase Game"), this)),
       cmdLoadGame(new QPushButton(QStringLiteral("&Load Game"), this)),
       cmdCancel(new QPushButton(QStringLiteral("&Cancel"), this))
@@ -66,16 +73,10 @@ FrmLoadGame::FrmLoadGame()
     imgGame->setObjectName(QStringLiteral("imgGame"));
     imgGame->SetStretch(true);
     imgGame->setGeometry(16, 28, 400, 308);
-    lblText->setObjectName(QStringLiteral("lblText"));
-    lblText->setGeometry(432, 28, 221, 21);
-    lblText->SetForeColor(kWhite);
     lstGames->setObjectName(QStringLiteral("lstGames"));
     lstGames->setGeometry(432, 56, 341, 277);
     lstNames->setObjectName(QStringLiteral("lstNames"));
     vb::SetVisible(*lstNames, false);
-    lblGameDescription->setObjectName(QStringLiteral("lblGameDescription"));
-    lblGameDescription->setGeometry(16, 344, 401, 21);
-    lblGameDescription->SetForeColor(kWhite);
     cmdEraseGame->setObjectName(QStringLiteral("cmdEraseGame"));
     cmdEraseGame->setGeometry(436, 344, 109, 21);
     cmdLoadGame->setObjectName(QStringLiteral("cmdLoadGame"));

@@ -26,15 +26,15 @@ const std::array<Option, 3> kOptions = {{
     {"Easy: So many hints are provided that the game comes close to walking you through all solutions, making the "
      "game simple and obvious. This level is intended for people who either have a lot of difficulty solving "
      "puzzles or who don't care for puzzles and just want to stroll through the game.",
-     frontend::kWhite},
+     palette::kWhite},
     {"Medium: Hints are provided, but they are cryptic and require thought to decipher. The puzzles must be solved "
      "with limited information and what to do may not be obvious. This was intended to be solvable by the average "
      "person given some time and thought.",
-     frontend::kLightYellow},
+     palette::kLightYellow},
     {"Hard: Very few hints are provided, and little direction is given on what to do next. Solving any of the "
      "puzzles becomes very challenging indeed. This was intended for the serious player who wants a real challenge "
      "- something to puzzle them for quite some time.",
-     frontend::kLightRed},
+     palette::kLightRed},
 }};
 
 }  // namespace
@@ -43,15 +43,15 @@ FrmNewGame::FrmNewGame() : FrontEndDialog(QStringLiteral("frmNewGame"), QStringL
 {
     const QFont body = frontend::CenturyGothic12();
     frontend::Column column{kMargin, kWidth - 2 * kMargin, kMargin, 12};
-    lblHeading = frontend::AddLabel(*this, QStringLiteral("lblText(10)"), QStringLiteral("New Game Settings"),
-                                    QRect(column.left, column.top, column.width, 0), frontend::Bauhaus(20),
-                                    frontend::kWhite, Qt::AlignHCenter | Qt::AlignTop);
+    lblHeading = vb::MakeLabel(
+        this, column.Heading(QStringLiteral("lblText(10)"), QStringLiteral("New Game Settings"), palette::kWhite));
     column.Place(*lblHeading);
-    lblText(0) = frontend::AddLabel(
-        *this, QStringLiteral("lblText(0)"),
-        QStringLiteral("There are three levels of difficulty you may choose from; the difficulty level controls the "
-                       "number of in-game hints that are provided. Which level do you desire?"),
-        QRect(column.left, column.top, column.width, 0), body, frontend::kWhite);
+    lblText(0) = vb::MakeLabel(
+        this, column.Text(QStringLiteral("lblText(0)"),
+                          QStringLiteral("There are three levels of difficulty you may choose from; the difficulty "
+                                         "level controls the number of in-game hints that are provided. Which level "
+                                         "do you desire?"),
+                          body, palette::kWhite));
     column.Place(*lblText(0));
 
     auto* group = new QButtonGroup(this);
@@ -64,10 +64,9 @@ FrmNewGame::FrmNewGame() : FrontEndDialog(QStringLiteral("frmNewGame"), QStringL
         group->addButton(button);
         optDifficulty(index) = button;
 
-        vb::VbLabel* label = frontend::AddLabel(*this, QStringLiteral("lblDifficulty(%1)").arg(index), text,
-                                                QRect(column.left + kOptionIndent, column.top,
-                                                      column.width - kOptionIndent, 0),
-                                                body, option.colour);
+        const frontend::Column indented{column.left + kOptionIndent, column.width - kOptionIndent, column.top, 0};
+        vb::VbLabel* label = vb::MakeLabel(
+            this, indented.Text(QStringLiteral("lblDifficulty(%1)").arg(index), text, body, option.colour));
         connect(label, &vb::VbLabel::Click, this, [button] {
             button->setChecked(true);
             button->setFocus(Qt::MouseFocusReason);
@@ -78,12 +77,13 @@ FrmNewGame::FrmNewGame() : FrontEndDialog(QStringLiteral("frmNewGame"), QStringL
     }
     optDifficulty(kMedium)->setChecked(true);
 
-    lblText(1) = frontend::AddLabel(
-        *this, QStringLiteral("lblText(1)"),
-        QStringLiteral("Important Note: Once you select an easier level, there is no point in selecting a more "
-                       "difficult one because you will already know all the hints! All that changes are the hints "
-                       "provided - not the puzzles themselves."),
-        QRect(column.left, column.top, column.width, 0), body, frontend::kYellow);
+    lblText(1) = vb::MakeLabel(
+        this, column.Text(QStringLiteral("lblText(1)"),
+                          QStringLiteral("Important Note: Once you select an easier level, there is no point in "
+                                         "selecting a more difficult one because you will already know all the "
+                                         "hints! All that changes are the hints provided - not the puzzles "
+                                         "themselves."),
+                          body, palette::kYellow));
     column.Place(*lblText(1));
 
     const int buttonTop = column.top + 4;

@@ -38,16 +38,18 @@ FrmOrrindel::FrmOrrindel()
     : FrontEndDialog(QStringLiteral("frmOrrindel"), QStringLiteral("Orrindel #2: Halvern"),
                      QSize(kWidth, kButtonTop + kButtonHeight + 16))
 {
-    lblTitle(0) = frontend::AddLabel(*this, QStringLiteral("lblTitle(0)"), QStringLiteral("Halvern"),
-                                     QRect(0, 28, kWidth, 0), frontend::Bauhaus(22), frontend::kLightYellow,
-                                     Qt::AlignHCenter | Qt::AlignTop);
-    lblTitle(4) = frontend::AddLabel(*this, QStringLiteral("lblTitle(4)"),
-                                     QStringLiteral("Book two of the Orrindel series, by Maren Holloway"),
-                                     QRect(0, 66, kWidth, 0), frontend::CenturyGothic12(), frontend::kWhite,
-                                     Qt::AlignHCenter | Qt::AlignTop);
-    vb::VbLabel* link = frontend::AddLabel(*this, QStringLiteral("lblTitle(5)"),
-                                           frontend::LinkCaption(objectName(), 5),
-                                           QRect(0, 88, 0, 0), frontend::CenturyGothic12(), frontend::kLightYellow);
+    // The titles centred across the window.
+    const auto across = [](int top) { return frontend::Column{0, kWidth, top, 0}; };
+    lblTitle(0) = vb::MakeLabel(this, across(28).Text(QStringLiteral("lblTitle(0)"), QStringLiteral("Halvern"),
+                                                      frontend::Bauhaus(22), palette::kLightYellow,
+                                                      Qt::AlignHCenter | Qt::AlignTop));
+    lblTitle(4) = vb::MakeLabel(
+        this, across(66).Text(QStringLiteral("lblTitle(4)"),
+                              QStringLiteral("Book two of the Orrindel series, by Maren Holloway"),
+                              frontend::CenturyGothic12(), palette::kWhite, Qt::AlignHCenter | Qt::AlignTop));
+    vb::VbLabel* link = vb::MakeLabel(
+        this, frontend::CaptionSized(QStringLiteral("lblTitle(5)"), frontend::LinkCaption(objectName(), 5),
+                                     QPoint(0, 88), frontend::CenturyGothic12(), palette::kLightYellow));
     link->move((kWidth - link->width()) / 2, link->y());
     link->setCursor(Qt::PointingHandCursor);
     connect(link, &vb::VbLabel::Click, this,
@@ -56,15 +58,16 @@ FrmOrrindel::FrmOrrindel()
 
     frontend::Column column{32, kWidth - 64, kBoxTop, 14};
     for (int32_t index = lblText.LBound(); index <= lblText.UBound(); ++index) {
-        lblText(index) = frontend::AddLabel(*this, QStringLiteral("lblText(%1)").arg(index),
-                                            QString::fromLatin1(kIntroduction.at(static_cast<size_t>(index))),
-                                            QRect(column.left, column.top, column.width, 0),
-                                            frontend::CenturyGothic12(), frontend::kWhite);
+        lblText(index) = vb::MakeLabel(
+            this, column.Text(QStringLiteral("lblText(%1)").arg(index),
+                              QString::fromLatin1(kIntroduction.at(static_cast<size_t>(index))),
+                              frontend::CenturyGothic12(), palette::kWhite));
         column.Place(*lblText(index));
     }
 
-    lblChapter = frontend::AddLabel(*this, QStringLiteral("lblChapter"), QStringLiteral("Select a chapter:"),
-                                    QRect(kBoxLeft + 4, 114, 0, 0), frontend::CenturyGothic12(), frontend::kWhite);
+    lblChapter = vb::MakeLabel(
+        this, frontend::CaptionSized(QStringLiteral("lblChapter"), QStringLiteral("Select a chapter:"),
+                                     QPoint(kBoxLeft + 4, 114), frontend::CenturyGothic12(), palette::kWhite));
     cboChapter = new QComboBox(this);
     cboChapter->setObjectName(QStringLiteral("cboChapter"));
     cboChapter->setGeometry(lblChapter->geometry().right() + 12, 110, 160, 26);
@@ -73,8 +76,8 @@ FrmOrrindel::FrmOrrindel()
     txtBox = new frontend::TextBox(this, QStringLiteral("txtBox"));
     txtBox->setFont(frontend::GameFont(QStringLiteral("Lucida Console"), 12));
     QPalette colours = txtBox->palette();
-    colours.setColor(QPalette::Base, vb::ColorFromBgr(frontend::kBlack));
-    colours.setColor(QPalette::Text, vb::ColorFromBgr(frontend::kWhite));
+    colours.setColor(QPalette::Base, vb::ColorFromBgr(palette::kBlack));
+    colours.setColor(QPalette::Text, vb::ColorFromBgr(palette::kWhite));
     txtBox->setPalette(colours);
     for (QWidget* control : {static_cast<QWidget*>(lblChapter), static_cast<QWidget*>(cboChapter),
                              static_cast<QWidget*>(txtBox)})

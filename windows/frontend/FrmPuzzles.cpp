@@ -44,30 +44,28 @@ FrmPuzzles::FrmPuzzles() : FrontEndDialog(QStringLiteral("frmPuzzles"), QStringL
 {
     const QFont body = frontend::CenturyGothic12();
     frontend::Column column{kMargin, kWidth - 2 * kMargin, kMargin, 12};
-    lblText(1) = frontend::AddLabel(*this, QStringLiteral("lblText(1)"), QStringLiteral("The Walkthrough"),
-                                    QRect(column.left, column.top, column.width, 0), frontend::Bauhaus(20),
-                                    frontend::kLightYellow, Qt::AlignHCenter | Qt::AlignTop);
-    column.Place(*lblText(1));
-    lblText(0) = frontend::AddLabel(
-        *this, QStringLiteral("lblText(0)"),
-        QStringLiteral("The following is a list of all the puzzles in the game, in the order that they are "
-                       "encountered. Simply click on the puzzle of your choice to view that puzzle's solution!"),
-        QRect(column.left, column.top, column.width, 0), body, frontend::kWhite);
-    column.Place(*lblText(0));
-    lblText(2) = frontend::AddLabel(
-        *this, QStringLiteral("lblText(2)"),
-        QStringLiteral("Note that you can see all the walkthroughs up to and including the puzzle you have not yet "
-                       "solved; puzzles not yet encountered will not appear on the list until you encounter them."),
-        QRect(column.left, column.top, column.width, 0), body, frontend::kWhite);
-    column.Place(*lblText(2));
+    frontend::PlaceTexts(*this, column, lblText, {
+        {1, column.Heading(QStringLiteral("lblText(1)"), QStringLiteral("The Walkthrough"), palette::kLightYellow)},
+        {0, column.Text(QStringLiteral("lblText(0)"),
+                        QStringLiteral("The following is a list of all the puzzles in the game, in the order that "
+                                       "they are encountered. Simply click on the puzzle of your choice to view that "
+                                       "puzzle's solution!"),
+                        body, palette::kWhite)},
+        {2, column.Text(QStringLiteral("lblText(2)"),
+                        QStringLiteral("Note that you can see all the walkthroughs up to and including the puzzle "
+                                       "you have not yet solved; puzzles not yet encountered will not appear on the "
+                                       "list until you encounter them."),
+                        body, palette::kWhite)},
+    });
 
     column.gap = 6;
     for (int32_t index = lblPuzzle.LBound(); index <= lblPuzzle.UBound(); ++index) {
         // As wide as its text, so the pointer beside a title is over the form.
-        vb::VbLabel* label = frontend::AddLabel(*this, QStringLiteral("lblPuzzle(%1)").arg(index),
-                                                QString::fromLatin1(kTitles.at(static_cast<size_t>(index))),
-                                                QRect(column.left, column.top, 0, 0), frontend::Bauhaus(15.75),
-                                                frontend::kLightOrange);
+        vb::VbLabel* label = vb::MakeLabel(
+            this, frontend::CaptionSized(QStringLiteral("lblPuzzle(%1)").arg(index),
+                                         QString::fromLatin1(kTitles.at(static_cast<size_t>(index))),
+                                         QPoint(column.left, column.top), frontend::Bauhaus(15.75),
+                                         palette::kPuzzleTitle));
         const auto at = vb::CInt(index);
         frontend::ConnectClickableLabel(
             *this, *label, QStringLiteral("lblPuzzle"), [this, at] { lblPuzzle_Click(at); },
@@ -106,13 +104,13 @@ void FrmPuzzles::lblPuzzle_Click(int16_t index)
 void FrmPuzzles::lblPuzzle_MouseMove(int16_t index)
 {
     // The others keep their colour until the pointer is over the form itself.
-    lblPuzzle(index)->SetForeColor(frontend::kOrange);
+    lblPuzzle(index)->SetForeColor(palette::kPuzzleTitleUnderTheMouse);
 }
 
 void FrmPuzzles::Form_MouseMove()
 {
     for (vb::VbLabel* label : lblPuzzle)
-        label->SetForeColor(frontend::kLightOrange);
+        label->SetForeColor(palette::kPuzzleTitle);
 }
 
 void FrmPuzzles::Form_KeyDown(int16_t keyCode, int16_t /*shift*/)

@@ -2,12 +2,14 @@
 
 #include "engine/ModGlobal.h"
 #include "engine/ModTransition.h"
+#include "engine/Palette.h"
 #include "windows/frontend/FormKeys.h"
 #include "windows/frontend/SavedGameList.h"
 #include "platform/ErrorModes.h"
 #include "platform/GamePaths.h"
 #include "platform/KeyCodes.h"
 #include "platform/MessageBoxes.h"
+#include "platform/widgets/LabelSpec.h"
 
 #include <QCloseEvent>
 #include <QHideEvent>
@@ -16,13 +18,16 @@
 namespace {
 
 constexpr int kDescriptionLength = 40;
-constexpr uint32_t kWhite = 0xFFFFFF;
 
 }  // namespace
 
 FrmSaveGame::FrmSaveGame()
     : imgGame(new vb::VbImage(this)),
-      lblText(new vb::VbLabel(this, QStringLiteral("Where would you like to save your game?"))),
+      lblText(vb::MakeLabel(this, {.name = QStringLiteral("lblText"),
+                                   .at = QRect(432, 28, 321, 21),
+                                   .caption = QStringLiteral("Where would you like to save your game?"),
+                                   .fore = palette::kWhite,
+                                   .alignment = Qt::AlignLeft | Qt::AlignVCenter})),
       lstGames(new QListWidget(this)),
       lstNames(new QListWidget(this)),
       txtGameDescription(new QLineEdit(this)),
@@ -36,9 +41,6 @@ FrmSaveGame::FrmSaveGame()
     imgGame->setObjectName(QStringLiteral("imgGame"));
     imgGame->SetStretch(true);
     imgGame->setGeometry(16, 28, 400, 308);
-    lblText->setObjectName(QStringLiteral("lblText"));
-    lblText->setGeometry(432, 28, 321, 21);
-    lblText->SetForeColor(kWhite);
     lstGames->setObjectName(QStringLiteral("lstGames"));
     lstGames->setGeometry(432, 56, 321, 277);
     lstNames->setObjectName(QStringLiteral("lstNames"));

@@ -53,8 +53,8 @@ const std::array<Box, 12> kBoxes = {{
 FrmSettings::FrmSettings()
     : FrontEndDialog(QStringLiteral("frmSettings"), QStringLiteral("Settings"), QSize(549, 345))
 {
-    lblText = frontend::AddLabel(*this, QStringLiteral("lblText"), QStringLiteral("Settings"), QRect(228, 4, 0, 0),
-                                 frontend::Bauhaus(18), frontend::kWhite);
+    lblText = vb::MakeLabel(this, frontend::CaptionSized(QStringLiteral("lblText"), QStringLiteral("Settings"),
+                                                         QPoint(228, 4), frontend::Bauhaus(18), palette::kWhite));
     for (const Box& entry : kBoxes) {
         auto* box = new QCheckBox(QString::fromLatin1(entry.caption), this);
         box->setObjectName(QString::fromLatin1(entry.name));
@@ -63,9 +63,9 @@ FrmSettings::FrmSettings()
         // colours for buttons would win over the form's.
         QPalette colours = box->palette();
         for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
-            colours.setColor(role, vb::ColorFromBgr(frontend::kBlack));
+            colours.setColor(role, vb::ColorFromBgr(palette::kBlack));
         for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
-            colours.setColor(role, vb::ColorFromBgr(frontend::kWhite));
+            colours.setColor(role, vb::ColorFromBgr(palette::kWhite));
         box->setPalette(colours);
         box->setAutoFillBackground(true);
         this->*entry.box = box;

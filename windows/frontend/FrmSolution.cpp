@@ -23,15 +23,16 @@ const QString kNotFound = QStringLiteral("Solution file not found!");
 FrmSolution::FrmSolution()
     : FrontEndDialog(QStringLiteral("frmSolution"), QStringLiteral("Tessarine Walkthrough"), QSize(kWidth, 630))
 {
-    lblPuzzle(0) = frontend::AddLabel(*this, QStringLiteral("lblPuzzle(0)"), QString(),
-                                      QRect(kMargin, kMargin, kWidth - 2 * kMargin, 30), frontend::Bauhaus(15.75),
-                                      frontend::kLightOrange);
+    lblPuzzle(0) = vb::MakeLabel(this, {.name = QStringLiteral("lblPuzzle(0)"),
+                                        .at = QRect(kMargin, kMargin, kWidth - 2 * kMargin, 30),
+                                        .fore = palette::kPuzzleTitle,
+                                        .font = frontend::Bauhaus(15.75)});
     txtBox = new frontend::TextBox(this, QStringLiteral("txtBox"));
     txtBox->setGeometry(kMargin, kBoxTop, 729, 505);
     txtBox->setFont(frontend::GameFont(QStringLiteral("Lucida Console"), 12));
     QPalette colours = txtBox->palette();
-    colours.setColor(QPalette::Base, vb::ColorFromBgr(frontend::kBlack));
-    colours.setColor(QPalette::Text, vb::ColorFromBgr(frontend::kWhite));
+    colours.setColor(QPalette::Base, vb::ColorFromBgr(palette::kBlack));
+    colours.setColor(QPalette::Text, vb::ColorFromBgr(palette::kWhite));
     txtBox->setPalette(colours);
 
     constexpr int kButtonTop = kBoxTop + 505 + 14;

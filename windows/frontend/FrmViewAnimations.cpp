@@ -53,28 +53,25 @@ FrmViewAnimations::FrmViewAnimations()
 {
     const QFont body = frontend::CenturyGothic12();
     frontend::Column column{kMargin, kWidth - 2 * kMargin, kMargin, 12};
-    lblText(2) = frontend::AddLabel(*this, QStringLiteral("lblText(2)"), QStringLiteral("View Animations"),
-                                    QRect(column.left, column.top, column.width, 0), frontend::Bauhaus(20),
-                                    frontend::kWhite, Qt::AlignHCenter | Qt::AlignTop);
-    column.Place(*lblText(2));
-    lblText(1) = frontend::AddLabel(
-        *this, QStringLiteral("lblText(1)"),
-        QStringLiteral("As you progress through the game you will encounter various key animations. Once you see a "
-                       "sequence you can return to this window and view it again as many times as you like!"),
-        QRect(column.left, column.top, column.width, 0), body, frontend::kWhite);
-    column.Place(*lblText(1));
-    lblText(0) = frontend::AddLabel(*this, QStringLiteral("lblText(0)"),
-                                    QStringLiteral("Please select a sequence you would like to view:"),
-                                    QRect(column.left, column.top, column.width, 0), body, frontend::kWhite);
-    column.Place(*lblText(0));
+    frontend::PlaceTexts(*this, column, lblText, {
+        {2, column.Heading(QStringLiteral("lblText(2)"), QStringLiteral("View Animations"), palette::kWhite)},
+        {1, column.Text(QStringLiteral("lblText(1)"),
+                        QStringLiteral("As you progress through the game you will encounter various key "
+                                       "animations. Once you see a sequence you can return to this window and view "
+                                       "it again as many times as you like!"),
+                        body, palette::kWhite)},
+        {0, column.Text(QStringLiteral("lblText(0)"),
+                        QStringLiteral("Please select a sequence you would like to view:"), body, palette::kWhite)},
+    });
 
     for (int32_t index = lblAnimation.LBound(); index <= lblAnimation.UBound(); ++index) {
-        // As wide as its text, so the pointer beside a label is over the form.
-        vb::VbLabel* label = frontend::AddLabel(
-            *this, QStringLiteral("lblAnimation(%1)").arg(index),
-            QString::fromLatin1(kAnimations.at(static_cast<size_t>(index)).caption), QRect(0, 0, 0, 0), body,
-            frontend::kLightBlue);
-        vb::SetVisible(*label, false);
+        // As wide as its text, so the pointer beside a label is over the form; placed once all are made.
+        vb::LabelSpec animation = frontend::CaptionSized(
+            QStringLiteral("lblAnimation(%1)").arg(index),
+            QString::fromLatin1(kAnimations.at(static_cast<size_t>(index)).caption), QPoint(0, 0), body,
+            palette::kAnimation);
+        animation.visible = false;
+        vb::VbLabel* label = vb::MakeLabel(this, animation);
         const auto at = vb::CInt(index);
         frontend::ConnectClickableLabel(
             *this, *label, QStringLiteral("lblAnimation"), [this, at] { lblAnimation_Click(at); },
@@ -124,13 +121,13 @@ void FrmViewAnimations::lblAnimation_Click(int16_t index)
 
 void FrmViewAnimations::lblAnimation_MouseMove(int16_t index)
 {
-    lblAnimation(index)->SetForeColor(frontend::kBlue);
+    lblAnimation(index)->SetForeColor(palette::kAnimationUnderTheMouse);
 }
 
 void FrmViewAnimations::Form_MouseMove()
 {
     for (vb::VbLabel* label : lblAnimation)
-        label->SetForeColor(frontend::kLightBlue);
+        label->SetForeColor(palette::kAnimation);
 }
 
 void FrmViewAnimations::Form_KeyDown(int16_t keyCode, int16_t /*shift*/)

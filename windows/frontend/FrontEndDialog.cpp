@@ -47,8 +47,8 @@ FrontEndDialog::FrontEndDialog(const QString& name, const QString& caption, QSiz
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(clientSize);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, vb::ColorFromBgr(kBlack));
-    colours.setColor(QPalette::WindowText, vb::ColorFromBgr(kWhite));
+    colours.setColor(QPalette::Window, vb::ColorFromBgr(palette::kBlack));
+    colours.setColor(QPalette::WindowText, vb::ColorFromBgr(palette::kWhite));
     setPalette(colours);
     setAutoFillBackground(true);
     // Form_MouseMove: the hover colours go back when the pointer moves over the bare form.
@@ -104,23 +104,15 @@ void FrontEndDialog::mouseMoveEvent(QMouseEvent* event)
     vb::RunHandler(objectName() + QStringLiteral(".Form_MouseMove"), [this] { Form_MouseMove(); });
 }
 
-vb::VbLabel* AddLabel(QWidget& form, const QString& name, const QString& caption, QRect at, const QFont& font,
-                      uint32_t colour, Qt::Alignment alignment)
+vb::LabelSpec CaptionSized(const QString& name, const QString& caption, QPoint topLeft, const QFont& font,
+                           uint32_t colour)
 {
-    auto* label = new vb::VbLabel(&form, caption);
-    label->setObjectName(name);
-    label->setFont(font);
-    label->SetForeColor(colour);
-    label->setAlignment(alignment);
-    if (at.width() > 0 && at.height() == 0) {
-        label->setWordWrap(true);
-        at.setHeight(label->heightForWidth(at.width()));
-    } else if (at.width() == 0) {
-        label->adjustSize();
-        at.setSize(label->size());
-    }
-    label->setGeometry(at);
-    return label;
+    return {.name = name,
+            .at = QRect(topLeft, QSize(0, 0)),
+            .caption = caption,
+            .fore = colour,
+            .font = font,
+            .autoSize = true};
 }
 
 QPushButton* AddButton(QWidget& form, const QString& name, const QString& caption, QRect at,
@@ -149,11 +141,38 @@ void ConnectClickableLabel(QWidget& form, vb::VbLabel& label, const QString& arr
                                  [hover = std::move(hover)](auto&&...) { hover(); }));
 }
 
+vb::LabelSpec Column::Text(const QString& name, const QString& caption, const QFont& font, uint32_t colour,
+                           Qt::Alignment alignment) const
+{
+    return {.name = name,
+            .at = QRect(left, top, width, 0),
+            .caption = caption,
+            .fore = colour,
+            .alignment = alignment,
+            .font = font,
+            .wordWrap = true,
+            .autoSize = true};
+}
+
+vb::LabelSpec Column::Heading(const QString& name, const QString& caption, uint32_t colour) const
+{
+    return Text(name, caption, Bauhaus(20), colour, Qt::AlignHCenter | Qt::AlignTop);
+}
+
 void Column::Place(QWidget& control)
 {
     const int height = control.hasHeightForWidth() ? control.heightForWidth(width) : control.sizeHint().height();
     control.setGeometry(left, top, width, height);
     top += height + gap;
+}
+
+void PlaceTexts(QWidget& form, Column& column, vb::VbArray<vb::VbLabel*>& texts,
+                std::initializer_list<std::pair<int32_t, vb::LabelSpec>> rows)
+{
+    for (const auto& [index, text] : rows) {
+        texts(index) = vb::MakeLabel(&form, text);
+        column.Place(*texts(index));
+    }
 }
 
 TextBox::TextBox(QWidget* parent, const QString& name) : QPlainTextEdit(parent)

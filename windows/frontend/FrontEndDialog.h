@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/Palette.h"
+#include "platform/VbArray.h"
 #include "platform/widgets/Controls.h"
+#include "platform/widgets/LabelSpec.h"
 #include "platform/widgets/VbForm.h"
 
 #include <QFont>
@@ -12,21 +15,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 // What the dialogs of the main menu share: a fixed black window with the starfield behind its controls, no close
 // box, no default button, and the game's handlers for keys, mouse moves and the window manager's close.
 namespace frontend {
-
-// Colours, &HBBGGRR.
-inline constexpr uint32_t kWhite = 0xFFFFFF;
-inline constexpr uint32_t kBlack = 0x000000;
-inline constexpr uint32_t kYellow = 0x00FFFF;
-inline constexpr uint32_t kLightYellow = 0x80FFFF;
-inline constexpr uint32_t kLightRed = 0x8080FF;
-inline constexpr uint32_t kLightOrange = 0x80C0FF;
-inline constexpr uint32_t kOrange = 0x0080FF;
-inline constexpr uint32_t kLightBlue = 0xFFC0C0;
-inline constexpr uint32_t kBlue = 0xFF8080;
 
 // A font of the game's screens in points, drawn on the 96-dpi screen the dialogs are laid out for.
 QFont GameFont(const QString& family, double points);
@@ -61,10 +55,9 @@ private:
     QWidget* firstInTabOrder_ = nullptr;
 };
 
-// A label placed on `form`; a zero width or height in `at` takes the caption's own size (a zero height with a
-// width wraps the caption to that width).
-vb::VbLabel* AddLabel(QWidget& form, const QString& name, const QString& caption, QRect at, const QFont& font,
-                      uint32_t colour, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+// A text that stands where the caption's own size ends it: at `topLeft`, as wide and as tall as its caption.
+vb::LabelSpec CaptionSized(const QString& name, const QString& caption, QPoint topLeft, const QFont& font,
+                           uint32_t colour);
 
 // A command button whose click runs `click` behind the handler barrier, named in reports as "<form>.<name>_Click".
 QPushButton* AddButton(QWidget& form, const QString& name, const QString& caption, QRect at,
@@ -82,9 +75,19 @@ struct Column {
     int top;
     int gap;
 
+    // A text of the column at its current top: wrapped to the column's width, as tall as its lines.
+    vb::LabelSpec Text(const QString& name, const QString& caption, const QFont& font, uint32_t colour,
+                       Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) const;
+    // The dialog's heading at the column's current top: centred across it, Bauhaus 20 points.
+    vb::LabelSpec Heading(const QString& name, const QString& caption, uint32_t colour) const;
     // Places `control` at the current top, the column's width and its own height for that width, and moves on.
     void Place(QWidget& control);
 };
+
+// Makes the texts of `rows` on `form` in their order, each placed under the one before in `column`, and keeps each
+// in its element of `texts`.
+void PlaceTexts(QWidget& form, Column& column, vb::VbArray<vb::VbLabel*>& texts,
+                std::initializer_list<std::pair<int32_t, vb::LabelSpec>> rows);
 
 // A multi-line text box that keeps its text exactly as it was set, line ends included.
 class TextBox : public QPlainTextEdit {

@@ -40,8 +40,8 @@ void InfoScreen::cmdClose_Click()
 vb::VbLabel* InfoScreen::PlaceText(Column& column, int16_t index, const QString& caption, const QFont& font,
                                    uint32_t colour, Qt::Alignment alignment)
 {
-    vb::VbLabel* label = AddLabel(*this, QStringLiteral("lblText(%1)").arg(index), caption,
-                                  QRect(column.left, column.top, column.width, 0), font, colour, alignment);
+    vb::VbLabel* label =
+        vb::MakeLabel(this, column.Text(QStringLiteral("lblText(%1)").arg(index), caption, font, colour, alignment));
     column.Place(*label);
     lblText(index) = label;
     return label;
@@ -49,7 +49,7 @@ vb::VbLabel* InfoScreen::PlaceText(Column& column, int16_t index, const QString&
 
 vb::VbLabel* InfoScreen::PlaceLink(Column& column, int16_t index)
 {
-    vb::VbLabel* label = PlaceText(column, index, LinkCaption(objectName(), index), BodyFont(), kLightOrange);
+    vb::VbLabel* label = PlaceText(column, index, LinkCaption(objectName(), index), BodyFont(), palette::kLink);
     // Only the caption's own width is the link, not the rest of the line.
     label->setWordWrap(false);
     label->resize(std::min(label->sizeHint().width(), column.width), label->height());

@@ -31,7 +31,7 @@ protected:
 
     // Places text `index` at the top of `column`, wrapped to its width, and moves the column on.
     vb::VbLabel* PlaceText(Column& column, int16_t index, const QString& caption, const QFont& font,
-                           uint32_t colour = kWhite, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+                           uint32_t colour = palette::kWhite, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
     // Places link label `index`, showing its link's caption, light orange with a pointing hand.
     vb::VbLabel* PlaceLink(Column& column, int16_t index);
     // The Close button in the lower right corner below `top`, and the window's height ending just below it.

@@ -2,7 +2,9 @@
 
 #include "engine/ModGlobal.h"
 #include "engine/ModTransition.h"
+#include "engine/Palette.h"
 #include "platform/ErrorModes.h"
+#include "platform/widgets/LabelSpec.h"
 #include "engine/gallery/Gallery.h"
 
 #include <QFont>
@@ -10,47 +12,51 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
+#include <utility>
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kGreen = 0x00FF00;
-
-// A transparent label of the panel's screen; text that runs over one line wraps and starts at the top.
-vb::VbLabel* ScreenLabel(QWidget* form, const QRect& at, const QString& caption, uint32_t fore,
-                         Qt::Alignment horizontal = Qt::AlignLeft)
+// A transparent text of the panel's screen in the console's font; text that runs over one line wraps and starts at
+// the top.
+vb::LabelSpec ScreenText(const QRect& at, const QString& caption, uint32_t fore,
+                         Qt::Alignment horizontal = Qt::AlignLeft, const QFont& font = power::ConsoleFont())
 {
-    auto* label = new vb::VbLabel(form, caption);
-    label->setGeometry(at);
-    label->SetForeColor(fore);
-    label->setAlignment(horizontal | Qt::AlignTop);
-    label->setWordWrap(true);
-    return label;
+    return {.at = at,
+            .caption = caption,
+            .fore = fore,
+            .alignment = horizontal | Qt::AlignTop,
+            .font = font,
+            .wordWrap = true};
 }
 
 }  // namespace
 
 FrmDeadPanel::FrmDeadPanel()
     : DeskConsole(QStringLiteral("frmDeadPanel"), DeskPanelTitle(), /*closeBoxUnloads=*/true),
-      lblDead(ScreenLabel(this, {72, 112, 549, 181}, artilect::DeadSystemText(), kGreen)),
+      lblDead(vb::MakeLabel(this, ScreenText({72, 112, 549, 181}, artilect::DeadSystemText(), palette::kGreen))),
       imgArt(new vb::VbImage(this))
 {
     setFixedSize(978, 440);
     const QFont console = power::ConsoleFont();
     setFont(console);
 
-    lblMenu(0) = ScreenLabel(this, {688, 68, 245, 17}, QStringLiteral("Communication Interface"), kGreen,
-                             Qt::AlignHCenter);
-    QFont underlined = lblMenu(0)->font();
+    QFont underlined = console;
     underlined.setUnderline(true);
-    lblMenu(0)->setFont(underlined);
-    lblDoor(0) = ScreenLabel(this, {72, 72, 357, 17}, QStringLiteral("Tachyon Interface: No System Found"), kWhite);
-    lblDoor(1) = ScreenLabel(this, {480, 72, 141, 17}, QStringLiteral("Build 93.1478"), kWhite, Qt::AlignRight);
-    lblGallery(0) = ScreenLabel(this, {68, 72, 557, 17}, QStringLiteral("The Pellam Gallery of Fine Art"), kWhite,
-                                Qt::AlignHCenter);
-    lblGallery(1) = ScreenLabel(this, {688, 76, 245, 273}, artilect::PaintingDescription(artilect::kLastPainting),
-                                kWhite);
+    const std::array<std::pair<vb::VbLabel**, vb::LabelSpec>, 5> texts = {{
+        {&lblMenu(0), ScreenText({688, 68, 245, 17}, QStringLiteral("Communication Interface"), palette::kGreen,
+                                 Qt::AlignHCenter, underlined)},
+        {&lblDoor(0), ScreenText({72, 72, 357, 17}, QStringLiteral("Tachyon Interface: No System Found"),
+                                 palette::kWhite)},
+        {&lblDoor(1), ScreenText({480, 72, 141, 17}, QStringLiteral("Build 93.1478"), palette::kWhite, Qt::AlignRight)},
+        {&lblGallery(0), ScreenText({68, 72, 557, 17}, QStringLiteral("The Pellam Gallery of Fine Art"),
+                                    palette::kWhite, Qt::AlignHCenter)},
+        {&lblGallery(1), ScreenText({688, 76, 245, 273}, artilect::PaintingDescription(artilect::kLastPainting),
+                                    palette::kWhite)},
+    }};
+    for (const auto& [label, text] : texts)
+        *label = vb::MakeLabel(this, text);
     // A stand-in for the designed font may be taller: the one-line captions grow to show it whole.
     const int lineHeight = QFontMetrics(console).height();
     for (vb::VbLabel* oneLine : {lblMenu(0), lblDoor(0), lblDoor(1), lblGallery(0)})

@@ -3,6 +3,7 @@
 #include "engine/Palette.h"
 #include "engine/StoryTexts.h"
 #include "engine/ZipEntries.h"
+#include "platform/widgets/LabelSpec.h"
 
 #include <QFont>
 #include <QStringList>
@@ -31,15 +32,7 @@ const QString kCenturyGothic = QStringLiteral("Century Gothic");
 
 using Twips = vb::TwipsRect;
 
-// Sizes are in pixels: the window is a fixed 1024 x 768 picture, so text must fit it whatever the screen's dpi.
-struct LabelStyle {
-    const QString& family;
-    int pixelSize;
-    uint32_t colour;
-    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
-    bool wordWrap = false;
-};
-
+const Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
 const Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
 
 QString Indexed(const char* name, int index)
@@ -61,16 +54,26 @@ void Place(QWidget& control, const QString& name, const Twips& at, bool visible)
     vb::SetVisible(control, visible);
 }
 
-vb::VbLabel* NewLabel(QWidget* parent, const QString& name, const QString& caption, const Twips& at,
-                      const LabelStyle& style, bool visible)
+// How a kind of label of the window looks. Font sizes are in pixels: the window is a fixed 1024 x 768 picture, so
+// text must fit it whatever the screen's dpi.
+vb::LabelSpec Style(const QString& family, int pixelSize, uint32_t colour, Qt::Alignment alignment = kTopLeft,
+                    bool wordWrap = false)
 {
-    auto* label = new vb::VbLabel(parent, caption);
-    label->setFont(GameFont(style.family, style.pixelSize));
-    label->SetForeColor(style.colour);
-    label->setAlignment(style.alignment);
-    label->setWordWrap(style.wordWrap);
-    Place(*label, name, at, visible);
-    return label;
+    return {.units = vb::Units::Twips,
+            .fore = colour,
+            .alignment = alignment,
+            .font = GameFont(family, pixelSize),
+            .wordWrap = wordWrap};
+}
+
+// A label of `style`, as the window was drawn in twips.
+vb::LabelSpec Row(vb::LabelSpec style, const QString& name, const QString& caption, const Twips& at, bool visible)
+{
+    style.name = name;
+    style.at = QRect(at.left, at.top, at.width, at.height);
+    style.caption = caption;
+    style.visible = visible;
+    return style;
 }
 
 vb::VbImage* NewImage(QWidget* parent, const QString& name, const Twips& at)
@@ -139,18 +142,23 @@ FrmMain::FrmMain()
 
 void FrmMain::CreateMainMenu()
 {
-    lblText[0] = NewLabel(this, Indexed("lblText", 0), QStringLiteral("TESSARINE"), {3690, 540, 7965, 1155},
-                          {kBauhaus, 64, kWhite, kCentred}, true);
-    lblText[1] = NewLabel(this, Indexed("lblText", 1), QStringLiteral("The  Secret  of  Kessenmoor"),
-                          {3915, 1620, 7515, 720}, {kBauhaus, 34, kWhite, kCentred}, true);
-    // Only a font probe for the start-up check.
-    lblText[2] = NewLabel(this, Indexed("lblText", 2), QString(), {3915, 2400, 7515, 720},
-                          {kBauhaus, 34, kWhite, kCentred}, false);
+    const vb::LabelSpec subtitle = Style(kBauhaus, 34, kWhite, kCentred);
+    const std::array<vb::LabelSpec, 3> texts = {
+        Row(Style(kBauhaus, 64, kWhite, kCentred), Indexed("lblText", 0), QStringLiteral("TESSARINE"),
+            {3690, 540, 7965, 1155}, true),
+        Row(subtitle, Indexed("lblText", 1), QStringLiteral("The  Secret  of  Kessenmoor"), {3915, 1620, 7515, 720},
+            true),
+        // Only a font probe for the start-up check.
+        Row(subtitle, Indexed("lblText", 2), QString(), {3915, 2400, 7515, 720}, false),
+    };
+    for (int i = lblText.LBound(); i <= lblText.UBound(); ++i)
+        lblText[i] = vb::MakeLabel(this, texts.at(static_cast<size_t>(i)));
 
+    const vb::LabelSpec menuItem = Style(kBard, 28, kWhite);
     for (int i = lblMenu.LBound(); i <= lblMenu.UBound(); ++i) {
         const MenuItem& item = kMenuItems[i];
-        lblMenu[i] = NewLabel(this, Indexed("lblMenu", i), QString::fromLatin1(item.caption),
-                              {item.left, item.top, kMenuItemWidth, kMenuItemHeight}, {kBard, 28, kWhite}, true);
+        lblMenu[i] = vb::MakeLabel(this, Row(menuItem, Indexed("lblMenu", i), QString::fromLatin1(item.caption),
+                                             {item.left, item.top, kMenuItemWidth, kMenuItemHeight}, true));
     }
 }
 
@@ -162,35 +170,39 @@ void FrmMain::CreateStoryPages()
     imgIntro = NewImage(this, QStringLiteral("imgIntro"), {2835, 2130, 9660, 7260});
     imgIntro->SetStretch(true);
 
-    const LabelStyle story{kTempus, 15, kWhite, Qt::AlignLeft | Qt::AlignTop, true};
-    lblIntro[0] = NewLabel(this, Indexed("lblIntro", 0), story::IntroTitlePage(), laidOutWhenShown,
-                           {kBard, 22, kWhite, Qt::AlignLeft | Qt::AlignTop, true}, false);
+    const vb::LabelSpec story = Style(kTempus, 15, kWhite, kTopLeft, true);
+    lblIntro[0] = vb::MakeLabel(this, Row(Style(kBard, 22, kWhite, kTopLeft, true), Indexed("lblIntro", 0),
+                                          story::IntroTitlePage(), laidOutWhenShown, false));
     for (int i = 1; i <= lblIntro.UBound(); ++i)
-        lblIntro[i] = NewLabel(this, Indexed("lblIntro", i), story::IntroParagraphs().at(static_cast<size_t>(i - 1)),
-                               laidOutWhenShown, story, false);
+        lblIntro[i] = vb::MakeLabel(this, Row(story, Indexed("lblIntro", i),
+                                              story::IntroParagraphs().at(static_cast<size_t>(i - 1)),
+                                              laidOutWhenShown, false));
 
-    const LabelStyle pageButton{kBauhaus, 18, kPageButton};
-    lblNext = NewLabel(this, QStringLiteral("lblNext"), QStringLiteral("Next >>"), {11220, 8940, 1200, 375},
-                       pageButton, false);
-    lblStart = NewLabel(this, QStringLiteral("lblStart"), QStringLiteral("Start the Game >>"),
-                        {9720, 8940, 2700, 375}, pageButton, false);
+    const vb::LabelSpec pageButton = Style(kBauhaus, 18, kPageButton);
+    lblNext = vb::MakeLabel(this, Row(pageButton, QStringLiteral("lblNext"), QStringLiteral("Next >>"),
+                                      {11220, 8940, 1200, 375}, false));
+    lblStart = vb::MakeLabel(this, Row(pageButton, QStringLiteral("lblStart"), QStringLiteral("Start the Game >>"),
+                                       {9720, 8940, 2700, 375}, false));
 
-    const LabelStyle endingTitle{kBauhaus, 30, kWhite, kCentred};
-    lblTheEnd[0] = NewLabel(this, Indexed("lblTheEnd", 0), QStringLiteral("And So You Returned Home..."),
-                            laidOutWhenShown, endingTitle, false);
-    lblTheEnd[1] = NewLabel(this, Indexed("lblTheEnd", 1), QStringLiteral("(click here to return to the menu)"),
-                            {5685, 11100, 3975, 330}, {kBauhaus, 15, kPageButton, kCentred}, false);
-    lblTheEnd[2] = NewLabel(this, Indexed("lblTheEnd", 2),
-                            QStringLiteral("And So You Stepped Through the Transporter..."), laidOutWhenShown,
-                            endingTitle, false);
-    lblTheEnd[3] = NewLabel(this, Indexed("lblTheEnd", 3), QStringLiteral("The End"), laidOutWhenShown,
-                            endingTitle, false);
-    for (int i = 4; i <= lblTheEnd.UBound(); ++i)
-        lblTheEnd[i] = NewLabel(this, Indexed("lblTheEnd", i),
-                                story::GoodEndingParagraphs().at(static_cast<size_t>(i - 4)), laidOutWhenShown,
-                                story, false);
+    // The endings' titles and return label; their paragraphs follow.
+    const vb::LabelSpec endingTitle = Style(kBauhaus, 30, kWhite, kCentred);
+    const std::array<vb::LabelSpec, 4> endings = {
+        Row(endingTitle, Indexed("lblTheEnd", 0), QStringLiteral("And So You Returned Home..."), laidOutWhenShown,
+            false),
+        Row(Style(kBauhaus, 15, kPageButton, kCentred), Indexed("lblTheEnd", 1),
+            QStringLiteral("(click here to return to the menu)"), {5685, 11100, 3975, 330}, false),
+        Row(endingTitle, Indexed("lblTheEnd", 2), QStringLiteral("And So You Stepped Through the Transporter..."),
+            laidOutWhenShown, false),
+        Row(endingTitle, Indexed("lblTheEnd", 3), QStringLiteral("The End"), laidOutWhenShown, false),
+    };
+    for (size_t i = 0; i < endings.size(); ++i)
+        lblTheEnd[static_cast<int>(i)] = vb::MakeLabel(this, endings.at(i));
+    for (int i = static_cast<int>(endings.size()); i <= lblTheEnd.UBound(); ++i)
+        lblTheEnd[i] = vb::MakeLabel(this, Row(story, Indexed("lblTheEnd", i),
+                                               story::GoodEndingParagraphs().at(static_cast<size_t>(i - 4)),
+                                               laidOutWhenShown, false));
 
-    lblEnding = NewLabel(this, QStringLiteral("lblEnding"), QString(), laidOutWhenShown, story, false);
+    lblEnding = vb::MakeLabel(this, Row(story, QStringLiteral("lblEnding"), QString(), laidOutWhenShown, false));
 }
 
 void FrmMain::CreateHotSpots()
@@ -264,8 +276,8 @@ void FrmMain::CreateCompass()
     }};
     const QStringList kLetters = {QStringLiteral("N"), QStringLiteral("E"), QStringLiteral("S"), QStringLiteral("W")};
     for (int i = lblCompass.LBound(); i <= lblCompass.UBound(); ++i)
-        lblCompass[i] = NewLabel(fCompass, Indexed("lblCompass", i), kLetters[i], kLetterPlaces[i],
-                                 {kCenturyGothic, 10, kWhite, Qt::AlignCenter}, true);
+        lblCompass[i] = vb::MakeLabel(fCompass, Row(Style(kCenturyGothic, 10, kWhite, Qt::AlignCenter),
+                                                    Indexed("lblCompass", i), kLetters[i], kLetterPlaces[i], true));
 }
 
 void FrmMain::CreateZipMenu()
@@ -279,9 +291,9 @@ void FrmMain::CreateZipMenu()
 
     for (int i = lblZip.LBound(); i <= lblZip.UBound(); ++i) {
         const mainwindow::ZipEntry& entry = mainwindow::kZipEntries.at(static_cast<size_t>(i));
-        lblZip[i] = NewLabel(frmZip, Indexed("lblZip", i), QString::fromLatin1(entry.caption),
-                             {kZipEntryLeft, entry.top, entry.width, kZipEntryHeight},
-                             {kCenturyGothic, 11, mainwindow::RestColour(entry)}, true);
+        lblZip[i] = vb::MakeLabel(frmZip, Row(Style(kCenturyGothic, 11, mainwindow::RestColour(entry)),
+                                              Indexed("lblZip", i), QString::fromLatin1(entry.caption),
+                                              {kZipEntryLeft, entry.top, entry.width, kZipEntryHeight}, true));
     }
 }
 

@@ -19,10 +19,9 @@ namespace {
 
 using engine::Node;
 
-// Colours, &HBBGGRR.
 using palette::kPageButton;
-constexpr uint32_t kPageButtonUnderTheMouse = 0x00FF00;
-constexpr uint32_t kReturnLabelUnderTheMouse = 0xFFC0C0;
+using palette::kPageButtonUnderTheMouse;
+using palette::kReturnLabelUnderTheMouse;
 
 constexpr int16_t kReturnLabel = 1;  // lblTheEnd(1), "(click here to return to the menu)"
 

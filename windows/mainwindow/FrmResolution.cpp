@@ -9,6 +9,7 @@
 #include "platform/ErrorModes.h"
 #include "platform/GamePaths.h"
 #include "platform/ProcessEnd.h"
+#include "platform/widgets/LabelSpec.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -86,16 +87,16 @@ FrmResolution::FrmResolution()
     setFixedSize(vb::TwipsToPixels(kFormWidth), vb::TwipsToPixels(kFormHeight));
     vb::SetBackColor(*this, palette::kBlack);
 
-    lblText = new vb::VbLabel(
-        this, QStringLiteral("Warning: Tessarine requires a screen resolution of at least 1024 x 768 and your screen "
-                             "resolution is smaller than this. Would you like the game to adjust your resolution "
-                             "automatically?"));
-    lblText->setObjectName(QStringLiteral("lblText"));
-    lblText->setFont(CenturyGothic(kTextPixels));
-    lblText->SetForeColor(palette::kWhite);
-    lblText->setWordWrap(true);
-    lblText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    vb::SetTwipsGeometry(*lblText, 308, 360, 7035, 915);
+    lblText = vb::MakeLabel(
+        this, {.name = QStringLiteral("lblText"),
+               .at = QRect(308, 360, 7035, 915),
+               .units = vb::Units::Twips,
+               .caption = QStringLiteral("Warning: Tessarine requires a screen resolution of at least 1024 x 768 and "
+                                         "your screen resolution is smaller than this. Would you like the game to "
+                                         "adjust your resolution automatically?"),
+               .fore = palette::kWhite,
+               .font = CenturyGothic(kTextPixels),
+               .wordWrap = true});
 
     cmdYes = NewButton(this, QStringLiteral("cmdYes"),
                        QStringLiteral("&Yes, please adjust my resolution. My current screen resolution will be "

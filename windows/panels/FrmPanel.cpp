@@ -3,9 +3,11 @@
 #include "engine/ModSounds.h"
 #include "engine/ModText.h"
 #include "engine/ModTransition.h"
+#include "engine/Palette.h"
 #include "windows/panels/ModInterface.h"
 #include "platform/ErrorModes.h"
 #include "platform/KeyCodes.h"
+#include "platform/widgets/LabelSpec.h"
 
 #include <QCloseEvent>
 #include <QFont>
@@ -16,11 +18,6 @@
 #include <array>
 
 namespace {
-
-// Colours, &HBBGGRR.
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kLightYellow = 0x80FFFF;
-constexpr uint32_t kRowUnderMouse = 0x0040C0;
 
 // The pause between the power button's click and the panel switching.
 constexpr int kPowerPauseMs = 200;
@@ -73,18 +70,15 @@ QFont ConsoleFont(qreal points, bool bold = false, bool underline = false)
     return font;
 }
 
-vb::VbLabel* MakeLabel(QWidget* parent, const QString& name, int index, const QFont& font, uint32_t colour,
-                       Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
+// A text of the panel's screen: hidden until the panel shows it, and placed then (modInterface).
+vb::LabelSpec ScreenText(const char* array, int index, const QFont& font, uint32_t colour,
+                         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
 {
-    auto* label = new vb::VbLabel(parent);
-    label->setObjectName(QStringLiteral("%1(%2)").arg(name).arg(index));
-    label->setFont(font);
-    label->SetForeColor(colour);
-    label->setAlignment(alignment);
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    label->setAutoFillBackground(false);
-    vb::SetVisible(*label, false);
-    return label;
+    return {.name = QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index),
+            .fore = colour,
+            .alignment = alignment,
+            .font = font,
+            .visible = false};
 }
 
 vb::VbImage* MakeButton(QWidget* parent, const char* name, QRect at)
@@ -128,22 +122,41 @@ FrmPanel::FrmPanel()
 
     const QFont normal = ConsoleFont(11.25);
     for (int index = 0; index <= 4; ++index)
-        lblHeader(index) = MakeLabel(this, QStringLiteral("lblHeader"), index, ConsoleFont(11.25, index == 0),
-                                     kWhite, Qt::AlignHCenter | Qt::AlignTop);
+        lblHeader(index) = vb::MakeLabel(this, ScreenText("lblHeader", index, ConsoleFont(11.25, index == 0),
+                                                          palette::kWhite, Qt::AlignHCenter | Qt::AlignTop));
+    for (int index = 0; index <= 10; ++index) {
+        vb::LabelSpec row = ScreenText("lblLinks", index, ConsoleFont(11.25, false, index == 0), palette::kRecordRow);
+        if (index == 0)
+            row.caption = QStringLiteral("Available Data Items");
+        lblLinks(index) = vb::MakeLabel(this, row);
+    }
+    lblBody(0) = vb::MakeLabel(this, ScreenText("lblBody", 0, normal, palette::kWhite, Qt::AlignRight | Qt::AlignTop));
+    for (int index = 0; index <= 6; ++index) {
+        vb::LabelSpec link = ScreenText("lblRelated", index, ConsoleFont(9, false, index == 0), palette::kRelatedLink);
+        if (index == 0)
+            link.caption = QStringLiteral("Related Items:");
+        lblRelated(index) = vb::MakeLabel(this, link);
+    }
+    vb::LabelSpec status = ScreenText("lblNewRecord", 0, normal, palette::kWhite);
+    status.wordWrap = true;
+    lblNewRecord(0) = vb::MakeLabel(this, status);
+    vb::LabelSpec proceed = ScreenText("lblNewRecord", 1, normal, palette::kLightYellow);
+    proceed.caption = QStringLiteral("PRESS HERE TO CONTINUE >>>>");
+    proceed.at = QRect(240, 624, 245, 13);
+    lblNewRecord(1) = vb::MakeLabel(this, proceed);
+    // The screen's picture shows through its texts.
+    for (const vb::VbArray<vb::VbLabel*>* texts : {&lblHeader, &lblLinks, &lblBody, &lblRelated, &lblNewRecord})
+        for (vb::VbLabel* text : *texts)
+            text->setAttribute(Qt::WA_TranslucentBackground);
+
     for (int16_t index = 0; index <= 10; ++index) {
-        lblLinks(index) = MakeLabel(this, QStringLiteral("lblLinks"), index, ConsoleFont(11.25, false, index == 0),
-                                    kWhite);
         connect(lblLinks(index), &vb::VbLabel::Click, this,
                 [this, index] { vb::RunHandler(QStringLiteral("frmPanel.lblLinks_Click"), [&] { lblLinks_Click(index); }); });
         connect(lblLinks(index), &vb::VbLabel::MouseMove, this, [this, index] {
             vb::RunHandler(QStringLiteral("frmPanel.lblLinks_MouseMove"), [&] { lblLinks_MouseMove(index); });
         });
     }
-    lblLinks(0)->SetCaption(QStringLiteral("Available Data Items"));
-    lblBody(0) = MakeLabel(this, QStringLiteral("lblBody"), 0, normal, kWhite, Qt::AlignRight | Qt::AlignTop);
     for (int16_t index = 0; index <= 6; ++index) {
-        lblRelated(index) = MakeLabel(this, QStringLiteral("lblRelated"), index, ConsoleFont(9, false, index == 0),
-                                      kLightYellow);
         connect(lblRelated(index), &vb::VbLabel::Click, this, [this, index] {
             vb::RunHandler(QStringLiteral("frmPanel.lblRelated_Click"), [&] { lblRelated_Click(index); });
         });
@@ -151,12 +164,6 @@ FrmPanel::FrmPanel()
             vb::RunHandler(QStringLiteral("frmPanel.lblRelated_MouseMove"), [&] { lblRelated_MouseMove(index); });
         });
     }
-    lblRelated(0)->SetCaption(QStringLiteral("Related Items:"));
-    lblNewRecord(0) = MakeLabel(this, QStringLiteral("lblNewRecord"), 0, normal, kWhite);
-    lblNewRecord(0)->setWordWrap(true);
-    lblNewRecord(1) = MakeLabel(this, QStringLiteral("lblNewRecord"), 1, normal, kLightYellow);
-    lblNewRecord(1)->SetCaption(QStringLiteral("PRESS HERE TO CONTINUE >>>>"));
-    lblNewRecord(1)->setGeometry(240, 624, 245, 13);
     for (int16_t index = 0; index <= 1; ++index)
         connect(lblNewRecord(index), &vb::VbLabel::Click, this, [this, index] {
             vb::RunHandler(QStringLiteral("frmPanel.lblNewRecord_Click"), [&] { lblNewRecord_Click(index); });
@@ -164,8 +171,8 @@ FrmPanel::FrmPanel()
 
     txtBox->setFont(ConsoleFont(12));
     QPalette text = txtBox->palette();
-    text.setColor(QPalette::Base, vb::ColorFromBgr(0x000000));
-    text.setColor(QPalette::Text, vb::ColorFromBgr(kWhite));
+    text.setColor(QPalette::Base, vb::ColorFromBgr(palette::kBlack));
+    text.setColor(QPalette::Text, vb::ColorFromBgr(palette::kWhite));
     txtBox->setPalette(text);
     txtBox->setFrameShape(QFrame::NoFrame);
     vb::SetVisible(*txtBox, false);
@@ -188,7 +195,7 @@ FrmPanel::FrmPanel()
 
 void FrmPanel::Form_Load()
 {
-    vb::SetBackColor(*this, 0x000000);
+    vb::SetBackColor(*this, palette::kBlack);
     // Without its picture the panel works over the bare black form.
     modTransition.ShowDecoration(*this, QStringLiteral("panels\\smallpanel.CRJ"));
     blnPanelOn = false;
@@ -332,13 +339,13 @@ void FrmPanel::lblNewRecord_Click(int16_t index)
 void FrmPanel::lblLinks_MouseMove(int16_t index)
 {
     if (index != 0)
-        lblLinks(index)->SetForeColor(kRowUnderMouse);
+        lblLinks(index)->SetForeColor(palette::kRecordRowUnderTheMouse);
 }
 
 void FrmPanel::lblRelated_MouseMove(int16_t index)
 {
     if (index != 0)
-        lblRelated(index)->SetForeColor(kWhite);
+        lblRelated(index)->SetForeColor(palette::kRelatedLinkUnderTheMouse);
 }
 
 void FrmPanel::Form_MouseMove()
@@ -352,13 +359,13 @@ void FrmPanel::Form_MouseMove()
 void FrmPanel::ListRowsAtRest()
 {
     for (int32_t index = 1; index <= lblLinks.UBound(); ++index)
-        lblLinks(index)->SetForeColor(kWhite);
+        lblLinks(index)->SetForeColor(palette::kRecordRow);
 }
 
 void FrmPanel::RelatedLinksAtRest()
 {
     for (int32_t index = 1; index <= lblRelated.UBound(); ++index)
-        lblRelated(index)->SetForeColor(kLightYellow);
+        lblRelated(index)->SetForeColor(palette::kRelatedLink);
 }
 
 void FrmPanel::HoverColoursAtRest()

@@ -1,5 +1,6 @@
 #include "windows/panels/PanelWindow.h"
 
+#include "engine/Palette.h"
 #include "platform/widgets/Controls.h"
 #include "platform/ErrorModes.h"
 #include "platform/KeyCodes.h"
@@ -17,7 +18,7 @@ PanelWindow::PanelWindow(const char* objectName)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(kPanelSize);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, vb::ColorFromBgr(0x000000));
+    colours.setColor(QPalette::Window, vb::ColorFromBgr(palette::kBlack));
     setPalette(colours);
     setAutoFillBackground(true);
 }

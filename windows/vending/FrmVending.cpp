@@ -2,10 +2,12 @@
 
 #include "engine/ModCamera.h"
 #include "engine/ModTransition.h"
+#include "engine/Palette.h"
 #include "windows/frontend/CursorPictures.h"
 #include "platform/ErrorModes.h"
 #include "platform/KeyCodes.h"
 #include "platform/Random.h"
+#include "platform/widgets/LabelSpec.h"
 #include "engine/communications/ExitKey.h"
 #include "engine/vending/VendingMachine.h"
 
@@ -23,7 +25,6 @@ namespace {
 
 using artilect::VendingButton;
 
-constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr int kCursorSide = 32;
 
 // The hot spots' own pointers: the game's turn arrows for the edges, a lit ring for the machine's buttons.
@@ -52,14 +53,18 @@ QCursor ButtonCursor()
     return QCursor(picture, 16, 16);
 }
 
-vb::VbLabel* DisplayLabel(QWidget* form, const QRect& at, const QString& caption)
+QFont DisplayFont(bool underlined = false)
 {
-    auto* label = new vb::VbLabel(form, caption);
-    label->setGeometry(at);
-    label->SetForeColor(kWhite);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(true);
-    return label;
+    QFont display(QStringLiteral("Lucida Console"));
+    display.setPointSizeF(9.75);
+    display.setUnderline(underlined);
+    return display;
+}
+
+// A text of the machine's display: white, wrapped, from the top.
+vb::LabelSpec DisplayText(const QRect& at, const QString& caption, const QFont& font)
+{
+    return {.at = at, .caption = caption, .fore = palette::kWhite, .font = font, .wordWrap = true};
 }
 
 vb::VbImage* HotSpot(QWidget* form, const QRect& at, const QCursor& cursor)
@@ -73,9 +78,10 @@ vb::VbImage* HotSpot(QWidget* form, const QRect& at, const QCursor& cursor)
 }  // namespace
 
 FrmVending::FrmVending()
-    : lblHeader(DisplayLabel(this, {216, 172, 593, 13},
-                             QStringLiteral("Excellence In Bottling: Vending Machines for Truth"))),
-      lblText(DisplayLabel(this, {216, 189, 593, 53}, QStringLiteral("Waiting..."))),
+    : lblHeader(vb::MakeLabel(this, DisplayText({216, 172, 593, 13},
+                                                QStringLiteral("Excellence In Bottling: Vending Machines for Truth"),
+                                                DisplayFont(true)))),
+      lblText(vb::MakeLabel(this, DisplayText({216, 189, 593, 53}, QStringLiteral("Waiting..."), DisplayFont()))),
       imgLeft(HotSpot(this, artilect::kVendingLeftButton, ButtonCursor())),
       imgRight(HotSpot(this, artilect::kVendingRightButton, ButtonCursor())),
       imgFieldDoor(HotSpot(this, artilect::kVendingFieldDoor, ButtonCursor())),
@@ -87,14 +93,10 @@ FrmVending::FrmVending()
     setWindowTitle(QStringLiteral("Vending Machines"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(1022, 768);
-    vb::SetBackColor(*this, 0x000000);
+    vb::SetBackColor(*this, palette::kBlack);
 
-    QFont display(QStringLiteral("Lucida Console"));
-    display.setPointSizeF(9.75);
+    const QFont display = DisplayFont();
     setFont(display);
-    QFont underlined = display;
-    underlined.setUnderline(true);
-    lblHeader->setFont(underlined);
     // The display holds a heading line and four lines of quote in whatever font draws them: a stand-in for the
     // designed font may be taller.
     const QFontMetrics metrics(display);
