@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 // The game's colours, written &HBBGGRR as the forms were designed: one list, so that a colour the menus, the
@@ -27,6 +28,12 @@ inline constexpr uint32_t kCyan = 0xFFFF00;
 inline constexpr uint32_t kBlue = 0xFF0000;
 inline constexpr uint32_t kLightBlue = 0xFF8080;
 inline constexpr uint32_t kPaleBlue = 0xFFC0C0;
+// The dark shades of the code palettes' colours.
+inline constexpr uint32_t kMaroon = 0x000080;
+inline constexpr uint32_t kOlive = 0x008080;
+inline constexpr uint32_t kNavy = 0x800000;
+inline constexpr uint32_t kDarkGreen = 0x008000;
+inline constexpr uint32_t kDarkOrange = 0x004080;
 
 // Main-menu items: white at rest, this blue under the mouse.
 inline constexpr uint32_t kMenuItemUnderTheMouse = kLightBlue;
@@ -43,5 +50,18 @@ inline constexpr uint32_t kCompassCross = kGrey;
 // ---- forms-a: the front end, the main window, the data and door panels, the vending machine, the dead panel ----
 
 // ---- forms-b: the desk consoles ----
+
+// A console's selector, button or menu item at rest, and under the pointer (or chosen).
+inline constexpr uint32_t kButtonRestBack = kLightBlue;
+inline constexpr uint32_t kButtonHoverBack = kBlue;
+// A label that is a button: its text at rest, and under the pointer.
+inline constexpr uint32_t kLabelRestFore = kRed;
+inline constexpr uint32_t kLabelHoverFore = kLightRed;
+// The consoles write green on the dark desk screen.
+inline constexpr uint32_t kPageText = kGreen;
+// The panel the code blocks stand on.
+inline constexpr uint32_t kCodePanel = kDarkGrey;
+// The code palettes' shades, in the palettes' order of colours: red, yellow, blue, green, grey, orange.
+inline constexpr std::array<uint32_t, 6> kPaletteShades = {kMaroon, kOlive, kNavy, kDarkGreen, kDarkGrey, kDarkOrange};
 
 }  // namespace palette

@@ -18,6 +18,8 @@ VbLabel* MakeLabel(QWidget* parent, const LabelSpec& spec)
         SetTwipsGeometry(*label, spec.at.left(), spec.at.top(), spec.at.width(), spec.at.height());
     else
         label->setGeometry(spec.at);
+    if (spec.cursor)
+        label->setCursor(*spec.cursor);
     SetVisible(*label, spec.visible);
     return label;
 }

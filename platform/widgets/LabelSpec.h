@@ -30,6 +30,7 @@ struct LabelSpec {
     QFont font;
     bool wordWrap = false;
     bool visible = true;
+    std::optional<Qt::CursorShape> cursor;  // none: the pointer the form shows; a label button takes a hand
 };
 
 // Makes the label a row describes, on `parent`.

@@ -60,7 +60,7 @@ vb::VbLabel* Caption(QWidget* form, int left, int top, const QString& caption, i
 }
 
 // A value label: bold centred red text on a black box; a click changes it.
-vb::VbLabel* ValueLabel(QWidget* form, int left, int top, int width, uint32_t fore = power::kLabelRestFore,
+vb::VbLabel* ValueLabel(QWidget* form, int left, int top, int width, uint32_t fore = palette::kLabelRestFore,
                         int height = kLine)
 {
     vb::VbLabel* label = PageLabel(form, left, top, width, height, QString(), fore);
@@ -74,7 +74,7 @@ vb::VbLabel* ValueLabel(QWidget* form, int left, int top, int width, uint32_t fo
 
 // A message area: red text on a black box.
 vb::VbLabel* MessageLabel(QWidget* form, int left, int top, int width, int height, const QString& caption,
-                          uint32_t fore = power::kLabelRestFore, bool bold = false)
+                          uint32_t fore = palette::kLabelRestFore, bool bold = false)
 {
     vb::VbLabel* label = PageLabel(form, left, top, width, height, caption, fore);
     label->setFont(power::ConsoleFont(11.25, bold));
@@ -125,11 +125,11 @@ FrmLPPlant::FrmLPPlant()
       txtStartReactor(LogBox(this, QStringLiteral("txtStartReactor"))),
       // Three lines of the console font: a little taller than the designed two and a half.
       lblStartReactor(Caption(this, 1140, 1440, power::StartWarningText(), 8130, 810)),
-      lblStartReactorCheck(ValueLabel(this, 3780, 2340, 2550, power::kLabelRestFore, kStartButtonHeight)),
+      lblStartReactorCheck(ValueLabel(this, 3780, 2340, 2550, palette::kLabelRestFore, kStartButtonHeight)),
       StartReactorLine(Rule(this, 1080, 2760, 9315)),
       ReactorTimer(new vb::VbTimer(this, QStringLiteral("frmLPPlant.ReactionTimer"), power::kReactorFirstInterval)),
       StartupLine(Rule(this, 1080, 4020, 9300)),
-      lblStartupMessage(MessageLabel(this, 1080, 4140, 8205, 1095, QStringLiteral("TEST"), power::kLabelRestFore,
+      lblStartupMessage(MessageLabel(this, 1080, 4140, 8205, 1095, QStringLiteral("TEST"), palette::kLabelRestFore,
                                      /*bold=*/true)),
       lblRuptureCheck(ValueLabel(this, 3360, 2520, 900)),
       ConfinementLine(Rule(this, 1020, 3300, 9300)),
@@ -152,7 +152,7 @@ FrmLPPlant::FrmLPPlant()
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(false);
         if (item) {
-            label->SetBackColor(power::kButtonRestBack);
+            label->SetBackColor(palette::kButtonRestBack);
             label->setCursor(Qt::PointingHandCursor);
         }
         lblMenu(index) = label;
@@ -278,7 +278,7 @@ FrmLPPlant::FrmLPPlant()
         connect(label, &vb::VbLabel::MouseMove, this,
                 vb::Guarded(QStringLiteral("frmLPPlant.MouseMove"), [label, colour](auto&&...) { label->SetForeColor(colour()); }));
     };
-    const auto pink = [] { return power::kLabelHoverFore; };
+    const auto pink = [] { return palette::kLabelHoverFore; };
     for (int16_t index = 0; index <= 7; ++index) {
         onClick(lblStartupChecks(index), "lblStartupChecks_Click", [this, index] { lblStartupChecks_Click(index); });
         onHover(lblStartupChecks(index), pink);
@@ -293,7 +293,7 @@ FrmLPPlant::FrmLPPlant()
     onHover(lblLargeScaleCheck(0), pink);
     onHover(lblLargeScaleCheck(1), [this] {
         return lblLargeScaleCheck(0)->Caption() == QStringLiteral("DISABLED") ? kLevelDisabledHover
-                                                                                : power::kLabelHoverFore;
+                                                                                : palette::kLabelHoverFore;
     });
     for (int16_t index = 0; index <= 3; ++index) {
         onClick(lblEmergencyCheck(index), "lblEmergencyCheck_Click", [this, index] { lblEmergencyCheck_Click(index); });
@@ -515,18 +515,18 @@ void FrmLPPlant::Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int, in
 {
     if (vb::IsVisible(*lblMenu(1))) {
         for (int16_t index = 1; index <= 6; ++index)
-            lblMenu(index)->SetBackColor(power::kButtonRestBack);
+            lblMenu(index)->SetBackColor(palette::kButtonRestBack);
     }
     for (const vb::VbArray<vb::VbLabel*>* array : {&lblStartupChecks, &lblEmergencyCheck, &lblConfineCheck,
                                                    &lblLargeScaleCheck, &lblGridCheck}) {
         if (!vb::IsVisible(*(*array)(0)))
             continue;
         for (int32_t index = array->LBound(); index <= array->UBound(); ++index)
-            (*array)(index)->SetForeColor(power::kLabelRestFore);
+            (*array)(index)->SetForeColor(palette::kLabelRestFore);
     }
     for (vb::VbLabel* label : {lblReactionCheck, lblRuptureCheck, lblStabilizeCheck, lblStartReactorCheck}) {
         if (vb::IsVisible(*label))
-            label->SetForeColor(power::kLabelRestFore);
+            label->SetForeColor(palette::kLabelRestFore);
     }
 }
 
@@ -547,7 +547,7 @@ void FrmLPPlant::ShowMenu()
         if (position < menu->items.size()) {
             item.SetCaption(menu->items[position].caption);
             item.SetForeColor(kWhite);
-            item.SetBackColor(power::kButtonRestBack);
+            item.SetBackColor(palette::kButtonRestBack);
             vb::SetVisible(item, true);
         } else {
             vb::SetVisible(item, false);
@@ -610,7 +610,7 @@ void FrmLPPlant::OpenPage(const power::PlantMenuItem& item)
         ShowAll(lblStartupChecks);
         ShowGroup({StartupLine, lblStartupMessage});
         for (int16_t index = 0; index <= 7; ++index)
-            lblStartupChecks(index)->SetForeColor(power::kLabelRestFore);
+            lblStartupChecks(index)->SetForeColor(palette::kLabelRestFore);
         lblStartupMessage->SetCaption(QString());
         break;
     case PlantPage::SpatialRupture:
