@@ -59,6 +59,9 @@ inline constexpr uint32_t kLabelRestFore = kRed;
 inline constexpr uint32_t kLabelHoverFore = kLightRed;
 // The consoles write green on the dark desk screen.
 inline constexpr uint32_t kPageText = kGreen;
+// The plant console: the start button under the pointer, and a level button that cannot change under it.
+inline constexpr uint32_t kStartButtonHover = kYellow;
+inline constexpr uint32_t kLevelDisabledHover = kSilver;
 // The panel the code blocks stand on.
 inline constexpr uint32_t kCodePanel = kDarkGrey;
 // The code palettes' shades, in the palettes' order of colours: red, yellow, blue, green, grey, orange.
