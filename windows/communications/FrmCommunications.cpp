@@ -44,24 +44,17 @@ QString Name(const char* array, int index)
     return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
 }
 
-// A label of the panel in the console face, named as the control it is; shown unless told.
+// A label of the panel in the console face on one line, named as the control it is: hidden until a menu shows
+// it, unless it is a part of the panel that is always there.
 vb::LabelSpec Text(const QString& name, const QRect& at, uint32_t fore, const QString& caption = {},
                    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop, double points = 11.25)
 {
-    vb::LabelSpec text;
+    vb::LabelSpec text = power::PageText(at, caption, fore);
     text.name = name;
-    text.at = at;
-    text.caption = caption;
-    text.fore = fore;
     text.alignment = alignment;
     text.font = frontend::GameFont(kConsoleFont, points);
+    text.wordWrap = false;
     return text;
-}
-
-vb::LabelSpec Hidden(vb::LabelSpec label)
-{
-    label.visible = false;
-    return label;
 }
 
 vb::LabelSpec Bold(vb::LabelSpec label)
@@ -70,12 +63,40 @@ vb::LabelSpec Bold(vb::LabelSpec label)
     return label;
 }
 
-// A plain coloured square or panel: its colour is all it shows.
-vb::LabelSpec Square(const QString& name, const QRect& at, uint32_t colour)
+// A plain coloured square or panel: its colour is all it shows. The code entry's squares are always there.
+vb::LabelSpec Square(const QString& name, const QRect& at, uint32_t colour, bool visible = true)
 {
     vb::LabelSpec square = Text(name, at, colour);
     square.back = colour;
+    square.visible = visible;
     return square;
+}
+
+// The code entry's button, under the palette.
+vb::LabelSpec TryButton()
+{
+    vb::LabelSpec button = Bold(Text(QStringLiteral("lblTryCode"), QRect(88, 432, 174, 15), kRed,
+                                     QStringLiteral("ENTER COORDINATES"), Qt::AlignCenter));
+    button.back = kBlack;
+    button.cursor = Qt::PointingHandCursor;
+    return button;
+}
+
+// The destination's and the logs' text, over the content area.
+vb::LabelSpec DestinationText()
+{
+    vb::LabelSpec text = Text(QStringLiteral("lblDestination"), QRect(304, 132, 541, 313), kWhite);
+    text.wordWrap = true;
+    return text;
+}
+
+// The place the entered coordinates name, on the system map.
+vb::LabelSpec CorrectPlace()
+{
+    vb::LabelSpec place = Bold(Text(QStringLiteral("lblCorrectCoord"), QRect(444, 328, 253, 17), kRed,
+                                    QStringLiteral("{1030} Energy Storage Room"), Qt::AlignCenter));
+    place.back = kBlack;
+    return place;
 }
 
 void Show(QWidget* control, bool visible = true)
@@ -140,31 +161,16 @@ QString PlanetReport()
 }  // namespace
 
 FrmCommunications::FrmCommunications()
-    : lblTryCode(vb::MakeLabel(this, [] {
-          vb::LabelSpec button = Hidden(Bold(Text(QStringLiteral("lblTryCode"), QRect(88, 432, 174, 15), kRed,
-                                                  QStringLiteral("ENTER COORDINATES"), Qt::AlignCenter)));
-          button.back = kBlack;
-          button.cursor = Qt::PointingHandCursor;
-          return button;
-      }())),
+    : lblTryCode(vb::MakeLabel(this, TryButton())),
       imgRed(new vb::VbImage(this)),
       imgBlue(new vb::VbImage(this)),
       imgGreen(new vb::VbImage(this)),
       imgLeft(new vb::VbImage(this)),
       imgRight(new vb::VbImage(this)),
-      lblDestination(vb::MakeLabel(this, [] {
-          vb::LabelSpec text = Hidden(Text(QStringLiteral("lblDestination"), QRect(304, 132, 541, 313), kWhite));
-          text.wordWrap = true;
-          return text;
-      }())),
-      lblCorrectCoord(vb::MakeLabel(this, [] {
-          vb::LabelSpec place = Hidden(Bold(Text(QStringLiteral("lblCorrectCoord"), QRect(444, 328, 253, 17), kRed,
-                                                 QStringLiteral("{1030} Energy Storage Room"), Qt::AlignCenter)));
-          place.back = kBlack;
-          return place;
-      }())),
-      lblMessages(vb::MakeLabel(this, Hidden(Text(QStringLiteral("lblMessages"), QRect(320, 440, 509, 17), kCyan,
-                                                  QStringLiteral("0% of target"), Qt::AlignCenter, 9.75)))),
+      lblDestination(vb::MakeLabel(this, DestinationText())),
+      lblCorrectCoord(vb::MakeLabel(this, CorrectPlace())),
+      lblMessages(vb::MakeLabel(this, Text(QStringLiteral("lblMessages"), QRect(320, 440, 509, 17), kCyan,
+                                           QStringLiteral("0% of target"), Qt::AlignCenter, 9.75))),
       txtBootPanel(new QPlainTextEdit(this)),
       tmrConfusion(new vb::VbTimer(this, QStringLiteral("frmCommunications.tmrConfusion"), 80)),
       tmrCamera(new vb::VbTimer(this, QStringLiteral("frmCommunications.tmrCamera"), 1000))
@@ -215,14 +221,14 @@ FrmCommunications::FrmCommunications()
 
     // The menu column: one title for each menu, two items and the map.
     const auto menuName = [](int index, const QString& caption) {
-        vb::LabelSpec name = Hidden(Text(Name("lblMenuName", index), QRect(56, 56, 221, 17), kGreen, caption,
-                                         Qt::AlignHCenter | Qt::AlignTop));
+        vb::LabelSpec name = Text(Name("lblMenuName", index), QRect(56, 56, 221, 17), kGreen, caption,
+                                  Qt::AlignHCenter | Qt::AlignTop);
         name.font.setUnderline(true);
         return name;
     };
     const auto menuItem = [](int index) {
-        vb::LabelSpec item = Hidden(Text(Name("lblMenu", index), QRect(60, 96 + 32 * index, 221, 17), kWhite, {},
-                                         Qt::AlignHCenter | Qt::AlignTop));
+        vb::LabelSpec item = Text(Name("lblMenu", index), QRect(60, 96 + 32 * index, 221, 17), kWhite, {},
+                                  Qt::AlignHCenter | Qt::AlignTop);
         item.back = palette::kButtonRestBack;
         item.cursor = Qt::PointingHandCursor;
         return item;
@@ -230,6 +236,7 @@ FrmCommunications::FrmCommunications()
     vb::LabelSpec map = Text(Name("lblMenu", 3), QRect(60, 176, 221, 17), kRed, QStringLiteral("Coordinate Map"),
                              Qt::AlignHCenter | Qt::AlignTop);
     map.cursor = Qt::PointingHandCursor;
+    map.visible = true;
     power::MakeLabels(this, {
         {lblMenuName(0), menuName(0, QStringLiteral("Control System Menu"))},
         {lblMenuName(1), menuName(1, QStringLiteral("Communications Menu"))},
@@ -282,15 +289,15 @@ FrmCommunications::FrmCommunications()
 
     // The content area, hidden until a menu item shows its part.
     power::MakeLabels(this, {
-        {lblComm(0), Hidden(Text(Name("lblComm", 0), QRect(296, 60, 401, 17), kWhite))},
-        {lblComm(1), Hidden(Text(Name("lblComm", 1), QRect(708, 60, 141, 17), kWhite,
-                                 QStringLiteral("Build 16.19.230"), Qt::AlignRight | Qt::AlignTop))},
-        {lblGrid(0), Hidden(Text(Name("lblGrid", 0), QRect(436, 92, 281, 25), kWhite, {},
-                                 Qt::AlignHCenter | Qt::AlignTop, 15.75))},
+        {lblComm(0), Text(Name("lblComm", 0), QRect(296, 60, 401, 17), kWhite)},
+        {lblComm(1), Text(Name("lblComm", 1), QRect(708, 60, 141, 17), kWhite,
+                          QStringLiteral("Build 16.19.230"), Qt::AlignRight | Qt::AlignTop)},
+        {lblGrid(0), Text(Name("lblGrid", 0), QRect(436, 92, 281, 25), kWhite, {},
+                          Qt::AlignHCenter | Qt::AlignTop, 15.75)},
     });
     for (int index = 0; index <= 9; ++index) {
-        vb::LabelSpec powerItem = Hidden(Text(Name("lblPowerItem", index),
-                                              QRect(index < 5 ? 304 : 592, 132 + 28 * (index % 5), 253, 17), kWhite));
+        vb::LabelSpec powerItem = Text(Name("lblPowerItem", index),
+                                       QRect(index < 5 ? 304 : 592, 132 + 28 * (index % 5), 253, 17), kWhite);
         powerItem.back = comm::kPowerItemColour;
         vb::VbLabel* item = vb::MakeLabel(this, powerItem);
         connect(item, &vb::VbLabel::Click, this,
@@ -306,9 +313,9 @@ FrmCommunications::FrmCommunications()
         const int row = 52 * (index / 16);
         power::MakeLabels(this, {
             {lblShift1(index),
-             Hidden(Square(Name("lblShift1", index), QRect(left, 296 + row, 29, 9), comm::kShiftCellColour))},
+             Square(Name("lblShift1", index), QRect(left, 296 + row, 29, 9), comm::kShiftCellColour, false)},
             {lblShift2(index),
-             Hidden(Square(Name("lblShift2", index), QRect(left, 316 + row, 29, 9), comm::kShiftCellColour))},
+             Square(Name("lblShift2", index), QRect(left, 316 + row, 29, 9), comm::kShiftCellColour, false)},
         });
         connect(lblShift1(index), &vb::VbLabel::Click, this,
                 vb::Guarded(QStringLiteral("frmCommunications.lblShift1_Click"),
@@ -342,9 +349,10 @@ FrmCommunications::FrmCommunications()
         camera->setGeometry(876, 60 + 136 * index, 130, 97);
         camera->setProperty("Tag", QStringLiteral("1"));
         imgCamera(index) = camera;
-        lblCamera(index) = vb::MakeLabel(this, Text(Name("lblCamera", index), QRect(880, 160 + 136 * index, 125, 17),
-                                                    kCyan, QStringLiteral("Camera %1").arg(index + 1),
-                                                    Qt::AlignHCenter | Qt::AlignTop, 9.75));
+        vb::LabelSpec caption = Text(Name("lblCamera", index), QRect(880, 160 + 136 * index, 125, 17), kCyan,
+                                     QStringLiteral("Camera %1").arg(index + 1), Qt::AlignHCenter | Qt::AlignTop, 9.75);
+        caption.visible = true;
+        lblCamera(index) = vb::MakeLabel(this, caption);
     }
 
     // In front: the code blocks and the palette over the panel and the shadows; the hot spots over everything.
