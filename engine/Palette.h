@@ -34,6 +34,10 @@ inline constexpr uint32_t kOlive = 0x008080;
 inline constexpr uint32_t kNavy = 0x800000;
 inline constexpr uint32_t kDarkGreen = 0x008000;
 inline constexpr uint32_t kDarkOrange = 0x004080;
+// The bright discs of the desk's round buttons.
+inline constexpr uint32_t kRoyalBlue = 0xE65A3C;
+inline constexpr uint32_t kLimeGreen = 0x3CDC28;
+inline constexpr uint32_t kCrimson = 0x2828E6;
 
 // Main-menu items: white at rest, this blue under the mouse.
 inline constexpr uint32_t kMenuItemUnderTheMouse = kLightBlue;
@@ -51,6 +55,10 @@ inline constexpr uint32_t kCompassCross = kGrey;
 
 // ---- forms-b: the desk consoles ----
 
+// The desk's three round buttons.
+inline constexpr uint32_t kBlueRoundButton = kRoyalBlue;
+inline constexpr uint32_t kGreenRoundButton = kLimeGreen;
+inline constexpr uint32_t kRedRoundButton = kCrimson;
 // A console's selector, button or menu item at rest, and under the pointer (or chosen).
 inline constexpr uint32_t kButtonRestBack = kLightBlue;
 inline constexpr uint32_t kButtonHoverBack = kBlue;

@@ -134,10 +134,6 @@ void DeskPage::Hide() const
 
 namespace {
 
-const QColor kBlueDisc(60, 90, 230);
-const QColor kGreenDisc(40, 220, 60);
-const QColor kRedDisc(230, 40, 40);
-
 // A round button's picture: a disc of its colour with a dark rim, transparent around it. Each is drawn once: a
 // console built again after its close box takes the same pictures.
 QPixmap DiscPicture(QSize size, const QColor& colour)
@@ -161,9 +157,9 @@ struct RoundButtonLook {
     QRect at;
     QColor colour;
 };
-const RoundButtonLook kBlueButton{kDeskBlueButton, kBlueDisc};
-const RoundButtonLook kGreenButton{kDeskGreenButton, kGreenDisc};
-const RoundButtonLook kRedButton{kDeskRedButton, kRedDisc};
+const RoundButtonLook kBlueButton{kDeskBlueButton, vb::ColorFromBgr(palette::kBlueRoundButton)};
+const RoundButtonLook kGreenButton{kDeskGreenButton, vb::ColorFromBgr(palette::kGreenRoundButton)};
+const RoundButtonLook kRedButton{kDeskRedButton, vb::ColorFromBgr(palette::kRedRoundButton)};
 
 vb::VbImage* RoundButton(QWidget* console, const RoundButtonLook& look)
 {
