@@ -59,7 +59,7 @@ void MakeLabels(QWidget* console, std::initializer_list<LabelRow> rows);
 vb::VbLine* PageLine(QWidget* console, int x1, int y1, int x2, int y2);
 
 // The controls of a page of a console, or of a part of a page that shows later (a result line, a log), listed
-// once where they are made: the page's opening shows them, and leaving the console hides every page.
+// once in the console's constructor: the page's opening shows them, and leaving the page hides every page.
 class DeskPage {
 public:
     DeskPage& operator<<(QWidget* control);
@@ -139,7 +139,7 @@ public:
     static void HoverWithSound(DeskShape& shape);
 
 protected:
-    // A new page of the console, filled as its controls are made; pages are hidden in the order they were added.
+    // A new page of the console, filled once its controls are made; pages are hidden in the order they were added.
     DeskPage& AddPage();
     void HideAllPages();
 
