@@ -72,12 +72,18 @@ vb::LabelSpec Square(const QString& name, const QRect& at, uint32_t colour, bool
     return square;
 }
 
-// The code entry's button, under the palette.
+// Bold red on black, centred: the code entry's button, and the place the entered coordinates name on the map.
+vb::LabelSpec RedOnBlack(const QString& name, const QRect& at, const QString& caption)
+{
+    vb::LabelSpec label = Bold(Text(name, at, kRed, caption, Qt::AlignCenter));
+    label.back = kBlack;
+    return label;
+}
+
 vb::LabelSpec TryButton()
 {
-    vb::LabelSpec button = Bold(Text(QStringLiteral("lblTryCode"), QRect(88, 432, 174, 15), kRed,
-                                     QStringLiteral("ENTER COORDINATES"), Qt::AlignCenter));
-    button.back = kBlack;
+    vb::LabelSpec button =
+        RedOnBlack(QStringLiteral("lblTryCode"), QRect(88, 432, 174, 15), QStringLiteral("ENTER COORDINATES"));
     button.cursor = Qt::PointingHandCursor;
     return button;
 }
@@ -88,15 +94,6 @@ vb::LabelSpec DestinationText()
     vb::LabelSpec text = Text(QStringLiteral("lblDestination"), QRect(304, 132, 541, 313), kWhite);
     text.wordWrap = true;
     return text;
-}
-
-// The place the entered coordinates name, on the system map.
-vb::LabelSpec CorrectPlace()
-{
-    vb::LabelSpec place = Bold(Text(QStringLiteral("lblCorrectCoord"), QRect(444, 328, 253, 17), kRed,
-                                    QStringLiteral("{1030} Energy Storage Room"), Qt::AlignCenter));
-    place.back = kBlack;
-    return place;
 }
 
 void Show(QWidget* control, bool visible = true)
@@ -168,7 +165,8 @@ FrmCommunications::FrmCommunications()
       imgLeft(new vb::VbImage(this)),
       imgRight(new vb::VbImage(this)),
       lblDestination(vb::MakeLabel(this, DestinationText())),
-      lblCorrectCoord(vb::MakeLabel(this, CorrectPlace())),
+      lblCorrectCoord(vb::MakeLabel(this, RedOnBlack(QStringLiteral("lblCorrectCoord"), QRect(444, 328, 253, 17),
+                                                     QStringLiteral("{1030} Energy Storage Room")))),
       lblMessages(vb::MakeLabel(this, Text(QStringLiteral("lblMessages"), QRect(320, 440, 509, 17), kCyan,
                                            QStringLiteral("0% of target"), Qt::AlignCenter, 9.75))),
       txtBootPanel(new QPlainTextEdit(this)),
