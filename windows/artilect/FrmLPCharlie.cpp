@@ -94,7 +94,7 @@ FrmLPCharlie::FrmLPCharlie()
     setFixedSize(980, 439);
     setFont(power::ConsoleFont());
 
-    power::MakeLabels(this, {{lblDoorCheck, ValueButton({168, 152, 94, 15}, QStringLiteral("UNLOCKED"))}});
+    lblDoorCheck = vb::MakeLabel(this, ValueButton({168, 152, 94, 15}, QStringLiteral("UNLOCKED")));
     txtUnlockDoor = LogBox(this, {72, 400, 545, 33});
     cbArea = new QComboBox(this);
     txtIniMsgBox = LogBox(this, {72, 288, 545, 49});
