@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 // The game's colours, written &HBBGGRR as the forms were designed: one list, so that a colour the menus, the
@@ -27,6 +28,16 @@ inline constexpr uint32_t kCyan = 0xFFFF00;
 inline constexpr uint32_t kBlue = 0xFF0000;
 inline constexpr uint32_t kLightBlue = 0xFF8080;
 inline constexpr uint32_t kPaleBlue = 0xFFC0C0;
+// The dark shades of the code palettes' colours.
+inline constexpr uint32_t kMaroon = 0x000080;
+inline constexpr uint32_t kOlive = 0x008080;
+inline constexpr uint32_t kNavy = 0x800000;
+inline constexpr uint32_t kDarkGreen = 0x008000;
+inline constexpr uint32_t kDarkOrange = 0x004080;
+// The bright discs of the desk's round buttons.
+inline constexpr uint32_t kRoyalBlue = 0xE65A3C;
+inline constexpr uint32_t kLimeGreen = 0x3CDC28;
+inline constexpr uint32_t kCrimson = 0x2828E6;
 
 // Main-menu items: white at rest, this blue under the mouse.
 inline constexpr uint32_t kMenuItemUnderTheMouse = kLightBlue;
@@ -60,5 +71,25 @@ inline constexpr uint32_t kRelatedLink = kLightYellow;
 inline constexpr uint32_t kRelatedLinkUnderTheMouse = kWhite;
 
 // ---- forms-b: the desk consoles ----
+
+// The desk's three round buttons.
+inline constexpr uint32_t kBlueRoundButton = kRoyalBlue;
+inline constexpr uint32_t kGreenRoundButton = kLimeGreen;
+inline constexpr uint32_t kRedRoundButton = kCrimson;
+// A console's selector, button or menu item at rest, and under the pointer (or chosen).
+inline constexpr uint32_t kButtonRestBack = kLightBlue;
+inline constexpr uint32_t kButtonHoverBack = kBlue;
+// A label that is a button: its text at rest, and under the pointer.
+inline constexpr uint32_t kLabelRestFore = kRed;
+inline constexpr uint32_t kLabelHoverFore = kLightRed;
+// The consoles write green on the dark desk screen.
+inline constexpr uint32_t kPageText = kGreen;
+// The plant console: the start button under the pointer, and a level button that cannot change under it.
+inline constexpr uint32_t kStartButtonHover = kYellow;
+inline constexpr uint32_t kLevelDisabledHover = kSilver;
+// The panel the code blocks stand on.
+inline constexpr uint32_t kCodePanel = kDarkGrey;
+// The code palettes' shades, in the palettes' order of colours: red, yellow, blue, green, grey, orange.
+inline constexpr std::array<uint32_t, 6> kPaletteShades = {kMaroon, kOlive, kNavy, kDarkGreen, kDarkGrey, kDarkOrange};
 
 }  // namespace palette

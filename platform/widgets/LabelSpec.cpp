@@ -24,6 +24,8 @@ VbLabel* MakeLabel(QWidget* parent, const LabelSpec& spec)
         else
             label->adjustSize();
     }
+    if (spec.cursor)
+        label->setCursor(*spec.cursor);
     SetVisible(*label, spec.visible);
     return label;
 }

@@ -33,6 +33,7 @@ struct LabelSpec {
     // The label takes its caption's size once made: a word-wrapping label keeps its width and is as tall as its
     // lines, any other is as wide and as tall as its caption.
     bool autoSize = false;
+    std::optional<Qt::CursorShape> cursor{};  // none: the pointer the form shows; a label button takes a hand
 };
 
 // Makes the label a row describes, on `parent`.

@@ -488,6 +488,17 @@ TEST_F(Communications, TheViewIsBorderlessAtItsSizeAndTheBlocksLieOverThePanel)
     EXPECT_EQ(View().imgCamera(2)->property("Tag").toString(), QStringLiteral("1"));
 }
 
+TEST_F(Communications, ThePalettesSquaresShowTheHandPointerAndTheCodeBlocksThePlainOne)
+{
+    for (int index = 0; index <= 5; ++index) {
+        EXPECT_TRUE(View().lblColorBlock(index)->testAttribute(Qt::WA_SetCursor)) << "square " << index;
+        EXPECT_EQ(View().lblColorBlock(index)->cursor().shape(), Qt::PointingHandCursor) << "square " << index;
+    }
+    // A block takes no colour by a click: it keeps the pointer of the view behind it.
+    for (int index = 0; index <= 8; ++index)
+        EXPECT_FALSE(View().lblSecureBlock(index)->testAttribute(Qt::WA_SetCursor)) << "block " << index;
+}
+
 TEST_F(Communications, TheDemoFolderHoldsTheBackgroundsAndTheDoorMovies)
 {
     for (const char* file : {"blueco\\blueo1d.CRJ", "bluecf\\blue1d.CRJ", "movies\\holo_normal_rever.CRM",

@@ -19,46 +19,47 @@ namespace {
 // The developer panel may speed the logs up for the whole run; a rebuilt panel keeps its choice.
 int32_t doorUnlockTimerInterval = 100;
 
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kGreen = 0x00FF00;
-constexpr uint32_t kBlack = 0x000000;
+using palette::kGreen;
+using palette::kWhite;
 
 const QString kLocked = QStringLiteral("LOCKED");
 const QString kUnlocked = QStringLiteral("UNLOCKED");
 const QString kOnGrid = QStringLiteral("ON GRID");
 const QString kOffGrid = QStringLiteral("OFF GRID");
 
-// A control of a page: hidden until its page opens. Rectangles in pixels.
-vb::VbLabel* PageLabel(QWidget* form, const QRect& at, const char* caption, uint32_t fore,
-                       Qt::Alignment alignment = Qt::AlignLeft)
+// A text of a page in the console face, hidden until its page opens. Rectangles in pixels.
+vb::LabelSpec Text(const QRect& at, const QString& caption, uint32_t fore, Qt::Alignment alignment = Qt::AlignLeft)
 {
-    auto* label = new vb::VbLabel(form, QString::fromUtf8(caption));
-    label->setGeometry(at);
-    label->setFont(power::ConsoleFont());
-    label->setWordWrap(true);
-    label->setAlignment(alignment | Qt::AlignTop);
-    label->SetForeColor(fore);
-    vb::SetVisible(*label, false);
-    return label;
+    vb::LabelSpec text = power::PageText(at, caption, fore);
+    text.font = power::ConsoleFont();
+    text.alignment = alignment | Qt::AlignTop;
+    return text;
 }
 
 // A value of the Power Control page, or one of its buttons: bold red, centred, on black.
-vb::VbLabel* ValueLabel(QWidget* form, const QRect& at, const char* caption, double points = 11.25)
+vb::LabelSpec Value(const QRect& at, const QString& caption, double points = 11.25)
 {
-    vb::VbLabel* label = PageLabel(form, at, caption, power::kLabelRestFore, Qt::AlignHCenter);
-    label->setFont(power::ConsoleFont(points, true));
-    label->setWordWrap(false);
-    label->SetBackColor(kBlack);
-    return label;
+    vb::LabelSpec value = Text(at, caption, palette::kLabelRestFore, Qt::AlignHCenter);
+    value.font = power::ConsoleFont(points, true);
+    value.wordWrap = false;
+    value.back = palette::kBlack;
+    return value;
+}
+
+vb::LabelSpec ValueButton(const QRect& at, const QString& caption, double points = 11.25)
+{
+    vb::LabelSpec button = Value(at, caption, points);
+    button.cursor = Qt::PointingHandCursor;
+    return button;
 }
 
 // A menu item: white on the light blue that turns deep blue under the pointer.
-vb::VbLabel* MenuItem(QWidget* form, int top, const char* caption)
+vb::LabelSpec MenuItem(int top, const QString& caption)
 {
-    vb::VbLabel* label = PageLabel(form, {688, top, 245, 17}, caption, kWhite, Qt::AlignHCenter);
-    label->SetBackColor(power::kButtonRestBack);
-    label->setCursor(Qt::PointingHandCursor);
-    return label;
+    vb::LabelSpec item = Text({688, top, 245, 17}, caption, kWhite, Qt::AlignHCenter);
+    item.back = palette::kButtonRestBack;
+    item.cursor = Qt::PointingHandCursor;
+    return item;
 }
 
 QPlainTextEdit* LogBox(QWidget* form, const QRect& at)
@@ -80,77 +81,84 @@ QPlainTextEdit* LogBox(QWidget* form, const QRect& at)
 
 bool ForeIsRed(const vb::VbLabel& label)
 {
-    return power::DeskConsole::ForeColor(label) == power::kLabelRestFore;
+    return power::DeskConsole::ForeColor(label) == palette::kLabelRestFore;
 }
 
 }  // namespace
 
 FrmLPCharlie::FrmLPCharlie()
     : DeskConsole(QStringLiteral("frmLPCharlie"), DeskPanelTitle(), /*closeBoxUnloads=*/true),
-      lblDoorCheck(ValueLabel(this, {168, 152, 94, 15}, "UNLOCKED")),
-      txtUnlockDoor(LogBox(this, {72, 400, 545, 33})),
-      cbArea(new QComboBox(this)),
-      txtIniMsgBox(LogBox(this, {72, 288, 545, 49})),
       tmDoorUnlockTimer(new vb::VbTimer(this, QStringLiteral("frmLPCharlie.tmDoorUnlockTimer_Timer"),
                                         doorUnlockTimerInterval))
 {
     setFixedSize(980, 439);
     setFont(power::ConsoleFont());
 
-    lblMenu(0) = PageLabel(this, {688, 68, 245, 17}, "Artilect Interface", kGreen, Qt::AlignHCenter);
-    QFont heading = power::ConsoleFont();
-    heading.setUnderline(true);
-    lblMenu(0)->setFont(heading);
-    lblMenu(1) = MenuItem(this, 112, "YES");
-    lblMenu(2) = MenuItem(this, 140, "NO");
+    lblDoorCheck = vb::MakeLabel(this, ValueButton({168, 152, 94, 15}, QStringLiteral("UNLOCKED")));
+    txtUnlockDoor = LogBox(this, {72, 400, 545, 33});
+    cbArea = new QComboBox(this);
+    txtIniMsgBox = LogBox(this, {72, 288, 545, 49});
 
-    lblCharlie(0) = PageLabel(this, {68, 72, 333, 17}, "Artilect Interface: Charlie Module", kWhite);
-    lblCharlie(1) = PageLabel(this, {484, 72, 141, 17}, "Build 73.2319.7", kWhite, Qt::AlignRight);
-    lblCharlie(2) = PageLabel(this, {68, 100, 557, 245}, "", kGreen);
-    lblCharlie(2)->SetCaption(artilect::CommentOf(artilect::kFirstComment)->speech);
-    QFont speech(QStringLiteral("Bauhaus"));
-    speech.setPointSizeF(14.25);
-    lblCharlie(2)->setFont(speech);
+    vb::LabelSpec menuHeading = Text({688, 68, 245, 17}, QStringLiteral("Artilect Interface"), kGreen, Qt::AlignHCenter);
+    menuHeading.font.setUnderline(true);
+    vb::LabelSpec speech = Text({68, 100, 557, 245}, artilect::CommentOf(artilect::kFirstComment)->speech, kGreen);
+    speech.font = QFont(QStringLiteral("Bauhaus"));
+    speech.font.setPointSizeF(14.25);
+    power::MakeLabels(this, {
+        {lblMenu(0), menuHeading},
+        {lblMenu(1), MenuItem(112, QStringLiteral("YES"))},
+        {lblMenu(2), MenuItem(140, QStringLiteral("NO"))},
 
-    lblLoad(0) = PageLabel(this, {72, 72, 357, 17}, "Artilect Interface: Load Balancing", kWhite);
-    lblLoad(1) = PageLabel(this, {484, 72, 141, 17}, "Build 63.1170", kWhite, Qt::AlignRight);
-    // Four lines of the console face, whose lines stand taller than the 61 pixels the page once gave them.
-    lblLoad(2) = PageLabel(this, {72, 104, 549, 72},
-                           "This interface is unlocked and is ready for processing. Please read the owner's manual "
-                           "before changing any settings; incorrect settings could melt the hardware and would void "
-                           "your warranty.",
-                           kGreen);
+        {lblCharlie(0), Text({68, 72, 333, 17}, QStringLiteral("Artilect Interface: Charlie Module"), kWhite)},
+        {lblCharlie(1), Text({484, 72, 141, 17}, QStringLiteral("Build 73.2319.7"), kWhite, Qt::AlignRight)},
+        {lblCharlie(2), speech},
 
-    lblDoor(0) = PageLabel(this, {72, 72, 357, 17}, "Artilect Interface: Door Control", kWhite);
-    lblDoor(1) = PageLabel(this, {480, 72, 141, 17}, "Build 63.1170", kWhite, Qt::AlignRight);
-    lblDoor(2) = PageLabel(this, {72, 104, 549, 33},
-                           "No connection could be made to the electronic security door. The current status could "
-                           "not be determined.",
-                           kGreen);
-    lblDoor(3) = PageLabel(this, {72, 152, 94, 15}, "Door Lock:", kGreen);
-    lblDoorCheck->setCursor(Qt::PointingHandCursor);
+        {lblLoad(0), Text({72, 72, 357, 17}, QStringLiteral("Artilect Interface: Load Balancing"), kWhite)},
+        {lblLoad(1), Text({484, 72, 141, 17}, QStringLiteral("Build 63.1170"), kWhite, Qt::AlignRight)},
+        // Four lines of the console face, whose lines stand taller than the 61 pixels the page once gave them.
+        {lblLoad(2), Text({72, 104, 549, 72},
+                          QStringLiteral("This interface is unlocked and is ready for processing. Please read the "
+                                         "owner's manual before changing any settings; incorrect settings could melt "
+                                         "the hardware and would void your warranty."),
+                          kGreen)},
 
-    lblPower(0) = PageLabel(this, {72, 72, 357, 17}, "Artilect Interface: Power Control", kWhite);
-    lblPower(1) = PageLabel(this, {480, 72, 141, 17}, "Build 63.1170", kWhite, Qt::AlignRight);
-    lblPower(2) = PageLabel(this, {72, 120, 297, 17}, "Select Power Area to Configure:", kGreen);
-    lblPower(3) = PageLabel(this, {72, 176, 169, 17}, "Power Consumption:", kGreen);
-    lblPower(4) = ValueLabel(this, {240, 176, 57, 17}, "-100");
-    lblPower(11) = ValueLabel(this, {304, 176, 17, 17}, "<", 12);
-    lblPower(12) = ValueLabel(this, {328, 176, 17, 17}, ">", 12);
-    lblPower(5) = PageLabel(this, {400, 176, 161, 17}, "Current Temp.:", kGreen);
-    lblPower(6) = ValueLabel(this, {560, 176, 57, 17}, "-100");
-    lblPower(9) = PageLabel(this, {72, 200, 113, 17}, "Grid Status:", kGreen);
-    lblPower(10) = ValueLabel(this, {216, 200, 81, 17}, "OFF GRID");
-    lblPower(7) = PageLabel(this, {400, 200, 161, 17}, "Available Power:", kGreen);
-    lblPower(8) = ValueLabel(this, {584, 200, 33, 17}, "100");
-    lblPower(13) = ValueLabel(this, {72, 248, 197, 17}, "INITIALIZE SETTINGS");
-    for (int index = 10; index <= 13; ++index)
-        lblPower(index)->setCursor(Qt::PointingHandCursor);
+        {lblDoor(0), Text({72, 72, 357, 17}, QStringLiteral("Artilect Interface: Door Control"), kWhite)},
+        {lblDoor(1), Text({480, 72, 141, 17}, QStringLiteral("Build 63.1170"), kWhite, Qt::AlignRight)},
+        {lblDoor(2), Text({72, 104, 549, 33},
+                          QStringLiteral("No connection could be made to the electronic security door. The current "
+                                         "status could not be determined."),
+                          kGreen)},
+        {lblDoor(3), Text({72, 152, 94, 15}, QStringLiteral("Door Lock:"), kGreen)},
+
+        {lblPower(0), Text({72, 72, 357, 17}, QStringLiteral("Artilect Interface: Power Control"), kWhite)},
+        {lblPower(1), Text({480, 72, 141, 17}, QStringLiteral("Build 63.1170"), kWhite, Qt::AlignRight)},
+        {lblPower(2), Text({72, 120, 297, 17}, QStringLiteral("Select Power Area to Configure:"), kGreen)},
+        {lblPower(3), Text({72, 176, 169, 17}, QStringLiteral("Power Consumption:"), kGreen)},
+        {lblPower(4), Value({240, 176, 57, 17}, QStringLiteral("-100"))},
+        {lblPower(11), ValueButton({304, 176, 17, 17}, QStringLiteral("<"), 12)},
+        {lblPower(12), ValueButton({328, 176, 17, 17}, QStringLiteral(">"), 12)},
+        {lblPower(5), Text({400, 176, 161, 17}, QStringLiteral("Current Temp.:"), kGreen)},
+        {lblPower(6), Value({560, 176, 57, 17}, QStringLiteral("-100"))},
+        {lblPower(9), Text({72, 200, 113, 17}, QStringLiteral("Grid Status:"), kGreen)},
+        {lblPower(10), ValueButton({216, 200, 81, 17}, QStringLiteral("OFF GRID"))},
+        {lblPower(7), Text({400, 200, 161, 17}, QStringLiteral("Available Power:"), kGreen)},
+        {lblPower(8), Value({584, 200, 33, 17}, QStringLiteral("100"))},
+        {lblPower(13), ValueButton({72, 248, 197, 17}, QStringLiteral("INITIALIZE SETTINGS"))},
+    });
 
     cbArea->setGeometry(464, 120, 153, 23);
     cbArea->setEditable(false);  // an area is picked, never typed
     cbArea->setFont(power::ConsoleFont());
     vb::SetVisible(*cbArea, false);
+
+    conversation_ << lblCharlie;
+    loadPage_ << lblLoad;
+    doorPage_ << lblDoor << lblDoorCheck;
+    doorLog_ << txtUnlockDoor;
+    powerPage_ << lblPower(0) << lblPower(1) << lblPower(2) << cbArea;
+    for (int index = 3; index <= 13; ++index)
+        areaSettings_ << lblPower(index);
+    powerLog_ << txtIniMsgBox;
 
     tmDoorUnlockTimer->SetHandler([this] { tmDoorUnlockTimer_Timer(); });
 
@@ -230,26 +238,17 @@ void FrmLPCharlie::Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int, 
 {
     if (vb::IsVisible(*lblMenu(1))) {
         for (int index = 1; index <= 2; ++index)
-            lblMenu(index)->SetBackColor(power::kButtonRestBack);
+            lblMenu(index)->SetBackColor(palette::kButtonRestBack);
     }
     for (vb::VbLabel* button : {lblPower(10), lblPower(11), lblPower(12), lblPower(13), lblDoorCheck}) {
         if (vb::IsVisible(*button) && !ForeIsRed(*button))
-            button->SetForeColor(power::kLabelRestFore);
+            button->SetForeColor(palette::kLabelRestFore);
     }
 }
 
 void FrmLPCharlie::HidePanelControls()
 {
-    for (int index = 0; index <= 2; ++index) {
-        vb::SetVisible(*lblCharlie(index), false);
-        vb::SetVisible(*lblLoad(index), false);
-    }
-    for (int index = 0; index <= 3; ++index)
-        vb::SetVisible(*lblDoor(index), false);
-    for (int index = 0; index <= 13; ++index)
-        vb::SetVisible(*lblPower(index), false);
-    for (QWidget* control : std::initializer_list<QWidget*>{lblDoorCheck, txtUnlockDoor, cbArea, txtIniMsgBox})
-        vb::SetVisible(*control, false);
+    HideAllPages();
     // Leaving a page interrupts its log where it stands.
     tmDoorUnlockTimer->SetEnabled(false);
 }
@@ -305,8 +304,7 @@ void FrmLPCharlie::OpenConversation()
     lblMenu(0)->SetCaption(QStringLiteral("Artilect Interface"));
     ShowMenuColumn(true);
     lblCharlie(2)->SetCaption(LoadCharlieComment());
-    for (int index = 0; index <= 2; ++index)
-        vb::SetVisible(*lblCharlie(index), true);
+    conversation_.Show();
     modSounds.Play_Click4();
 }
 
@@ -315,8 +313,6 @@ void FrmLPCharlie::CloseConversation()
     HidePanelControls();
     ShowMenuColumn(false);
     lblCharlie(2)->SetCaption(QString());
-    for (int index = 0; index <= 2; ++index)
-        vb::SetVisible(*lblCharlie(index), false);
     modCharlie.intCharlieComment = artilect::kFirstComment;
     modSounds.Play_Click3();
 }
@@ -351,8 +347,7 @@ void FrmLPCharlie::imgBlue_Click()
     lblMenu(1)->SetCaption(QStringLiteral("Door Control"));
     lblMenu(2)->SetCaption(QStringLiteral("Power Control"));
     ShowMenuColumn(true);
-    for (int index = 0; index <= 2; ++index)
-        vb::SetVisible(*lblLoad(index), true);
+    loadPage_.Show();
     modSounds.Play_Click4();
 }
 
@@ -379,11 +374,9 @@ void FrmLPCharlie::lblMenu_MouseMove(int16_t index)
 void FrmLPCharlie::ShowDoorControl()
 {
     HidePanelControls();
-    for (int index = 0; index <= 3; ++index)
-        vb::SetVisible(*lblDoor(index), true);
     // The panel cannot reach the door, so whatever was asked last, the toggle offers to unlock it.
     lblDoorCheck->SetCaption(kLocked);
-    vb::SetVisible(*lblDoorCheck, true);
+    doorPage_.Show();
 }
 
 void FrmLPCharlie::lblDoorCheck_Click()
@@ -403,7 +396,7 @@ void FrmLPCharlie::lblDoorCheck_Click()
 
 void FrmLPCharlie::lblDoorCheck_MouseMove()
 {
-    lblDoorCheck->SetForeColor(power::kLabelHoverFore);
+    lblDoorCheck->SetForeColor(palette::kLabelHoverFore);
 }
 
 void FrmLPCharlie::StartDoorUnlock()
@@ -421,9 +414,7 @@ void FrmLPCharlie::StartDoorUnlock()
 void FrmLPCharlie::ShowPowerControl()
 {
     HidePanelControls();
-    for (int index = 0; index <= 2; ++index)
-        vb::SetVisible(*lblPower(index), true);
-    vb::SetVisible(*cbArea, true);
+    powerPage_.Show();
 }
 
 void FrmLPCharlie::ShowAreaValues(int area)
@@ -440,11 +431,8 @@ void FrmLPCharlie::cbArea_Click()
     if (area < 0)
         return;
     vb::SetVisible(*txtIniMsgBox, false);
-    for (int index : {3, 9, 5, 7, 11, 12, 13})
-        vb::SetVisible(*lblPower(index), true);
     ShowAreaValues(area);
-    for (int index : {4, 6, 8, 10})
-        vb::SetVisible(*lblPower(index), true);
+    areaSettings_.Show();
 }
 
 void FrmLPCharlie::lblPower_Click(int16_t index)
@@ -477,7 +465,7 @@ void FrmLPCharlie::lblPower_DblClick(int16_t index)
 void FrmLPCharlie::lblPower_MouseMove(int16_t index)
 {
     if (ChosenArea() != artilect::kWormLab && index >= 10 && index <= 13)
-        lblPower(index)->SetForeColor(power::kLabelHoverFore);
+        lblPower(index)->SetForeColor(palette::kLabelHoverFore);
 }
 
 void FrmLPCharlie::ToggleGrid(int area)

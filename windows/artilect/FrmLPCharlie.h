@@ -69,6 +69,15 @@ public:
     vb::VbTimer* tmDoorUnlockTimer;              // both logs, one step a tick
 
 private:
+    // The pages and their parts that show later, each listed once; leaving a page hides them all.
+    power::DeskPage& conversation_ = AddPage();
+    power::DeskPage& loadPage_ = AddPage();
+    power::DeskPage& doorPage_ = AddPage();
+    power::DeskPage& doorLog_ = AddPage();
+    power::DeskPage& powerPage_ = AddPage();     // the heading and the area list
+    power::DeskPage& areaSettings_ = AddPage();  // a chosen area's values and buttons
+    power::DeskPage& powerLog_ = AddPage();
+
     void OpenConversation();
     void CloseConversation();
     void AnswerCharlie(int16_t index);

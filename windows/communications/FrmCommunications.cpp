@@ -6,10 +6,13 @@
 #include "engine/ModSounds.h"
 #include "engine/ModTransition.h"
 #include "engine/ModWormhole.h"
+#include "engine/Palette.h"
+#include "windows/console/DeskConsole.h"
 #include "windows/frontend/FrontEndDialog.h"
 #include "platform/ErrorModes.h"
 #include "platform/KeyCodes.h"
 #include "platform/ProcessEnd.h"
+#include "platform/widgets/LabelSpec.h"
 #include "engine/communications/CameraStills.h"
 #include "engine/communications/CommCodes.h"
 #include "engine/communications/CommScan.h"
@@ -27,17 +30,12 @@
 
 namespace {
 
-// Colours, &HBBGGRR.
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kBlack = 0x000000;
-constexpr uint32_t kGreen = 0x00FF00;
-constexpr uint32_t kRed = 0x0000FF;
-constexpr uint32_t kLightRed = 0x8080FF;
-constexpr uint32_t kCyan = 0xFFFF00;
-constexpr uint32_t kMenuItem = 0xFF8080;           // #8080FF
-constexpr uint32_t kMenuItemUnderMouse = 0xFF0000;  // #0000FF
-constexpr uint32_t kEntryFrame = 0x000000;
-constexpr uint32_t kEntryPanel = 0x404040;
+using palette::kBlack;
+using palette::kCyan;
+using palette::kGreen;
+using palette::kLightRed;
+using palette::kRed;
+using palette::kWhite;
 
 const QString kConsoleFont = QStringLiteral("Lucida Console");
 
@@ -46,24 +44,56 @@ QString Name(const char* array, int index)
     return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
 }
 
-vb::VbLabel* Label(QWidget* form, const QString& name, QRect at, uint32_t foreColour,
+// A label of the panel in the console face on one line, named as the control it is: hidden until a menu shows
+// it, unless it is a part of the panel that is always there.
+vb::LabelSpec Text(const QString& name, const QRect& at, uint32_t fore, const QString& caption = {},
                    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop, double points = 11.25)
 {
-    auto* label = new vb::VbLabel(form);
-    label->setObjectName(name);
-    label->setGeometry(at);
-    label->setFont(frontend::GameFont(kConsoleFont, points));
-    label->SetForeColor(foreColour);
-    label->setAlignment(alignment);
+    vb::LabelSpec text = power::PageText(at, caption, fore);
+    text.name = name;
+    text.alignment = alignment;
+    text.font = frontend::GameFont(kConsoleFont, points);
+    text.wordWrap = false;
+    return text;
+}
+
+vb::LabelSpec Bold(vb::LabelSpec label)
+{
+    label.font.setWeight(QFont::Bold);
     return label;
 }
 
-// A plain coloured square or panel: its colour is all it shows.
-vb::VbLabel* Square(QWidget* form, const QString& name, QRect at, uint32_t colour)
+// A plain coloured square or panel: its colour is all it shows. The code entry's squares are always there.
+vb::LabelSpec Square(const QString& name, const QRect& at, uint32_t colour, bool visible = true)
 {
-    vb::VbLabel* square = Label(form, name, at, colour);
-    square->SetBackColor(colour);
+    vb::LabelSpec square = Text(name, at, colour);
+    square.back = colour;
+    square.visible = visible;
     return square;
+}
+
+// Bold red on black, centred: the code entry's button, and the place the entered coordinates name on the map.
+vb::LabelSpec RedOnBlack(const QString& name, const QRect& at, const QString& caption)
+{
+    vb::LabelSpec label = Bold(Text(name, at, kRed, caption, Qt::AlignCenter));
+    label.back = kBlack;
+    return label;
+}
+
+vb::LabelSpec TryButton()
+{
+    vb::LabelSpec button =
+        RedOnBlack(QStringLiteral("lblTryCode"), QRect(88, 432, 174, 15), QStringLiteral("ENTER COORDINATES"));
+    button.cursor = Qt::PointingHandCursor;
+    return button;
+}
+
+// The destination's and the logs' text, over the content area.
+vb::LabelSpec DestinationText()
+{
+    vb::LabelSpec text = Text(QStringLiteral("lblDestination"), QRect(304, 132, 541, 313), kWhite);
+    text.wordWrap = true;
+    return text;
 }
 
 void Show(QWidget* control, bool visible = true)
@@ -128,16 +158,17 @@ QString PlanetReport()
 }  // namespace
 
 FrmCommunications::FrmCommunications()
-    : lblTryCode(Label(this, QStringLiteral("lblTryCode"), QRect(88, 432, 174, 15), kRed, Qt::AlignCenter)),
+    : lblTryCode(vb::MakeLabel(this, TryButton())),
       imgRed(new vb::VbImage(this)),
       imgBlue(new vb::VbImage(this)),
       imgGreen(new vb::VbImage(this)),
       imgLeft(new vb::VbImage(this)),
       imgRight(new vb::VbImage(this)),
-      lblDestination(Label(this, QStringLiteral("lblDestination"), QRect(304, 132, 541, 313), kWhite)),
-      lblCorrectCoord(
-          Label(this, QStringLiteral("lblCorrectCoord"), QRect(444, 328, 253, 17), kRed, Qt::AlignCenter)),
-      lblMessages(Label(this, QStringLiteral("lblMessages"), QRect(320, 440, 509, 17), kCyan, Qt::AlignCenter, 9.75)),
+      lblDestination(vb::MakeLabel(this, DestinationText())),
+      lblCorrectCoord(vb::MakeLabel(this, RedOnBlack(QStringLiteral("lblCorrectCoord"), QRect(444, 328, 253, 17),
+                                                     QStringLiteral("{1030} Energy Storage Room")))),
+      lblMessages(vb::MakeLabel(this, Text(QStringLiteral("lblMessages"), QRect(320, 440, 509, 17), kCyan,
+                                           QStringLiteral("0% of target"), Qt::AlignCenter, 9.75))),
       txtBootPanel(new QPlainTextEdit(this)),
       tmrConfusion(new vb::VbTimer(this, QStringLiteral("frmCommunications.tmrConfusion"), 80)),
       tmrCamera(new vb::VbTimer(this, QStringLiteral("frmCommunications.tmrCamera"), 1000))
@@ -149,21 +180,18 @@ FrmCommunications::FrmCommunications()
     vb::SetBackColor(*this, kBlack);
     setMouseTracking(true);  // Form_MouseMove: the hover colours go back over the bare picture
 
-    // Behind everything else: the entry panel's frame and face, and the palette's shadows.
-    lblSecurity(4) = Square(this, Name("lblSecurity", 4), QRect(60, 208, 221, 85), kEntryFrame);
-    lblSecurity(3) = Square(this, Name("lblSecurity", 3), QRect(64, 212, 217, 85), kEntryPanel);
-    struct Shadow {
-        int index;
-        int palette;  // the square it lies under
-        uint32_t colour;
-    };
+    // Behind everything else: the entry panel's frame and face, and the palette's shades, each under its colour.
+    power::MakeLabels(this, {
+        {lblSecurity(4), Square(Name("lblSecurity", 4), QRect(60, 208, 221, 85), kBlack)},
+        {lblSecurity(3), Square(Name("lblSecurity", 3), QRect(64, 212, 217, 85), palette::kCodePanel)},
+    });
     static constexpr QPoint kPaletteAt[] = {{100, 328}, {152, 328}, {204, 328}, {100, 368}, {204, 368}, {152, 368}};
-    static constexpr Shadow kShadows[] = {{5, 0, 0x000080}, {6, 1, 0x008080}, {7, 2, 0x800000},
-                                          {8, 3, 0x008000}, {9, 4, 0x404040}, {0, 5, 0x004080}};
-    for (const Shadow& shadow : kShadows) {
-        const QPoint at = kPaletteAt[shadow.palette] + QPoint(4, 4);
-        lblSecurity(shadow.index) =
-            Square(this, Name("lblSecurity", shadow.index), QRect(at, QSize(29, 25)), shadow.colour);
+    static constexpr int kShadeLabel[] = {5, 6, 7, 8, 9, 0};  // lblSecurity(n) under palette square 0, 1 ...
+    for (size_t square = 0; square < std::size(kShadeLabel); ++square) {
+        const int index = kShadeLabel[square];
+        lblSecurity(index) = vb::MakeLabel(this, Square(Name("lblSecurity", index),
+                                                        QRect(kPaletteAt[square] + QPoint(4, 4), QSize(29, 25)),
+                                                        palette::kPaletteShades.at(square)));
     }
     // The orange connectors between the code blocks, behind the blocks.
     SecureLine(0) = Line(this, 80, 228, 256, 228, comm::kOrange);
@@ -173,12 +201,13 @@ FrmCommunications::FrmCommunications()
     static constexpr QPoint kBlockAt[] = {{68, 216},  {100, 216}, {208, 216}, {240, 216}, {68, 256},
                                           {100, 256}, {208, 256}, {240, 256}, {156, 236}};
     for (int index = 0; index <= 8; ++index)
-        lblSecureBlock(index) =
-            Square(this, Name("lblSecureBlock", index), QRect(kBlockAt[index], QSize(29, 25)), comm::kEmptyBlock);
+        lblSecureBlock(index) = vb::MakeLabel(
+            this, Square(Name("lblSecureBlock", index), QRect(kBlockAt[index], QSize(29, 25)), comm::kEmptyBlock));
     for (int index = 0; index <= 5; ++index) {
-        vb::VbLabel* square = Square(this, Name("lblColorBlock", index), QRect(kPaletteAt[index], QSize(29, 25)),
-                                     comm::kPalette.at(static_cast<size_t>(index)));
-        square->setCursor(Qt::PointingHandCursor);
+        vb::LabelSpec colour = Square(Name("lblColorBlock", index), QRect(kPaletteAt[index], QSize(29, 25)),
+                                      comm::kPalette.at(static_cast<size_t>(index)));
+        colour.cursor = Qt::PointingHandCursor;
+        vb::VbLabel* square = vb::MakeLabel(this, colour);
         connect(square, &vb::VbLabel::Click, this,
                 vb::Guarded(QStringLiteral("frmCommunications.lblColorBlock_Click"),
                             [this, index] { lblColorBlock_Click(static_cast<int16_t>(index)); }));
@@ -188,29 +217,33 @@ FrmCommunications::FrmCommunications()
         lblColorBlock(index) = square;
     }
 
-    // The menu column.
-    static const char* const kMenuNames[] = {"Control System Menu", "Communications Menu", "Extended Log Menu"};
-    for (int index = 0; index <= 2; ++index) {
-        vb::VbLabel* title =
-            Label(this, Name("lblMenuName", index), QRect(56, 56, 221, 17), kGreen, Qt::AlignHCenter | Qt::AlignTop);
-        QFont underlined = title->font();
-        underlined.setUnderline(true);
-        title->setFont(underlined);
-        title->SetCaption(QLatin1String(kMenuNames[index]));
-        Show(title, false);
-        lblMenuName(index) = title;
-    }
-    for (int index : {0, 1}) {
-        vb::VbLabel* item = Label(this, Name("lblMenu", index), QRect(60, 96 + 32 * index, 221, 17), kWhite,
+    // The menu column: one title for each menu, two items and the map.
+    const auto menuName = [](int index, const QString& caption) {
+        vb::LabelSpec name = Text(Name("lblMenuName", index), QRect(56, 56, 221, 17), kGreen, caption,
                                   Qt::AlignHCenter | Qt::AlignTop);
-        item->SetBackColor(kMenuItem);
-        Show(item, false);
-        lblMenu(index) = item;
-    }
-    lblMenu(3) = Label(this, Name("lblMenu", 3), QRect(60, 176, 221, 17), kRed, Qt::AlignHCenter | Qt::AlignTop);
-    lblMenu(3)->SetCaption(QStringLiteral("Coordinate Map"));
+        name.font.setUnderline(true);
+        return name;
+    };
+    const auto menuItem = [](int index) {
+        vb::LabelSpec item = Text(Name("lblMenu", index), QRect(60, 96 + 32 * index, 221, 17), kWhite, {},
+                                  Qt::AlignHCenter | Qt::AlignTop);
+        item.back = palette::kButtonRestBack;
+        item.cursor = Qt::PointingHandCursor;
+        return item;
+    };
+    vb::LabelSpec map = Text(Name("lblMenu", 3), QRect(60, 176, 221, 17), kRed, QStringLiteral("Coordinate Map"),
+                             Qt::AlignHCenter | Qt::AlignTop);
+    map.cursor = Qt::PointingHandCursor;
+    map.visible = true;
+    power::MakeLabels(this, {
+        {lblMenuName(0), menuName(0, QStringLiteral("Control System Menu"))},
+        {lblMenuName(1), menuName(1, QStringLiteral("Communications Menu"))},
+        {lblMenuName(2), menuName(2, QStringLiteral("Extended Log Menu"))},
+        {lblMenu(0), menuItem(0)},
+        {lblMenu(1), menuItem(1)},
+        {lblMenu(3), map},
+    });
     for (int index : {0, 1, 3}) {
-        lblMenu(index)->setCursor(Qt::PointingHandCursor);
         connect(lblMenu(index), &vb::VbLabel::Click, this,
                 vb::Guarded(QStringLiteral("frmCommunications.lblMenu_Click"),
                             [this, index] { lblMenu_Click(static_cast<int16_t>(index)); }));
@@ -223,15 +256,6 @@ FrmCommunications::FrmCommunications()
     BorderLine(2) = Line(this, 860, 48, 860, 460, kGreen);
     BorderLine(3) = Line(this, 288, 276, 860, 276, kGreen);
 
-    lblTryCode->SetCaption(QStringLiteral("ENTER COORDINATES"));
-    lblTryCode->SetBackColor(kBlack);
-    {
-        QFont bold = lblTryCode->font();
-        bold.setWeight(QFont::Bold);
-        lblTryCode->setFont(bold);
-    }
-    lblTryCode->setCursor(Qt::PointingHandCursor);
-    Show(lblTryCode, false);
     connect(lblTryCode, &vb::VbLabel::Click, this,
             vb::Guarded(QStringLiteral("frmCommunications.lblTryCode_Click"), [this] { lblTryCode_Click(); }));
     connect(lblTryCode, &vb::VbLabel::MouseMove, this,
@@ -261,24 +285,19 @@ FrmCommunications::FrmCommunications()
                 vb::Guarded(QLatin1String(spot.handler), [this, click = spot.click] { (this->*click)(); }));
     }
 
-    // The content area.
-    lblComm(0) = Label(this, Name("lblComm", 0), QRect(296, 60, 401, 17), kWhite);
-    lblComm(1) = Label(this, Name("lblComm", 1), QRect(708, 60, 141, 17), kWhite, Qt::AlignRight | Qt::AlignTop);
-    lblComm(1)->SetCaption(QStringLiteral("Build 16.19.230"));
-    lblGrid(0) = Label(this, Name("lblGrid", 0), QRect(436, 92, 281, 25), kWhite, Qt::AlignHCenter | Qt::AlignTop,
-                       15.75);
-    lblDestination->setWordWrap(true);
-    lblCorrectCoord->SetCaption(QStringLiteral("{1030} Energy Storage Room"));
-    lblCorrectCoord->SetBackColor(kBlack);
-    {
-        QFont bold = lblCorrectCoord->font();
-        bold.setWeight(QFont::Bold);
-        lblCorrectCoord->setFont(bold);
-    }
+    // The content area, hidden until a menu item shows its part.
+    power::MakeLabels(this, {
+        {lblComm(0), Text(Name("lblComm", 0), QRect(296, 60, 401, 17), kWhite)},
+        {lblComm(1), Text(Name("lblComm", 1), QRect(708, 60, 141, 17), kWhite,
+                          QStringLiteral("Build 16.19.230"), Qt::AlignRight | Qt::AlignTop)},
+        {lblGrid(0), Text(Name("lblGrid", 0), QRect(436, 92, 281, 25), kWhite, {},
+                          Qt::AlignHCenter | Qt::AlignTop, 15.75)},
+    });
     for (int index = 0; index <= 9; ++index) {
-        vb::VbLabel* item = Label(this, Name("lblPowerItem", index),
-                                  QRect(index < 5 ? 304 : 592, 132 + 28 * (index % 5), 253, 17), kWhite);
-        item->SetBackColor(comm::kPowerItemColour);
+        vb::LabelSpec powerItem = Text(Name("lblPowerItem", index),
+                                       QRect(index < 5 ? 304 : 592, 132 + 28 * (index % 5), 253, 17), kWhite);
+        powerItem.back = comm::kPowerItemColour;
+        vb::VbLabel* item = vb::MakeLabel(this, powerItem);
         connect(item, &vb::VbLabel::Click, this,
                 vb::Guarded(QStringLiteral("frmCommunications.lblPowerItem_Click"),
                             [this, index] { lblPowerItem_Click(static_cast<int16_t>(index)); }));
@@ -290,10 +309,12 @@ FrmCommunications::FrmCommunications()
     for (int index = 0; index <= 47; ++index) {
         const int left = 320 + 32 * (index % 16);
         const int row = 52 * (index / 16);
-        lblShift1(index) =
-            Square(this, Name("lblShift1", index), QRect(left, 296 + row, 29, 9), comm::kShiftCellColour);
-        lblShift2(index) =
-            Square(this, Name("lblShift2", index), QRect(left, 316 + row, 29, 9), comm::kShiftCellColour);
+        power::MakeLabels(this, {
+            {lblShift1(index),
+             Square(Name("lblShift1", index), QRect(left, 296 + row, 29, 9), comm::kShiftCellColour, false)},
+            {lblShift2(index),
+             Square(Name("lblShift2", index), QRect(left, 316 + row, 29, 9), comm::kShiftCellColour, false)},
+        });
         connect(lblShift1(index), &vb::VbLabel::Click, this,
                 vb::Guarded(QStringLiteral("frmCommunications.lblShift1_Click"),
                             [this, index] { lblShift1_Click(static_cast<int16_t>(index)); }));
@@ -301,7 +322,6 @@ FrmCommunications::FrmCommunications()
                 vb::Guarded(QStringLiteral("frmCommunications.lblShift2_Click"),
                             [this, index] { lblShift2_Click(static_cast<int16_t>(index)); }));
     }
-    lblMessages->SetCaption(QStringLiteral("0% of target"));
     connect(lblMessages, &vb::VbLabel::Click, this,
             vb::Guarded(QStringLiteral("frmCommunications.lblMessages_Click"), [this] { lblMessages_Click(); }));
     tmrConfusion->SetHandler([this] { tmrConfusion_Timer(); });
@@ -318,17 +338,7 @@ FrmCommunications::FrmCommunications()
         colours.setColor(QPalette::Text, Qt::white);
         txtBootPanel->setPalette(colours);
     }
-    for (QWidget* hidden : {static_cast<QWidget*>(lblComm(0)), static_cast<QWidget*>(lblComm(1)),
-                            static_cast<QWidget*>(lblGrid(0)), static_cast<QWidget*>(lblDestination),
-                            static_cast<QWidget*>(lblCorrectCoord), static_cast<QWidget*>(lblMessages),
-                            static_cast<QWidget*>(txtBootPanel)})
-        Show(hidden, false);
-    for (vb::VbLabel* item : lblPowerItem)
-        Show(item, false);
-    for (int index = 0; index <= 47; ++index) {
-        Show(lblShift1(index), false);
-        Show(lblShift2(index), false);
-    }
+    vb::SetVisible(*txtBootPanel, false);
 
     // The camera column.
     for (int index = 0; index <= 2; ++index) {
@@ -337,10 +347,10 @@ FrmCommunications::FrmCommunications()
         camera->setGeometry(876, 60 + 136 * index, 130, 97);
         camera->setProperty("Tag", QStringLiteral("1"));
         imgCamera(index) = camera;
-        vb::VbLabel* caption = Label(this, Name("lblCamera", index), QRect(880, 160 + 136 * index, 125, 17), kCyan,
-                                     Qt::AlignHCenter | Qt::AlignTop, 9.75);
-        caption->SetCaption(QStringLiteral("Camera %1").arg(index + 1));
-        lblCamera(index) = caption;
+        vb::LabelSpec caption = Text(Name("lblCamera", index), QRect(880, 160 + 136 * index, 125, 17), kCyan,
+                                     QStringLiteral("Camera %1").arg(index + 1), Qt::AlignHCenter | Qt::AlignTop, 9.75);
+        caption.visible = true;
+        lblCamera(index) = vb::MakeLabel(this, caption);
     }
 
     // In front: the code blocks and the palette over the panel and the shadows; the hot spots over everything.
@@ -536,23 +546,23 @@ void FrmCommunications::ShowCoordinateLogs()
 void FrmCommunications::lblMenu_MouseMove(int16_t index)
 {
     vb::VbLabel* item = lblMenu(index);
-    if (BackColorOf(*item) == kMenuItemUnderMouse)
+    if (BackColorOf(*item) == palette::kButtonHoverBack)
         return;
     modSounds.Play_Broom();
     // "Coordinate Map" shows no background, but takes the colour all the same; nothing gives it back.
     if (index == 3) {
         QPalette colours = item->palette();
-        colours.setColor(QPalette::Window, vb::ColorFromBgr(kMenuItemUnderMouse));
+        colours.setColor(QPalette::Window, vb::ColorFromBgr(palette::kButtonHoverBack));
         item->setPalette(colours);
     } else {
-        item->SetBackColor(kMenuItemUnderMouse);
+        item->SetBackColor(palette::kButtonHoverBack);
     }
 }
 
 void FrmCommunications::Form_MouseMove()
 {
-    lblMenu(0)->SetBackColor(kMenuItem);
-    lblMenu(1)->SetBackColor(kMenuItem);
+    lblMenu(0)->SetBackColor(palette::kButtonRestBack);
+    lblMenu(1)->SetBackColor(palette::kButtonRestBack);
     lblTryCode->SetForeColor(kRed);
     if (vb::IsVisible(*lblPowerItem(0))) {
         for (int index = 0; index <= 9; ++index) {

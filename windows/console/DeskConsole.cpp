@@ -25,7 +25,7 @@ DeskShape::DeskShape(QWidget* parent, const QString& caption) : vb::VbShape(pare
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
     setMouseTracking(true);
     SetFilled(true);
-    SetFillColor(kButtonRestBack);
+    SetFillColor(palette::kButtonRestBack);
 }
 
 void DeskShape::paintEvent(QPaintEvent* event)
@@ -80,22 +80,28 @@ void FitToWholeLines(QPlainTextEdit& box)
     box.resize(box.width(), chrome + qCeil(lines * line));
 }
 
-vb::VbLabel* PageLabel(QWidget* console, const QRect& at, const QString& caption, uint32_t fore)
+vb::LabelSpec PageText(const QRect& at, const QString& caption, uint32_t fore)
 {
-    auto* label = new vb::VbLabel(console, caption);
-    label->setGeometry(at);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->SetForeColor(fore);
-    vb::SetVisible(*label, false);
-    return label;
+    vb::LabelSpec text;
+    text.at = at;
+    text.caption = caption;
+    text.fore = fore;
+    text.wordWrap = true;
+    text.visible = false;
+    return text;
 }
 
-vb::VbLabel* PageButton(QWidget* console, const QRect& at, const QString& caption)
+vb::LabelSpec PageButton(const QRect& at, const QString& caption)
 {
-    vb::VbLabel* label = PageLabel(console, at, caption, kLabelRestFore);
-    label->setCursor(Qt::PointingHandCursor);
-    return label;
+    vb::LabelSpec button = PageText(at, caption, palette::kLabelRestFore);
+    button.cursor = Qt::PointingHandCursor;
+    return button;
+}
+
+void MakeLabels(QWidget* console, std::initializer_list<LabelRow> rows)
+{
+    for (const LabelRow& row : rows)
+        row.label = vb::MakeLabel(console, row.spec);
 }
 
 // Ends in pixels; a line is placed in twips.
@@ -103,16 +109,30 @@ vb::VbLine* PageLine(QWidget* console, int x1, int y1, int x2, int y2)
 {
     auto* line = new vb::VbLine(console, vb::PixelsToTwips(x1), vb::PixelsToTwips(y1), vb::PixelsToTwips(x2),
                                 vb::PixelsToTwips(y2));
-    line->SetBorderColor(kPageText);
+    line->SetBorderColor(palette::kPageText);
     vb::SetVisible(*line, false);
     return line;
 }
 
-namespace {
+DeskPage& DeskPage::operator<<(QWidget* control)
+{
+    controls_.push_back(control);
+    return *this;
+}
 
-const QColor kBlueDisc(60, 90, 230);
-const QColor kGreenDisc(40, 220, 60);
-const QColor kRedDisc(230, 40, 40);
+void DeskPage::Show() const
+{
+    for (QWidget* control : controls_)
+        vb::SetVisible(*control, true);
+}
+
+void DeskPage::Hide() const
+{
+    for (QWidget* control : controls_)
+        vb::SetVisible(*control, false);
+}
+
+namespace {
 
 // A round button's picture: a disc of its colour with a dark rim, transparent around it. Each is drawn once: a
 // console built again after its close box takes the same pictures.
@@ -137,9 +157,9 @@ struct RoundButtonLook {
     QRect at;
     QColor colour;
 };
-const RoundButtonLook kBlueButton{kDeskBlueButton, kBlueDisc};
-const RoundButtonLook kGreenButton{kDeskGreenButton, kGreenDisc};
-const RoundButtonLook kRedButton{kDeskRedButton, kRedDisc};
+const RoundButtonLook kBlueButton{kDeskBlueButton, vb::ColorFromBgr(palette::kBlueRoundButton)};
+const RoundButtonLook kGreenButton{kDeskGreenButton, vb::ColorFromBgr(palette::kGreenRoundButton)};
+const RoundButtonLook kRedButton{kDeskRedButton, vb::ColorFromBgr(palette::kRedRoundButton)};
 
 vb::VbImage* RoundButton(QWidget* console, const RoundButtonLook& look)
 {
@@ -169,7 +189,18 @@ DeskConsole::DeskConsole(const QString& name, const QString& title, bool closeBo
     setFixedSize(kDeskPanelSize);
     setMouseTracking(true);
     setAutoFillBackground(true);
-    vb::SetBackColor(*this, 0x000000);
+    vb::SetBackColor(*this, palette::kBlack);
+}
+
+DeskPage& DeskConsole::AddPage()
+{
+    return pages_.emplace_back();
+}
+
+void DeskConsole::HideAllPages()
+{
+    for (const DeskPage& page : pages_)
+        page.Hide();
 }
 
 void DeskConsole::Form_Load()
@@ -199,18 +230,18 @@ uint32_t DeskConsole::BackColor(const vb::VbLabel& label)
 
 void DeskConsole::HoverWithSound(vb::VbLabel& label)
 {
-    if (BackColor(label) == kButtonHoverBack)
+    if (BackColor(label) == palette::kButtonHoverBack)
         return;
     modSounds.Play_Broom();
-    label.SetBackColor(kButtonHoverBack);
+    label.SetBackColor(palette::kButtonHoverBack);
 }
 
 void DeskConsole::HoverWithSound(DeskShape& shape)
 {
-    if (shape.FillColor() == kButtonHoverBack)
+    if (shape.FillColor() == palette::kButtonHoverBack)
         return;
     modSounds.Play_Broom();
-    shape.SetFillColor(kButtonHoverBack);
+    shape.SetFillColor(palette::kButtonHoverBack);
 }
 
 void DeskConsole::RunKeyDown(int16_t keyCode, int16_t shift)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/Palette.h"
+#include "platform/VbArray.h"
 #include "platform/widgets/Controls.h"
+#include "platform/widgets/LabelSpec.h"
 #include "platform/widgets/VbForm.h"
 #include "platform/widgets/VbImage.h"
 #include "platform/widgets/VbLine.h"
@@ -14,6 +17,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <deque>
+#include <initializer_list>
+#include <vector>
 
 namespace power {
 
@@ -24,13 +30,6 @@ inline constexpr QRect kDeskGreenButton{688, 368, 57, 53};
 inline constexpr QRect kDeskBlueButton{744, 368, 57, 53};
 inline constexpr QRect kDeskRedButton{800, 368, 57, 53};
 inline constexpr const char* kDeskPanelPicture = "panels\\deskpanel.CRJ";
-
-// The colours of the consoles' hover feedback (&HBBGGRR).
-inline constexpr uint32_t kButtonRestBack = 0xFF8080;    // a selector or button at rest
-inline constexpr uint32_t kButtonHoverBack = 0xFF0000;   // under the pointer, or selected
-inline constexpr uint32_t kLabelRestFore = 0x0000FF;     // a label button's text at rest (255)
-inline constexpr uint32_t kLabelHoverFore = 0x8080FF;    // under the pointer
-inline constexpr uint32_t kPageText = 0x00FF00;          // the consoles write green on the dark desk screen
 
 // Draws the three round buttons as the desk shows them, for a desk whose buttons are only hot spots.
 void PaintRoundButtons(QPainter& painter);
@@ -43,11 +42,41 @@ QFont ConsoleFont(double points = 11.25, bool bold = false);
 // whole lines from its top, never a line cut through at its bottom edge.
 void FitToWholeLines(QPlainTextEdit& box);
 
-// The controls of a console's pages, hidden until their page opens; geometry in pixels. A text label (word
-// wrapped, from the top left), a label that is a button (red text that lights up under the pointer), and a line.
-vb::VbLabel* PageLabel(QWidget* console, const QRect& at, const QString& caption = {}, uint32_t fore = kPageText);
-vb::VbLabel* PageButton(QWidget* console, const QRect& at, const QString& caption = {});
+// The labels of a console's pages, as rows of the console's table: hidden until their page opens, geometry in
+// pixels. A text (word wrapped, from the top left, green unless told), and a label that is a button (red text that
+// lights up under the pointer, which becomes a hand over it).
+vb::LabelSpec PageText(const QRect& at, const QString& caption = {}, uint32_t fore = palette::kPageText);
+vb::LabelSpec PageButton(const QRect& at, const QString& caption = {});
+// A row of a console's table of labels: the member the label is made for, and the label.
+struct LabelRow {
+    vb::VbLabel*& label;
+    vb::LabelSpec spec;
+};
+// Makes the labels of a table in its order: of two overlapping controls, the one made later lies on top.
+void MakeLabels(QWidget* console, std::initializer_list<LabelRow> rows);
+
+// A line of a page, hidden until its page opens; ends in pixels.
 vb::VbLine* PageLine(QWidget* console, int x1, int y1, int x2, int y2);
+
+// The controls of a page of a console, or of a part of a page that shows later (a result line, a log), listed
+// once in the console's constructor: the page's opening shows them, and leaving the page hides every page.
+class DeskPage {
+public:
+    DeskPage& operator<<(QWidget* control);
+    template <typename Control>
+    DeskPage& operator<<(const vb::VbArray<Control*>& controls)
+    {
+        for (Control* control : controls)
+            *this << control;
+        return *this;
+    }
+
+    void Show() const;
+    void Hide() const;
+
+private:
+    std::vector<QWidget*> controls_;
+};
 
 // A shape on a console that takes the mouse: the selectors and multiplier buttons. Its fill is its back colour;
 // its caption, when it has one, names what it does.
@@ -91,8 +120,8 @@ public:
     virtual void Form_KeyDown(int16_t keyCode, int16_t shift);
     // The pointer over the bare desk: the console puts its hover colours back to rest.
     virtual void Form_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y);
-    // Hides every control of every page.
-    virtual void HidePanelControls() {}
+    // Hides every control of every page; a console with more to stop extends this.
+    virtual void HidePanelControls() { HideAllPages(); }
 
     // The title bar the desk panels of the base carry.
     static QString DeskPanelTitle() { return QStringLiteral("Click the X to close the panel >>>>"); }
@@ -110,6 +139,10 @@ public:
     static void HoverWithSound(DeskShape& shape);
 
 protected:
+    // A new page of the console, filled once its controls are made; pages are hidden in the order they were added.
+    DeskPage& AddPage();
+    void HideAllPages();
+
     void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -119,6 +152,7 @@ protected:
 private:
     void RunKeyDown(int16_t keyCode, int16_t shift);
     bool closeBoxUnloads_;
+    std::deque<DeskPage> pages_;  // a deque keeps every page where it is as pages are added
 };
 
 }  // namespace power

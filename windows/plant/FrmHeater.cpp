@@ -12,8 +12,8 @@
 namespace {
 
 using power::PageButton;
-using power::PageLabel;
 using power::PageLine;
+using power::PageText;
 
 constexpr int16_t kKeyF6 = 117;
 
@@ -91,6 +91,15 @@ power::DeskShape* PageShape(QWidget* form, const QRect& at, const QString& capti
     return shape;
 }
 
+// The warning page's button: black on a console button's colour, lighting up under the pointer.
+vb::LabelSpec ErrorButton(const QRect& at, const QString& caption)
+{
+    vb::LabelSpec button = PageText(at, caption, palette::kBlack);
+    button.back = palette::kButtonRestBack;
+    button.alignment = Qt::AlignCenter;
+    return button;
+}
+
 QComboBox* PagePipeList(QWidget* form, int left, int top)
 {
     auto* list = new QComboBox(form);
@@ -110,61 +119,62 @@ constexpr int RowTop(int row) { return 150 + 25 * row; }  // row 0 "Programmed D
 
 FrmHeater::FrmHeater()
     : DeskConsole(QStringLiteral("frmHeater"), DeskPanelTitle(), /*closeBoxUnloads=*/true),
-      PowerLine(PageLine(this, kLeft, 140, kLeft + kWidth, 140)),
-      lblPowerCheck(PageButton(this, {kValueLeft, RowTop(0), 120, 20})),
-      lblFrequency(PageLabel(this, {kValueLeft, RowTop(1), 100, 20})),
-      lblPort(PageLabel(this, {kValueLeft, RowTop(2), 100, 20})),
-      lblPowerDrainLevel(PageLabel(this, {kValueLeft, RowTop(3), 100, 20})),
-      lblSurgePeak(PageLabel(this, {kValueLeft, RowTop(4), 100, 20})),
-      lblVariance(PageLabel(this, {kValueLeft, RowTop(5), 100, 20})),
-      lblOverride(PageLabel(this, {kValueLeft, RowTop(6), 120, 20})),
-      shpPowerDrain(PageShape(this, {kValueLeft + 110, RowTop(3), 18, 18})),
-      shpSurge(PageShape(this, {kValueLeft + 110, RowTop(4), 18, 18})),
-      shpVariance(PageShape(this, {kValueLeft + 110, RowTop(5), 18, 18})),
-      shp2x(PageShape(this, {kValueLeft + 170, RowTop(3), 60, 20}, QStringLiteral("x2"))),
-      shp5x(PageShape(this, {kValueLeft + 170, RowTop(4), 60, 20}, QStringLiteral("x5"))),
-      shpHalfx(PageShape(this, {kValueLeft + 170, RowTop(5), 60, 20}, QStringLiteral("x0.5"))),
-      lblEngage(PageButton(this, {kValueLeft, RowTop(7) + 5, 120, 20}, QStringLiteral("ENGAGE"))),
-      // Left of the round buttons, which share the bottom row.
-      lblStatus(PageLabel(this, {kLeft, RowTop(8) + 10, power::kDeskGreenButton.left() - 8 - kLeft, 70})),
-      lblWarning(PageLabel(this, {kLeft, 25, kWidth, 290}, WarningReport())),
-      lblEngagePipes(PageButton(this, {kLeft, 330, 100, 20}, QStringLiteral("ENGAGE")))
+      PowerLine(PageLine(this, kLeft, 140, kLeft + kWidth, 140))
 {
     setFont(power::ConsoleFont(10));
-
-    const char* const powerCaptions[] = {
-        "Energy Storage Room: Power Settings",
-        "Build 63.1170",
-        "These settings specify the type of power delivered by the zero-point energy plant. Use with caution: "
-        "incorrect settings may damage the plant.",
-        "Programmed Default:", "Frequency:", "Port:", "Power Drain Level:", "Surge Peak:", "Acceptable Variance:",
-        "Safety Override:"};
-    lblPower(0) = PageLabel(this, {kLeft, 25, kWidth, 20}, QString::fromLatin1(powerCaptions[0]));
-    lblPower(1) = PageLabel(this, {kLeft, 50, kWidth, 20}, QString::fromLatin1(powerCaptions[1]));
-    lblPower(2) = PageLabel(this, {kLeft, 75, kWidth, 60}, QString::fromLatin1(powerCaptions[2]));
-    for (int row = 0; row <= 6; ++row)
-        lblPower(3 + row) = PageLabel(this, {kLeft, RowTop(row), 220, 20}, QString::fromLatin1(powerCaptions[3 + row]));
-
-    lblMenu(0) = PageLabel(this, {kLeft, 325, kWidth, 40},
-                           QStringLiteral("There has been an error and the menu system could not be loaded. Please "
-                                          "contact maintenance personnel for assistance."));
-    lblMenu(1) = PageLabel(this, {kLeft, 375, 130, 20}, QStringLiteral("Error #2158"), 0x000000);
-    lblMenu(1)->SetBackColor(power::kButtonRestBack);
-    lblMenu(1)->setAlignment(Qt::AlignCenter);
-
-    // Pipe page: each row reads from the right, list 4 holding the first token, the "<" at its left end.
-    lblPipes(0) = PageLabel(this, {kLeft, 25, kWidth, 20}, QStringLiteral("Energy Storage Room: Pipe Settings"));
-    lblPipes(1) = PageLabel(this, {kLeft, 50, kWidth, 20}, QStringLiteral("Build 63.1170"));
-    lblPipes(2) = PageLabel(this, {kLeft, 75, kWidth, 45}, PipeDescription());
-    lblPipes(5) = PageLabel(this, {kLeft, 135, kWidth, 20},
-                            QStringLiteral("Cooling System (piping heat out of the base)"));
-    lblPipes(3) = PageLabel(this, {kLeft, 165, 120, 20}, QStringLiteral("Pipe Route:"));
-    lblPipes(8) = PageLabel(this, {kLeft + 130, 167, 20, 20}, QStringLiteral("<"));
-    lblPipes(6) = PageLabel(this, {kLeft, 225, kWidth, 20},
-                            QStringLiteral("Atmosphere System (air circulation control)"));
-    lblPipes(7) = PageLabel(this, {kLeft, 255, 120, 20}, QStringLiteral("Pipe Route:"));
-    lblPipes(9) = PageLabel(this, {kLeft + 130, 257, 20, 20}, QStringLiteral("<"));
-    lblPipes(4) = PageLabel(this, {kLeft + 120, 330, power::kDeskGreenButton.left() - 8 - kLeft - 120, 40});
+    // Left of the round buttons, which share the bottom row.
+    constexpr int kRightOfTheButtons = power::kDeskGreenButton.left() - 8;
+    power::MakeLabels(this, {
+        {lblPowerCheck, PageButton({kValueLeft, RowTop(0), 120, 20})},
+        {lblFrequency, PageText({kValueLeft, RowTop(1), 100, 20})},
+        {lblPort, PageText({kValueLeft, RowTop(2), 100, 20})},
+        {lblPowerDrainLevel, PageText({kValueLeft, RowTop(3), 100, 20})},
+        {lblSurgePeak, PageText({kValueLeft, RowTop(4), 100, 20})},
+        {lblVariance, PageText({kValueLeft, RowTop(5), 100, 20})},
+        {lblOverride, PageText({kValueLeft, RowTop(6), 120, 20})},
+    });
+    shpPowerDrain = PageShape(this, {kValueLeft + 110, RowTop(3), 18, 18});
+    shpSurge = PageShape(this, {kValueLeft + 110, RowTop(4), 18, 18});
+    shpVariance = PageShape(this, {kValueLeft + 110, RowTop(5), 18, 18});
+    shp2x = PageShape(this, {kValueLeft + 170, RowTop(3), 60, 20}, QStringLiteral("x2"));
+    shp5x = PageShape(this, {kValueLeft + 170, RowTop(4), 60, 20}, QStringLiteral("x5"));
+    shpHalfx = PageShape(this, {kValueLeft + 170, RowTop(5), 60, 20}, QStringLiteral("x0.5"));
+    power::MakeLabels(this, {
+        {lblEngage, PageButton({kValueLeft, RowTop(7) + 5, 120, 20}, QStringLiteral("ENGAGE"))},
+        {lblStatus, PageText({kLeft, RowTop(8) + 10, kRightOfTheButtons - kLeft, 70})},
+        {lblWarning, PageText({kLeft, 25, kWidth, 290}, WarningReport())},
+        {lblEngagePipes, PageButton({kLeft, 330, 100, 20}, QStringLiteral("ENGAGE"))},
+        {lblPower(0), PageText({kLeft, 25, kWidth, 20}, QStringLiteral("Energy Storage Room: Power Settings"))},
+        {lblPower(1), PageText({kLeft, 50, kWidth, 20}, QStringLiteral("Build 63.1170"))},
+        {lblPower(2), PageText({kLeft, 75, kWidth, 60},
+                               QStringLiteral("These settings specify the type of power delivered by the zero-point "
+                                              "energy plant. Use with caution: incorrect settings may damage the "
+                                              "plant."))},
+        {lblPower(3), PageText({kLeft, RowTop(0), 220, 20}, QStringLiteral("Programmed Default:"))},
+        {lblPower(4), PageText({kLeft, RowTop(1), 220, 20}, QStringLiteral("Frequency:"))},
+        {lblPower(5), PageText({kLeft, RowTop(2), 220, 20}, QStringLiteral("Port:"))},
+        {lblPower(6), PageText({kLeft, RowTop(3), 220, 20}, QStringLiteral("Power Drain Level:"))},
+        {lblPower(7), PageText({kLeft, RowTop(4), 220, 20}, QStringLiteral("Surge Peak:"))},
+        {lblPower(8), PageText({kLeft, RowTop(5), 220, 20}, QStringLiteral("Acceptable Variance:"))},
+        {lblPower(9), PageText({kLeft, RowTop(6), 220, 20}, QStringLiteral("Safety Override:"))},
+        {lblMenu(0), PageText({kLeft, 325, kWidth, 40},
+                              QStringLiteral("There has been an error and the menu system could not be loaded. "
+                                             "Please contact maintenance personnel for assistance."))},
+        {lblMenu(1), ErrorButton({kLeft, 375, 130, 20}, QStringLiteral("Error #2158"))},
+        // Pipe page: each row reads from the right, list 4 holding the first token, the "<" at its left end.
+        {lblPipes(0), PageText({kLeft, 25, kWidth, 20}, QStringLiteral("Energy Storage Room: Pipe Settings"))},
+        {lblPipes(1), PageText({kLeft, 50, kWidth, 20}, QStringLiteral("Build 63.1170"))},
+        {lblPipes(2), PageText({kLeft, 75, kWidth, 45}, PipeDescription())},
+        {lblPipes(5), PageText({kLeft, 135, kWidth, 20},
+                               QStringLiteral("Cooling System (piping heat out of the base)"))},
+        {lblPipes(3), PageText({kLeft, 165, 120, 20}, QStringLiteral("Pipe Route:"))},
+        {lblPipes(8), PageText({kLeft + 130, 167, 20, 20}, QStringLiteral("<"))},
+        {lblPipes(6), PageText({kLeft, 225, kWidth, 20},
+                               QStringLiteral("Atmosphere System (air circulation control)"))},
+        {lblPipes(7), PageText({kLeft, 255, 120, 20}, QStringLiteral("Pipe Route:"))},
+        {lblPipes(9), PageText({kLeft + 130, 257, 20, 20}, QStringLiteral("<"))},
+        {lblPipes(4), PageText({kLeft + 120, 330, kRightOfTheButtons - kLeft - 120, 40})},
+    });
     constexpr int kFirstList = kLeft + 155;
     constexpr int kListStep = 110;
     for (int slot = 0; slot <= 4; ++slot) {
@@ -178,6 +188,12 @@ FrmHeater::FrmHeater()
     PipeLine(0) = PageLine(this, kLeft, 128, kLeft + kWidth, 128);
     PipeLine(1) = PageLine(this, kLeft, 212, kLeft + kWidth, 212);
     PipeLine(2) = PageLine(this, kLeft, 300, kLeft + kWidth, 300);
+
+    powerPage_ << lblPower << PowerLine << lblPowerCheck << lblFrequency << lblPort << lblPowerDrainLevel
+               << lblSurgePeak << lblVariance << lblOverride << shpPowerDrain << shpSurge << shpVariance << shp2x
+               << shp5x << shpHalfx << lblEngage << lblStatus;
+    warningPage_ << lblWarning << lblMenu;
+    pipePage_ << lblPipes << lblEngagePipes << ConnectLine << PipeLine << cboCoolPipe << cboAirPipe;
 
     const auto on = [this](vb::VbLabel* label, void (FrmHeater::*handler)(), bool doubleClickToo, const char* name) {
         const QString where = QStringLiteral("frmHeater.") + QString::fromLatin1(name);
@@ -216,7 +232,7 @@ FrmHeater::FrmHeater()
     // Hover: the label buttons light their text; the selectors, multipliers and the error button their back,
     // with a sound as the pointer enters.
     for (vb::VbLabel* label : {lblPowerCheck, lblEngage, lblEngagePipes})
-        connect(label, &vb::VbLabel::MouseMove, this, [label] { label->SetForeColor(power::kLabelHoverFore); });
+        connect(label, &vb::VbLabel::MouseMove, this, [label] { label->SetForeColor(palette::kLabelHoverFore); });
     for (power::DeskShape* shape : {shpPowerDrain, shpSurge, shpVariance, shp2x, shp5x, shpHalfx})
         connect(shape, &power::DeskShape::MouseMove, this,
                 vb::Guarded(QStringLiteral("frmHeater.MouseMove"), [shape](auto&&...) { HoverWithSound(*shape); }));
@@ -291,39 +307,16 @@ void FrmHeater::Form_KeyDown(int16_t keyCode, int16_t shift)
 void FrmHeater::Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int, int)
 {
     if (vb::IsVisible(*lblMenu(0)))
-        lblMenu(1)->SetBackColor(power::kButtonRestBack);
+        lblMenu(1)->SetBackColor(palette::kButtonRestBack);
     if (vb::IsVisible(*lblPowerCheck)) {
-        lblPowerCheck->SetForeColor(power::kLabelRestFore);
-        lblEngage->SetForeColor(power::kLabelRestFore);
+        lblPowerCheck->SetForeColor(palette::kLabelRestFore);
+        lblEngage->SetForeColor(palette::kLabelRestFore);
         PaintSelectors();
         for (power::DeskShape* shape : {shp2x, shp5x, shpHalfx})
-            shape->SetFillColor(power::kButtonRestBack);
+            shape->SetFillColor(palette::kButtonRestBack);
     }
     if (vb::IsVisible(*lblEngagePipes))
-        lblEngagePipes->SetForeColor(power::kLabelRestFore);
-}
-
-void FrmHeater::HidePanelControls()
-{
-    for (int index = 0; index <= 9; ++index) {
-        vb::SetVisible(*lblPower(index), false);
-        vb::SetVisible(*lblPipes(index), false);
-    }
-    for (int index = 0; index <= 1; ++index)
-        vb::SetVisible(*lblMenu(index), false);
-    for (int index = 0; index <= 3; ++index)
-        vb::SetVisible(*ConnectLine(index), false);
-    for (int index = 0; index <= 2; ++index)
-        vb::SetVisible(*PipeLine(index), false);
-    for (int slot = 0; slot <= 4; ++slot) {
-        vb::SetVisible(*cboCoolPipe(slot), false);
-        vb::SetVisible(*cboAirPipe(slot), false);
-    }
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             PowerLine, lblPowerCheck, lblFrequency, lblPort, lblPowerDrainLevel, lblSurgePeak, lblVariance,
-             lblOverride, shpPowerDrain, shpSurge, shpVariance, shp2x, shp5x, shpHalfx, lblEngage, lblStatus,
-             lblWarning, lblEngagePipes})
-        vb::SetVisible(*control, false);
+        lblEngagePipes->SetForeColor(palette::kLabelRestFore);
 }
 
 void FrmHeater::TogglePage(bool pageOpen, void (FrmHeater::*showPage)())
@@ -359,36 +352,19 @@ void FrmHeater::imgRed_Click()
 
 void FrmHeater::ShowPowerPage()
 {
-    for (int index = 0; index <= 9; ++index)
-        vb::SetVisible(*lblPower(index), true);
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             lblPowerCheck, PowerLine, lblFrequency, lblPort, lblPowerDrainLevel, lblSurgePeak, lblVariance,
-             lblOverride, lblEngage, shpPowerDrain, shpSurge, shpVariance, shp2x, shp5x, shpHalfx})
-        vb::SetVisible(*control, true);
-    vb::SetVisible(*lblStatus, false);
+    powerPage_.Show();
+    vb::SetVisible(*lblStatus, false);  // until ENGAGE reports
 }
 
 void FrmHeater::ShowWarningPage()
 {
-    vb::SetVisible(*lblWarning, true);
-    vb::SetVisible(*lblMenu(0), true);
-    vb::SetVisible(*lblMenu(1), true);
+    warningPage_.Show();
 }
 
 void FrmHeater::ShowPipePage()
 {
-    for (int index = 0; index <= 9; ++index)
-        vb::SetVisible(*lblPipes(index), true);
+    pipePage_.Show();
     vb::SetVisible(*lblPipes(4), false);  // the result line waits for ENGAGE
-    vb::SetVisible(*lblEngagePipes, true);
-    for (int index = 0; index <= 3; ++index)
-        vb::SetVisible(*ConnectLine(index), true);
-    for (int index = 0; index <= 2; ++index)
-        vb::SetVisible(*PipeLine(index), true);
-    for (int slot = 0; slot <= 4; ++slot) {
-        vb::SetVisible(*cboCoolPipe(slot), true);
-        vb::SetVisible(*cboAirPipe(slot), true);
-    }
     // The lists show the stored tokens; a slot with none shows blank, not a token it does not hold.
     for (int slot = 0; slot <= 4; ++slot) {
         const std::pair<QComboBox*, const QString&> lists[] = {{cboCoolPipe(slot), modHeater.strCoolPipe(slot)},
@@ -417,7 +393,7 @@ void FrmHeater::PaintSelectors()
                                                             {shpVariance, modHeater.blnVarianceSelected}};
     for (const auto& [shape, selected] : selectors) {
         if (!selected)
-            shape->SetFillColor(power::kButtonRestBack);
+            shape->SetFillColor(palette::kButtonRestBack);
     }
 }
 

@@ -35,7 +35,6 @@ public:
     void Form_Load() override;
     void Form_KeyDown(int16_t keyCode, int16_t shift) override;
     void Form_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y) override;
-    void HidePanelControls() override;
 
     void imgBlue_Click();
     void imgGreen_Click();
@@ -81,6 +80,11 @@ public:
     vb::VbLabel* lblEngagePipes;
 
 private:
+    // The pages behind the round buttons, each listed once.
+    power::DeskPage& powerPage_ = AddPage();  // with the status line, which waits for ENGAGE
+    power::DeskPage& warningPage_ = AddPage();
+    power::DeskPage& pipePage_ = AddPage();  // with the result line, which waits for ENGAGE
+
     void DoDrainIce();
     void ShowPowerPage();
     void ShowWarningPage();

@@ -16,15 +16,6 @@ using power::PlantPage;
 
 namespace {
 
-// Colours, &HBBGGRR.
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kGreen = 0x00FF00;
-constexpr uint32_t kOrange = 0x0080FF;     // red 255, green 128
-constexpr uint32_t kDarkRed = 0x0000C0;    // red 192
-constexpr uint32_t kBlack = 0x000000;
-constexpr uint32_t kLevelDisabledHover = 0xC0C0C0;
-constexpr uint32_t kStartHover = 0x00FFFF;  // yellow
-
 // The menu column.
 constexpr int kMenuLeft = 10320;
 constexpr int kMenuWidth = 3675;
@@ -38,54 +29,77 @@ constexpr int kStartButtonHeight = 255;
 // The page area's right edge, where descriptions and messages end.
 constexpr int kPageRight = 9300;
 
-// A page control: hidden until its page opens.
-vb::VbLabel* PageLabel(QWidget* form, int left, int top, int width, int height, const QString& caption,
-                       uint32_t fore)
+// A label of a page in the console face, hidden until its page opens. The console was drawn in twips.
+vb::LabelSpec PageText(int left, int top, int width, int height, const QString& caption, uint32_t fore)
 {
-    auto* label = new vb::VbLabel(form, caption);
-    vb::SetTwipsGeometry(*label, left, top, width, height);
-    label->setFont(power::ConsoleFont());
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->SetForeColor(fore);
-    vb::SetVisible(*label, false);
-    return label;
+    vb::LabelSpec text = power::PageText({left, top, width, height}, caption, fore);
+    text.units = vb::Units::Twips;
+    text.font = power::ConsoleFont();
+    return text;
 }
 
 // A description or field caption: green over the console picture, running to the page's right edge.
-vb::VbLabel* Caption(QWidget* form, int left, int top, const QString& caption, int width = 0, int height = kLine,
-                     uint32_t fore = kGreen)
+vb::LabelSpec Caption(int left, int top, const QString& caption, int width = 0, int height = kLine,
+                      uint32_t fore = palette::kGreen)
 {
-    return PageLabel(form, left, top, width > 0 ? width : kPageRight - left, height, caption, fore);
+    return PageText(left, top, width > 0 ? width : kPageRight - left, height, caption, fore);
+}
+
+// A page's header and build, its first two labels.
+vb::LabelSpec Header(const QStringList& captions, int top = 1020)
+{
+    return Caption(1080, top, captions.at(0), 6000, kLine, palette::kWhite);
+}
+
+vb::LabelSpec Build(const QStringList& captions, int top = 1020)
+{
+    return Caption(7200, top, captions.at(1), 2100, kLine, palette::kWhite);
 }
 
 // A value label: bold centred red text on a black box; a click changes it.
-vb::VbLabel* ValueLabel(QWidget* form, int left, int top, int width, uint32_t fore = power::kLabelRestFore,
-                        int height = kLine)
+vb::LabelSpec Value(int left, int top, int width, uint32_t fore = palette::kLabelRestFore, int height = kLine)
 {
-    vb::VbLabel* label = PageLabel(form, left, top, width, height, QString(), fore);
-    label->setFont(power::ConsoleFont(11.25, true));
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(false);
-    label->SetBackColor(kBlack);
-    label->setCursor(Qt::PointingHandCursor);
-    return label;
+    vb::LabelSpec value = PageText(left, top, width, height, QString(), fore);
+    value.font = power::ConsoleFont(11.25, true);
+    value.alignment = Qt::AlignCenter;
+    value.wordWrap = false;
+    value.back = palette::kBlack;
+    value.cursor = Qt::PointingHandCursor;
+    return value;
 }
 
 // A message area: red text on a black box.
-vb::VbLabel* MessageLabel(QWidget* form, int left, int top, int width, int height, const QString& caption,
-                          uint32_t fore = power::kLabelRestFore, bool bold = false)
+vb::LabelSpec Message(int left, int top, int width, int height, const QString& caption,
+                      uint32_t fore = palette::kLabelRestFore, bool bold = false)
 {
-    vb::VbLabel* label = PageLabel(form, left, top, width, height, caption, fore);
-    label->setFont(power::ConsoleFont(11.25, bold));
-    label->SetBackColor(kBlack);
-    return label;
+    vb::LabelSpec message = PageText(left, top, width, height, caption, fore);
+    message.font = power::ConsoleFont(11.25, bold);
+    message.back = palette::kBlack;
+    return message;
+}
+
+// The menu column: its title and the menu's name transparent and green, the items white on light blue.
+vb::LabelSpec MenuName(int index, const QString& caption)
+{
+    vb::LabelSpec name = PageText(kMenuLeft, kMenuTops[index], kMenuWidth, kMenuHeight, caption, palette::kGreen);
+    name.alignment = Qt::AlignCenter;
+    name.wordWrap = false;
+    return name;
+}
+
+vb::LabelSpec MenuItem(int index, const QString& caption)
+{
+    vb::LabelSpec item = MenuName(index, caption);
+    item.fore = palette::kWhite;
+    item.back = palette::kButtonRestBack;
+    item.cursor = Qt::PointingHandCursor;
+    return item;
 }
 
 vb::VbLine* Rule(QWidget* form, int x1, int y, int x2)
 {
     auto* line = new vb::VbLine(form, x1, y, x2, y);
-    line->SetBorderColor(kGreen);
+    line->SetBorderColor(palette::kGreen);
     vb::SetVisible(*line, false);
     return line;
 }
@@ -95,19 +109,12 @@ frontend::TextBox* LogBox(QWidget* form, const QString& name)
     auto* box = new frontend::TextBox(form, name);
     box->setFont(power::ConsoleFont());
     box->setFocusPolicy(Qt::NoFocus);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, vb::ColorFromBgr(kBlack));
-    palette.setColor(QPalette::Text, vb::ColorFromBgr(kGreen));
-    box->setPalette(palette);
+    QPalette colours = box->palette();
+    colours.setColor(QPalette::Base, vb::ColorFromBgr(palette::kBlack));
+    colours.setColor(QPalette::Text, vb::ColorFromBgr(palette::kGreen));
+    box->setPalette(colours);
     vb::SetVisible(*box, false);
     return box;
-}
-
-// Header and build label of a page, its first two labels.
-void HeaderAndBuild(QWidget* form, vb::VbArray<vb::VbLabel*>& labels, const QStringList& captions, int top = 1020)
-{
-    labels(0) = Caption(form, 1080, top, captions.at(0), 6000, kLine, kWhite);
-    labels(1) = Caption(form, 7200, top, captions.at(1), 2100, kLine, kWhite);
 }
 
 int16_t Flag(bool value)
@@ -119,55 +126,54 @@ int16_t Flag(bool value)
 
 FrmLPPlant::FrmLPPlant()
     : DeskConsole(QStringLiteral("frmLPPlant"), DeskPanelTitle(), /*closeBoxUnloads=*/true),
-      lblHelp(Caption(this, 1080, 1080, QString(), 8190, 2100)),
-      lblMessage(Caption(this, 1080, 1080, power::StatusHeading(), 8190)),
+      lblHelp(vb::MakeLabel(this, Caption(1080, 1080, QString(), 8190, 2100))),
+      lblMessage(vb::MakeLabel(this, Caption(1080, 1080, power::StatusHeading(), 8190))),
       txtMessage(LogBox(this, QStringLiteral("txtMessage"))),
       txtStartReactor(LogBox(this, QStringLiteral("txtStartReactor"))),
       // Three lines of the console font: a little taller than the designed two and a half.
-      lblStartReactor(Caption(this, 1140, 1440, power::StartWarningText(), 8130, 810)),
-      lblStartReactorCheck(ValueLabel(this, 3780, 2340, 2550, power::kLabelRestFore, kStartButtonHeight)),
+      lblStartReactor(vb::MakeLabel(this, Caption(1140, 1440, power::StartWarningText(), 8130, 810))),
+      lblStartReactorCheck(
+          vb::MakeLabel(this, Value(3780, 2340, 2550, palette::kLabelRestFore, kStartButtonHeight))),
       StartReactorLine(Rule(this, 1080, 2760, 9315)),
       ReactorTimer(new vb::VbTimer(this, QStringLiteral("frmLPPlant.ReactionTimer"), power::kReactorFirstInterval)),
       StartupLine(Rule(this, 1080, 4020, 9300)),
-      lblStartupMessage(MessageLabel(this, 1080, 4140, 8205, 1095, QStringLiteral("TEST"), power::kLabelRestFore,
-                                     /*bold=*/true)),
-      lblRuptureCheck(ValueLabel(this, 3360, 2520, 900)),
+      lblStartupMessage(vb::MakeLabel(this, Message(1080, 4140, 8205, 1095, QStringLiteral("TEST"),
+                                                    palette::kLabelRestFore, /*bold=*/true))),
+      lblRuptureCheck(vb::MakeLabel(this, Value(3360, 2520, 900))),
       ConfinementLine(Rule(this, 1020, 3300, 9300)),
       LargeScaleLine(Rule(this, 1020, 3360, 9300)),
-      lblStabilizeCheck(ValueLabel(this, 5280, 2940, 900)),
+      lblStabilizeCheck(vb::MakeLabel(this, Value(5280, 2940, 900))),
       GridLine(Rule(this, 1080, 3060, 9360)),
-      lblReactionCheck(ValueLabel(this, 3240, 2400, 1500)),
+      lblReactionCheck(vb::MakeLabel(this, Value(3240, 2400, 1500))),
       ReactionLine(Rule(this, 1080, 2820, 9300))
 {
     setFont(power::ConsoleFont());
 
-    // The menu column: title and menu name transparent and green, the items white on light blue.
-    const char* const menuCaptions[] = {"Power Plant Control System", "STARTUP", "POWER DISTRIBUTION",
-                                        "REACTION SETTINGS", "EMERGENCY SYSTEMS", "ADVANCED", "ATTEMPT STARTUP",
-                                        "Main Menu"};
-    for (int16_t index = 0; index <= 7; ++index) {
-        const bool item = index >= 1 && index <= 6;
-        vb::VbLabel* label = PageLabel(this, kMenuLeft, kMenuTops[index], kMenuWidth, kMenuHeight,
-                                       QString::fromLatin1(menuCaptions[index]), item ? kWhite : kGreen);
-        label->setAlignment(Qt::AlignCenter);
-        label->setWordWrap(false);
-        if (item) {
-            label->SetBackColor(power::kButtonRestBack);
-            label->setCursor(Qt::PointingHandCursor);
-        }
-        lblMenu(index) = label;
-    }
-    QFont title = power::ConsoleFont();
-    title.setUnderline(true);
-    lblMenu(0)->setFont(title);
-
+    vb::LabelSpec title = MenuName(0, QStringLiteral("Power Plant Control System"));
+    title.font.setUnderline(true);
+    const QStringList startup = power::StartupCaptions();
+    const QStringList rupture = power::RuptureCaptions();
+    const QStringList confine = power::ConfineCaptions();
+    const QStringList largeScale = power::LargeScaleCaptions();
+    power::MakeLabels(this, {
+        {lblMenu(0), title},
+        {lblMenu(1), MenuItem(1, QStringLiteral("STARTUP"))},
+        {lblMenu(2), MenuItem(2, QStringLiteral("POWER DISTRIBUTION"))},
+        {lblMenu(3), MenuItem(3, QStringLiteral("REACTION SETTINGS"))},
+        {lblMenu(4), MenuItem(4, QStringLiteral("EMERGENCY SYSTEMS"))},
+        {lblMenu(5), MenuItem(5, QStringLiteral("ADVANCED"))},
+        {lblMenu(6), MenuItem(6, QStringLiteral("ATTEMPT STARTUP"))},
+        {lblMenu(7), MenuName(7, QStringLiteral("Main Menu"))},
+    });
     lblStartReactorCheck->SetCaption(QStringLiteral("RESTART REACTOR"));
     PlaceTextBoxes();
 
     // Self-diagnostic page: eight checks in two columns.
-    const QStringList startup = power::StartupCaptions();
-    HeaderAndBuild(this, lblStartup, startup);
-    lblStartup(2) = Caption(this, 1080, 1300, startup.at(2), 8190, 840);
+    power::MakeLabels(this, {
+        {lblStartup(0), Header(startup)},
+        {lblStartup(1), Build(startup)},
+        {lblStartup(2), Caption(1080, 1300, startup.at(2), 8190, 840)},
+    });
     struct Row {
         int check;
         int captionIndex;
@@ -179,87 +185,120 @@ FrmLPPlant::FrmLPPlant()
                         {3, 8, 1260, 3720, 3240}, {4, 9, 1260, 3720, 3600}, {5, 6, 5700, 8640, 2160},
                         {6, 5, 4860, 8640, 2520}, {7, 10, 5340, 8640, 2880}};
     for (const Row& row : rows) {
-        lblStartup(row.captionIndex) =
-            Caption(this, row.captionLeft, row.top, startup.at(row.captionIndex), row.valueLeft - row.captionLeft);
-        lblStartupChecks(row.check) = ValueLabel(this, row.valueLeft, row.top, 465);
+        power::MakeLabels(this, {
+            {lblStartup(row.captionIndex),
+             Caption(row.captionLeft, row.top, startup.at(row.captionIndex), row.valueLeft - row.captionLeft)},
+            {lblStartupChecks(row.check), Value(row.valueLeft, row.top, 465)},
+        });
     }
 
-    // Spatial rupture page.
-    const QStringList rupture = power::RuptureCaptions();
-    HeaderAndBuild(this, lblRupture, rupture);
-    lblRupture(2) = Caption(this, 1080, 1440, rupture.at(2), 8190, 900);
-    lblRupture(3) = Caption(this, 1080, 2520, rupture.at(3), 3360 - 1080);
+    vb::LabelSpec confineCode = Value(3840, 2820, 900);
+    confineCode.caption = power::ConfineCode(5, 3);
+    power::MakeLabels(this, {
+        // Spatial rupture page.
+        {lblRupture(0), Header(rupture)},
+        {lblRupture(1), Build(rupture)},
+        {lblRupture(2), Caption(1080, 1440, rupture.at(2), 8190, 900)},
+        {lblRupture(3), Caption(1080, 2520, rupture.at(3), 3360 - 1080)},
+        // Energy confinement page.
+        {lblConfine(0), Header(confine)},
+        {lblConfine(1), Build(confine)},
+        {lblConfine(2), Caption(1080, 1440, confine.at(2), 8190, 900)},
+        {lblConfine(3), Caption(1080, 2400, confine.at(3), 3840 - 1080)},
+        {lblConfine(4), Caption(1080, 2820, confine.at(4), 3840 - 1080)},
+        {lblConfine(5), Message(1080, 3480, 8250, 1665, confine.at(5))},
+        {lblConfineCheck(0), Value(3840, 2400, 900)},
+        {lblConfineCheck(1), confineCode},
+        // Large scale page.
+        {lblLargeScale(0), Header(largeScale)},
+        {lblLargeScale(1), Build(largeScale)},
+        {lblLargeScale(2), Caption(1080, 1440, largeScale.at(2), 8190, 900)},
+        {lblLargeScale(3), Message(1020, 3540, 8250, 1665, largeScale.at(3))},
+        {lblLargeScale(4), Caption(1020, 2340, largeScale.at(4), 4440 - 1020)},
+        {lblLargeScale(5), Caption(1020, 2760, largeScale.at(5), 4440 - 1020)},
+        {lblLargeScaleCheck(0), Value(4440, 2340, 1500)},
+        {lblLargeScaleCheck(1), Value(4440, 2760, 1500)},
+    });
 
-    // Energy confinement page.
-    const QStringList confine = power::ConfineCaptions();
-    HeaderAndBuild(this, lblConfine, confine);
-    lblConfine(2) = Caption(this, 1080, 1440, confine.at(2), 8190, 900);
-    lblConfine(3) = Caption(this, 1080, 2400, confine.at(3), 3840 - 1080);
-    lblConfine(4) = Caption(this, 1080, 2820, confine.at(4), 3840 - 1080);
-    lblConfine(5) = MessageLabel(this, 1080, 3480, 8250, 1665, confine.at(5));
-    lblConfineCheck(0) = ValueLabel(this, 3840, 2400, 900);
-    lblConfineCheck(1) = ValueLabel(this, 3840, 2820, 900);
-    lblConfineCheck(1)->SetCaption(power::ConfineCode(5, 3));
-
-    // Large scale page.
-    const QStringList largeScale = power::LargeScaleCaptions();
-    HeaderAndBuild(this, lblLargeScale, largeScale);
-    lblLargeScale(2) = Caption(this, 1080, 1440, largeScale.at(2), 8190, 900);
-    lblLargeScale(3) = MessageLabel(this, 1020, 3540, 8250, 1665, largeScale.at(3));
-    lblLargeScale(4) = Caption(this, 1020, 2340, largeScale.at(4), 4440 - 1020);
-    lblLargeScale(5) = Caption(this, 1020, 2760, largeScale.at(5), 4440 - 1020);
-    lblLargeScaleCheck(0) = ValueLabel(this, 4440, 2340, 1500);
-    lblLargeScaleCheck(1) = ValueLabel(this, 4440, 2760, 1500);
-
-    // Stabilization page.
     const QStringList stabilize = power::StabilizeCaptions();
-    HeaderAndBuild(this, lblStabilize, stabilize);
-    lblStabilize(3) = Caption(this, 1080, 1440, stabilize.at(3), 8190, 1200);
-    lblStabilize(2) = Caption(this, 1080, 2940, stabilize.at(2), 5280 - 1080);
-
-    // Grid connection page.
     const QStringList grid = power::GridCaptions();
-    HeaderAndBuild(this, lblGrid, grid);
-    lblGrid(2) = Caption(this, 1080, 1800, grid.at(2), 4080 - 1080);
-    lblGrid(3) = Caption(this, 1080, 2220, grid.at(3), 4080 - 1080);
-    lblGrid(4) = MessageLabel(this, 1080, 3240, 8190, 1965, grid.at(4), kOrange);
-    lblGridCheck(0) = ValueLabel(this, 4080, 1800, 1500);
-    lblGridCheck(1) = ValueLabel(this, 4080, 2220, 1500);
-
-    // Reaction page, with its read-only advanced block.
     const QStringList reaction = power::ReactionCaptions();
-    HeaderAndBuild(this, lblReaction, reaction);
-    lblReaction(3) = Caption(this, 1080, 1300, reaction.at(3), 8190, 1080);
-    lblReaction(2) = Caption(this, 1020, 2400, reaction.at(2), 3240 - 1020);
-    lblReaction(4) = Caption(this, 1080, 3000, reaction.at(4), 8190, kLine, kOrange);
+    power::MakeLabels(this, {
+        // Stabilization page.
+        {lblStabilize(0), Header(stabilize)},
+        {lblStabilize(1), Build(stabilize)},
+        {lblStabilize(3), Caption(1080, 1440, stabilize.at(3), 8190, 1200)},
+        {lblStabilize(2), Caption(1080, 2940, stabilize.at(2), 5280 - 1080)},
+        // Grid connection page.
+        {lblGrid(0), Header(grid)},
+        {lblGrid(1), Build(grid)},
+        {lblGrid(2), Caption(1080, 1800, grid.at(2), 4080 - 1080)},
+        {lblGrid(3), Caption(1080, 2220, grid.at(3), 4080 - 1080)},
+        {lblGrid(4), Message(1080, 3240, 8190, 1965, grid.at(4), palette::kOrange)},
+        {lblGridCheck(0), Value(4080, 1800, 1500)},
+        {lblGridCheck(1), Value(4080, 2220, 1500)},
+        // Reaction page, with its read-only advanced block.
+        {lblReaction(0), Header(reaction)},
+        {lblReaction(1), Build(reaction)},
+        {lblReaction(3), Caption(1080, 1300, reaction.at(3), 8190, 1080)},
+        {lblReaction(2), Caption(1020, 2400, reaction.at(2), 3240 - 1020)},
+        {lblReaction(4), Caption(1080, 3000, reaction.at(4), 8190, kLine, palette::kOrange)},
+    });
     for (int row = 0; row < 6; ++row) {
         const int top = 3420 + 300 * row;
-        lblReaction(5 + row) = Caption(this, 1080, top, reaction.at(5 + row), 4320 - 1080, kLine, kOrange);
-        lblReaction(11 + row) = ValueLabel(this, 4320, top, 2700, kDarkRed);
-        lblReaction(11 + row)->setCursor(Qt::ArrowCursor);  // read-only
-        lblReaction(11 + row)->SetCaption(reaction.at(11 + row));
+        vb::LabelSpec advanced = Value(4320, top, 2700, palette::kDarkRed);
+        advanced.caption = reaction.at(11 + row);
+        advanced.cursor = Qt::ArrowCursor;  // read-only
+        power::MakeLabels(this, {
+            {lblReaction(5 + row), Caption(1080, top, reaction.at(5 + row), 4320 - 1080, kLine, palette::kOrange)},
+            {lblReaction(11 + row), advanced},
+        });
     }
 
     // Emergency page.
     const QStringList emergency = power::EmergencyCaptions();
-    HeaderAndBuild(this, lblEmergency, emergency);
-    lblEmergency(2) = Caption(this, 1080, 1440, emergency.at(2), 8190, 1500);
+    power::MakeLabels(this, {
+        {lblEmergency(0), Header(emergency)},
+        {lblEmergency(1), Build(emergency)},
+        {lblEmergency(2), Caption(1080, 1440, emergency.at(2), 8190, 1500)},
+    });
     const int emergencyTops[4][2] = {{3060, 3060}, {3480, 3480}, {3900, 3900}, {4320, 4380}};
     for (int setting = 0; setting < 4; ++setting) {
-        lblEmergency(3 + setting) =
-            Caption(this, 1080, emergencyTops[setting][0], emergency.at(3 + setting), 4320 - 1080);
-        lblEmergencyCheck(setting) = ValueLabel(this, 4320, emergencyTops[setting][1], 2700);
+        power::MakeLabels(this, {
+            {lblEmergency(3 + setting),
+             Caption(1080, emergencyTops[setting][0], emergency.at(3 + setting), 4320 - 1080)},
+            {lblEmergencyCheck(setting), Value(4320, emergencyTops[setting][1], 2700)},
+        });
     }
 
     // The fixed pages.
     const QStringList distribution = power::PowerDistCaptions();
-    lblPowerDist(0) = Caption(this, 1080, 1080, distribution.at(0), 6000, kLine, kWhite);
-    lblPowerDist(1) = Caption(this, 7200, 1080, distribution.at(1), 2100, kLine, kWhite);
-    lblPowerDist(2) = Caption(this, 1080, 1500, distribution.at(2), 8190, 3465);
     const QStringList advanced = power::AdvancedCaptions();
-    HeaderAndBuild(this, lblAdvanced, advanced);
-    // Seven lines of the console face, whose lines stand taller than the 1665 twips the page once gave them.
-    lblAdvanced(2) = Caption(this, 1500, 2220, advanced.at(2), 7410, 1890);
+    power::MakeLabels(this, {
+        {lblPowerDist(0), Header(distribution, 1080)},
+        {lblPowerDist(1), Build(distribution, 1080)},
+        {lblPowerDist(2), Caption(1080, 1500, distribution.at(2), 8190, 3465)},
+        {lblAdvanced(0), Header(advanced)},
+        {lblAdvanced(1), Build(advanced)},
+        // Seven lines of the console face, whose lines stand taller than the 1665 twips the page once gave them.
+        {lblAdvanced(2), Caption(1500, 2220, advanced.at(2), 7410, 1890)},
+    });
+
+    // The pages, each listed once: a menu item shows its page, and leaving hides every page.
+    helpPage_ << lblHelp;
+    messagePage_ << lblMessage << txtMessage;
+    startPage_ << lblStartReactor << lblStartReactorCheck;
+    startLog_ << StartReactorLine << txtStartReactor;
+    AddSettingsPage(PlantPage::SelfDiagnostic) << lblStartup << lblStartupChecks << StartupLine << lblStartupMessage;
+    AddSettingsPage(PlantPage::SpatialRupture) << lblRupture << lblRuptureCheck;
+    AddSettingsPage(PlantPage::EnergyConfinement) << lblConfine << lblConfineCheck << ConfinementLine;
+    AddSettingsPage(PlantPage::LargeScale) << lblLargeScale << lblLargeScaleCheck << LargeScaleLine;
+    AddSettingsPage(PlantPage::Stabilization) << lblStabilize << lblStabilizeCheck;
+    AddSettingsPage(PlantPage::GridConnection) << lblGrid << lblGridCheck << GridLine;
+    AddSettingsPage(PlantPage::Distribution) << lblPowerDist;
+    AddSettingsPage(PlantPage::Reaction) << lblReaction << ReactionLine << lblReactionCheck;
+    AddSettingsPage(PlantPage::Emergency) << lblEmergencyCheck << lblEmergency;
+    AddSettingsPage(PlantPage::Advanced) << lblAdvanced;
 
     // Handlers.
     connect(imgBlue, &vb::VbImage::Click, this, vb::Guarded(QStringLiteral("frmLPPlant.imgBlue_Click"), [this] { imgBlue_Click(); }));
@@ -278,7 +317,7 @@ FrmLPPlant::FrmLPPlant()
         connect(label, &vb::VbLabel::MouseMove, this,
                 vb::Guarded(QStringLiteral("frmLPPlant.MouseMove"), [label, colour](auto&&...) { label->SetForeColor(colour()); }));
     };
-    const auto pink = [] { return power::kLabelHoverFore; };
+    const auto pink = [] { return palette::kLabelHoverFore; };
     for (int16_t index = 0; index <= 7; ++index) {
         onClick(lblStartupChecks(index), "lblStartupChecks_Click", [this, index] { lblStartupChecks_Click(index); });
         onHover(lblStartupChecks(index), pink);
@@ -292,8 +331,8 @@ FrmLPPlant::FrmLPPlant()
     }
     onHover(lblLargeScaleCheck(0), pink);
     onHover(lblLargeScaleCheck(1), [this] {
-        return lblLargeScaleCheck(0)->Caption() == QStringLiteral("DISABLED") ? kLevelDisabledHover
-                                                                                : power::kLabelHoverFore;
+        return lblLargeScaleCheck(0)->Caption() == QStringLiteral("DISABLED") ? palette::kLevelDisabledHover
+                                                                                : palette::kLabelHoverFore;
     });
     for (int16_t index = 0; index <= 3; ++index) {
         onClick(lblEmergencyCheck(index), "lblEmergencyCheck_Click", [this, index] { lblEmergencyCheck_Click(index); });
@@ -307,7 +346,7 @@ FrmLPPlant::FrmLPPlant()
     // The start button: one click starts the run (a second one finds the timer running).
     connect(lblStartReactorCheck, &vb::VbLabel::Click, this,
             vb::Guarded(QStringLiteral("frmLPPlant.lblStartReactorCheck_Click"), [this] { lblStartReactorCheck_Click(); }));
-    onHover(lblStartReactorCheck, [] { return kStartHover; });
+    onHover(lblStartReactorCheck, [] { return palette::kStartButtonHover; });
 
     ReactorTimer->SetHandler([this] { ReactorTimer_Timer(); });
 }
@@ -451,12 +490,10 @@ void FrmLPPlant::imgGreen_Click()
     if (!vb::IsVisible(*lblMessage)) {
         HidePanelControls();
         HideMenuColumn();
-        vb::SetVisible(*lblMessage, true);
-        vb::SetVisible(*txtMessage, true);
+        messagePage_.Show();
         modSounds.Play_Click4();
     } else {
-        vb::SetVisible(*lblMessage, false);
-        vb::SetVisible(*txtMessage, false);
+        messagePage_.Hide();
         modSounds.Play_Click3();
     }
 }
@@ -515,18 +552,18 @@ void FrmLPPlant::Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int, in
 {
     if (vb::IsVisible(*lblMenu(1))) {
         for (int16_t index = 1; index <= 6; ++index)
-            lblMenu(index)->SetBackColor(power::kButtonRestBack);
+            lblMenu(index)->SetBackColor(palette::kButtonRestBack);
     }
     for (const vb::VbArray<vb::VbLabel*>* array : {&lblStartupChecks, &lblEmergencyCheck, &lblConfineCheck,
                                                    &lblLargeScaleCheck, &lblGridCheck}) {
         if (!vb::IsVisible(*(*array)(0)))
             continue;
         for (int32_t index = array->LBound(); index <= array->UBound(); ++index)
-            (*array)(index)->SetForeColor(power::kLabelRestFore);
+            (*array)(index)->SetForeColor(palette::kLabelRestFore);
     }
     for (vb::VbLabel* label : {lblReactionCheck, lblRuptureCheck, lblStabilizeCheck, lblStartReactorCheck}) {
         if (vb::IsVisible(*label))
-            label->SetForeColor(power::kLabelRestFore);
+            label->SetForeColor(palette::kLabelRestFore);
     }
 }
 
@@ -546,8 +583,8 @@ void FrmLPPlant::ShowMenu()
         const size_t position = static_cast<size_t>(index - 1);
         if (position < menu->items.size()) {
             item.SetCaption(menu->items[position].caption);
-            item.SetForeColor(kWhite);
-            item.SetBackColor(power::kButtonRestBack);
+            item.SetForeColor(palette::kWhite);
+            item.SetBackColor(palette::kButtonRestBack);
             vb::SetVisible(item, true);
         } else {
             vb::SetVisible(item, false);
@@ -588,118 +625,53 @@ void FrmLPPlant::lblMenu_MouseMove(int16_t index)
         HoverWithSound(*lblMenu(index));
 }
 
-void FrmLPPlant::ShowGroup(std::initializer_list<QWidget*> controls)
+power::DeskPage& FrmLPPlant::AddSettingsPage(PlantPage page)
 {
-    for (QWidget* control : controls)
-        vb::SetVisible(*control, true);
-}
-
-void FrmLPPlant::ShowAll(const vb::VbArray<vb::VbLabel*>& labels)
-{
-    for (int32_t index = labels.LBound(); index <= labels.UBound(); ++index)
-        vb::SetVisible(*labels(index), true);
+    power::DeskPage& added = AddPage();
+    settingsPages_[page] = &added;
+    return added;
 }
 
 void FrmLPPlant::OpenPage(const power::PlantMenuItem& item)
 {
     switch (item.page) {
     case PlantPage::SubMenu:
-        break;
+        return;
     case PlantPage::SelfDiagnostic:
-        ShowAll(lblStartup);
-        ShowAll(lblStartupChecks);
-        ShowGroup({StartupLine, lblStartupMessage});
         for (int16_t index = 0; index <= 7; ++index)
-            lblStartupChecks(index)->SetForeColor(power::kLabelRestFore);
+            lblStartupChecks(index)->SetForeColor(palette::kLabelRestFore);
         lblStartupMessage->SetCaption(QString());
         break;
-    case PlantPage::SpatialRupture:
-        ShowAll(lblRupture);
-        ShowGroup({lblRuptureCheck});
-        break;
     case PlantPage::EnergyConfinement:
-        ShowAll(lblConfine);
-        ShowAll(lblConfineCheck);
-        ShowGroup({ConfinementLine});
         lblConfine(5)->SetCaption(QString());
         break;
     case PlantPage::LargeScale:
-        ShowAll(lblLargeScale);
-        ShowAll(lblLargeScaleCheck);
-        ShowGroup({LargeScaleLine});
         lblLargeScale(3)->SetCaption(QString());
         break;
-    case PlantPage::Stabilization:
-        ShowAll(lblStabilize);
-        ShowGroup({lblStabilizeCheck});
-        break;
     case PlantPage::GridConnection:
-        ShowAll(lblGrid);
-        ShowAll(lblGridCheck);
-        ShowGroup({GridLine});
         lblGrid(4)->SetCaption(QString());
         break;
     case PlantPage::Distribution:
         lblPowerDist(2)->SetCaption(item.distributionText);
-        ShowAll(lblPowerDist);
-        break;
-    case PlantPage::Reaction:
-        ShowAll(lblReaction);
-        ShowGroup({ReactionLine, lblReactionCheck});
-        break;
-    case PlantPage::Emergency:
-        ShowAll(lblEmergencyCheck);
-        ShowAll(lblEmergency);
-        break;
-    case PlantPage::Advanced:
-        ShowAll(lblAdvanced);
         break;
     case PlantPage::StartReactor:
         modSounds.Play_Warn();
-        ShowGroup({lblStartReactor, lblStartReactorCheck});
+        startPage_.Show();
+        return;
+    case PlantPage::SpatialRupture:
+    case PlantPage::Stabilization:
+    case PlantPage::Reaction:
+    case PlantPage::Emergency:
+    case PlantPage::Advanced:
         break;
     }
+    settingsPages_.at(item.page)->Show();
 }
 
 void FrmLPPlant::HidePanelControls()
 {
-    const auto hideAll = [](const vb::VbArray<vb::VbLabel*>& labels) {
-        for (int32_t index = labels.LBound(); index <= labels.UBound(); ++index)
-            vb::SetVisible(*labels(index), false);
-    };
-    const auto hide = [](QWidget* control) { vb::SetVisible(*control, false); };
-    hideAll(lblStartup);
-    hideAll(lblStartupChecks);
-    hide(StartupLine);
-    hide(lblStartupMessage);
+    HideAllPages();
     lblStartupMessage->SetCaption(QString());
-    hideAll(lblAdvanced);
-    hideAll(lblEmergencyCheck);
-    hideAll(lblEmergency);
-    hideAll(lblReaction);
-    hide(ReactionLine);
-    hide(lblReactionCheck);
-    hideAll(lblPowerDist);
-    hideAll(lblRupture);
-    hide(lblRuptureCheck);
-    hideAll(lblConfine);
-    hideAll(lblConfineCheck);
-    hide(ConfinementLine);
-    hideAll(lblLargeScale);
-    hideAll(lblLargeScaleCheck);
-    hide(LargeScaleLine);
-    hideAll(lblStabilize);
-    hide(lblStabilizeCheck);
-    hideAll(lblGrid);
-    hideAll(lblGridCheck);
-    hide(GridLine);
-    hide(lblHelp);
-    hide(lblMessage);
-    hide(txtMessage);
-    hide(lblStartReactor);
-    hide(lblStartReactorCheck);
-    hide(txtStartReactor);
-    hide(StartReactorLine);
 }
 
 // ---- Settings pages ----
@@ -818,8 +790,7 @@ void FrmLPPlant::lblStartReactorCheck_Click()
     txtStartReactor->SetText(QString());
     vb::SetVisible(*lblStartReactor, false);
     vb::SetVisible(*lblStartReactorCheck, false);
-    vb::SetVisible(*StartReactorLine, true);
-    vb::SetVisible(*txtStartReactor, true);
+    startLog_.Show();
     ReactorTimer->SetInterval(power::StartReactorRun());
     ReactorTimer->SetEnabled(true);
 }

@@ -12,6 +12,7 @@
 #include <QLocale>
 
 #include <functional>
+#include <map>
 
 // The console of the zero-point energy plant: the help, status and menu pages behind the three round buttons,
 // the menu column with its seven menus, the settings pages whose value labels hold the plant's settings while
@@ -106,14 +107,21 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The pages, each listed once; leaving a page hides them all.
+    power::DeskPage& helpPage_ = AddPage();
+    power::DeskPage& messagePage_ = AddPage();
+    power::DeskPage& startPage_ = AddPage();
+    power::DeskPage& startLog_ = AddPage();  // the run's log under its rule, once the start button is clicked
+    std::map<power::PlantPage, power::DeskPage*> settingsPages_;
+
     // Esc or the close box while a run is going.
     void AbandonReactorRun();
     // The status box and the start-up log at their places, showing whole lines.
     void PlaceTextBoxes();
     void ShowMenu();
     void OpenPage(const power::PlantMenuItem& item);
-    void ShowGroup(std::initializer_list<QWidget*> controls);
-    void ShowAll(const vb::VbArray<vb::VbLabel*>& labels);
+    // A settings page a menu item opens; made and filled once, in the constructor.
+    power::DeskPage& AddSettingsPage(power::PlantPage page);
     void HideMenuColumn();
     // A value label's click: the next state by its caption, written to the label, the game state and the page's
     // message label (when it has one). Returns whether the caption named a state.

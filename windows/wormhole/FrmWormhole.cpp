@@ -15,11 +15,8 @@
 namespace {
 
 using power::PageButton;
-using power::PageLabel;
+using power::PageText;
 
-constexpr uint32_t kDefaultText = 0x000000;
-constexpr uint32_t kCodePanel = 0x404040;
-constexpr uint32_t kPalettePanel = 0x000000;
 constexpr int kLeft = 60;
 constexpr int kWidth = 720;
 // The texts that reach down to the round buttons end left of them: a label over a button would take its clicks.
@@ -33,20 +30,20 @@ const QString kBootButtonAtRest = QStringLiteral("BOOT PANEL INTERFACE");
 const QString kCancelBackupRestore = QStringLiteral("CANCEL BACKUP RESTORE");
 
 // A menu item: white text, readable on the bar at rest and lit.
-vb::VbLabel* MenuItem(QWidget* form, const QRect& at, const QString& caption)
+vb::LabelSpec MenuItem(const QRect& at, const QString& caption)
 {
-    vb::VbLabel* label = PageLabel(form, at, caption, 0xFFFFFF);
-    label->SetBackColor(power::kButtonRestBack);
-    label->setAlignment(Qt::AlignCenter);
-    label->setCursor(Qt::PointingHandCursor);
-    return label;
+    vb::LabelSpec item = PageText(at, caption, palette::kWhite);
+    item.back = palette::kButtonRestBack;
+    item.alignment = Qt::AlignCenter;
+    item.cursor = Qt::PointingHandCursor;
+    return item;
 }
 
 // A block of colour: a code block, a palette colour, a swatch or a panel under them.
-vb::VbLabel* ColourBlock(QWidget* form, const QRect& at, uint32_t colour, const QString& caption = {})
+vb::LabelSpec ColourBlock(const QRect& at, uint32_t colour, const QString& caption = {})
 {
-    vb::VbLabel* block = PageLabel(form, at, caption, kDefaultText);
-    block->SetBackColor(colour);
+    vb::LabelSpec block = PageText(at, caption, palette::kBlack);
+    block.back = colour;
     return block;
 }
 
@@ -68,28 +65,29 @@ constexpr int kPaletteTop = 185;
 
 FrmWormhole::FrmWormhole()
     : DeskConsole(QStringLiteral("frmWormhole"), DeskPanelTitle(), /*closeBoxUnloads=*/false),
-      lblBootPanel(PageButton(this, {kLeft, 60, 320, 20}, kBootButtonAtRest)),
-      lblBootStatus(PageLabel(this, {kLeft, kStepLogTop, kWidth, kStepLogHeight},
-                              QStringLiteral("No connection could be made to the electronic security door. The "
-                                             "current status could not be determined."))),
-      lblAttempt(PageLabel(this, {kLeft, 100, kWidth, 230}, power::EvacuationNotice())),
-      lblAttemptResult(PageLabel(this, {kLeft, 350, kLogWidth, 40},
-                                 QStringLiteral("Error 428: Invalid Wormhole Status. The door cannot be opened."))),
-      lblTryCode(PageButton(this, {kLeft, 260, 200, 20}, QStringLiteral("ATTEMPT CODE"))),
       tmrBootPanel(new vb::VbTimer(this, QStringLiteral("frmWormhole.tmrBootPanel_Timer"),
                                    power::kWormholeSequenceInterval))
 {
     setFont(power::ConsoleFont(10));
 
-    lblMenu(0) = PageLabel(this, {kLeft, 25, kWidth, 20}, QStringLiteral("Error 3131: Panel Interface Not Available"));
-    lblMenu(1) = MenuItem(this, {kLeft, 60, 250, 22}, QStringLiteral("OPEN SECURITY DOOR"));
-    lblMenu(2) = MenuItem(this, {kLeft + 270, 60, 250, 22}, QStringLiteral("ENGAGE WORMHOLE"));
-
-    // Power settings page: two columns of a name and its value.
-    lblWormhole(0) = PageLabel(this, {kLeft, 25, kWidth, 20}, QStringLiteral("Wormhole Transporter: Power Settings"));
-    lblWormhole(1) = PageLabel(this, {kLeft, 50, kWidth, 20}, QStringLiteral("Build 63.1170"));
-    lblWormhole(2) = PageLabel(this, {kLeft, 75, kWidth, 20},
-                               QStringLiteral("The current settings for the wormhole transporter are:"));
+    power::MakeLabels(this, {
+        {lblBootPanel, PageButton({kLeft, 60, 320, 20}, kBootButtonAtRest)},
+        {lblBootStatus, PageText({kLeft, kStepLogTop, kWidth, kStepLogHeight},
+                                 QStringLiteral("No connection could be made to the electronic security door. The "
+                                                "current status could not be determined."))},
+        {lblAttempt, PageText({kLeft, 100, kWidth, 230}, power::EvacuationNotice())},
+        {lblAttemptResult, PageText({kLeft, 350, kLogWidth, 40},
+                                    QStringLiteral("Error 428: Invalid Wormhole Status. The door cannot be opened."))},
+        {lblTryCode, PageButton({kLeft, 260, 200, 20}, QStringLiteral("ATTEMPT CODE"))},
+        {lblMenu(0), PageText({kLeft, 25, kWidth, 20}, QStringLiteral("Error 3131: Panel Interface Not Available"))},
+        {lblMenu(1), MenuItem({kLeft, 60, 250, 22}, QStringLiteral("OPEN SECURITY DOOR"))},
+        {lblMenu(2), MenuItem({kLeft + 270, 60, 250, 22}, QStringLiteral("ENGAGE WORMHOLE"))},
+        // Power settings page: two columns of a name and its value.
+        {lblWormhole(0), PageText({kLeft, 25, kWidth, 20}, QStringLiteral("Wormhole Transporter: Power Settings"))},
+        {lblWormhole(1), PageText({kLeft, 50, kWidth, 20}, QStringLiteral("Build 63.1170"))},
+        {lblWormhole(2), PageText({kLeft, 75, kWidth, 20},
+                                  QStringLiteral("The current settings for the wormhole transporter are:"))},
+    });
     const struct {
         const char* name;
         const char* value;
@@ -102,31 +100,44 @@ FrmWormhole::FrmWormhole()
         const int column = index / 5;
         const int top = kPowerRowTop + kPowerRowStep * (index % 5);
         const int left = kLeft + 370 * column;
-        lblWormhole(3 + index) = PageLabel(this, {left, top, 160, 20}, QString::fromLatin1(rows[index].name));
-        lblWormholeCheck(index) = PageButton(this, {left + 170, top, 120, 20}, QString::fromLatin1(rows[index].value));
+        power::MakeLabels(this, {
+            {lblWormhole(3 + index), PageText({left, top, 160, 20}, QString::fromLatin1(rows[index].name))},
+            {lblWormholeCheck(index), PageButton({left + 170, top, 120, 20}, QString::fromLatin1(rows[index].value))},
+        });
     }
 
-    // Security page. The panels under the code blocks and under the palette carry a caption the first block covers.
-    lblSecurity(0) = PageLabel(this, {kLeft, 25, kWidth, 20}, QStringLiteral("Wormhole Transporter: Security Center"));
-    lblSecurity(1) = PageLabel(this, {kLeft, 50, kWidth, 20}, QStringLiteral("Build 63.1172"));
-    lblSecurity(2) = PageLabel(this, {kLeft, 75, kWidth, 20},
-                               QStringLiteral("Please enter the security code to unlock the door:"));
-    lblSecurity(3) = ColourBlock(this, {kLeft, kCodeTop, 9 * kBlockStep + 8, kBlockSize + 16}, kCodePanel,
-                                 QStringLiteral("Label2"));
-    lblSecurity(4) = ColourBlock(this, {kLeft, kPaletteTop, 5 * kBlockStep + 8, kBlockSize + 16}, kPalettePanel,
-                                 QStringLiteral("Label2"));
-    const uint32_t swatches[] = {0x000080, 0x008080, 0x800000, 0x008000, 0x404040};
+    // Security page. The panels under the code blocks and under the palette carry a caption the first block covers,
+    // in small print.
+    QFont small = font();
+    small.setPointSize(7);
+    vb::LabelSpec codePanel = ColourBlock({kLeft, kCodeTop, 9 * kBlockStep + 8, kBlockSize + 16}, palette::kCodePanel,
+                                          QStringLiteral("Label2"));
+    codePanel.font = small;
+    vb::LabelSpec palettePanel = ColourBlock({kLeft, kPaletteTop, 5 * kBlockStep + 8, kBlockSize + 16},
+                                             palette::kBlack, QStringLiteral("Label2"));
+    palettePanel.font = small;
+    power::MakeLabels(this, {
+        {lblSecurity(0), PageText({kLeft, 25, kWidth, 20}, QStringLiteral("Wormhole Transporter: Security Center"))},
+        {lblSecurity(1), PageText({kLeft, 50, kWidth, 20}, QStringLiteral("Build 63.1172"))},
+        {lblSecurity(2), PageText({kLeft, 75, kWidth, 20},
+                                  QStringLiteral("Please enter the security code to unlock the door:"))},
+        {lblSecurity(3), codePanel},
+        {lblSecurity(4), palettePanel},
+    });
+    // The swatches: the palette's colours in their dark shades.
     for (int index = 0; index <= 4; ++index)
         lblSecurity(5 + index) =
-            ColourBlock(this, {kLeft + 5 * kBlockStep + 30 + 32 * index, kPaletteTop + 16, 24, 24}, swatches[index]);
+            vb::MakeLabel(this, ColourBlock({kLeft + 5 * kBlockStep + 30 + 32 * index, kPaletteTop + 16, 24, 24},
+                                            palette::kPaletteShades.at(static_cast<size_t>(index))));
     for (int block = 0; block <= 8; ++block)
-        lblSecureBlock(block) = ColourBlock(
-            this, {kLeft + 8 + kBlockStep * block, kCodeTop + 8, kBlockSize, kBlockSize}, power::kCodeBlockEmpty);
+        lblSecureBlock(block) = vb::MakeLabel(
+            this, ColourBlock({kLeft + 8 + kBlockStep * block, kCodeTop + 8, kBlockSize, kBlockSize},
+                              power::kCodeBlockEmpty));
     for (int index = 0; index <= 4; ++index) {
-        lblColorBlock(index) =
-            ColourBlock(this, {kLeft + 8 + kBlockStep * index, kPaletteTop + 8, kBlockSize, kBlockSize},
-                        static_cast<uint32_t>(power::kCodePalette.at(static_cast<size_t>(index))));
-        lblColorBlock(index)->setCursor(Qt::PointingHandCursor);
+        vb::LabelSpec colour = ColourBlock({kLeft + 8 + kBlockStep * index, kPaletteTop + 8, kBlockSize, kBlockSize},
+                                           static_cast<uint32_t>(power::kCodePalette.at(static_cast<size_t>(index))));
+        colour.cursor = Qt::PointingHandCursor;
+        lblColorBlock(index) = vb::MakeLabel(this, colour);
     }
     const int frameLeft = kLeft - 4;
     const int frameRight = kLeft + 9 * kBlockStep + 12;
@@ -139,12 +150,15 @@ FrmWormhole::FrmWormhole()
 
     // The panels lie under what they frame, their captions under the first block.
     for (vb::VbLabel* underlay : {lblSecurity(3), lblSecurity(4)}) {
-        QFont small = font();
-        small.setPointSize(7);
-        underlay->setFont(small);
         underlay->setContentsMargins(12, 20, 0, 0);
         underlay->lower();
     }
+
+    bootPage_ << lblBootStatus << lblBootPanel;
+    menuPage_ << lblAttempt << lblMenu;
+    resultLine_ << lblAttemptResult;
+    powerPage_ << lblWormhole << lblWormholeCheck;
+    securityPage_ << lblTryCode << lblSecurity << lblSecureBlock << lblColorBlock << SecureLine;
 
     // Handlers. Only loading the picture reports its own errors; a failure anywhere else is caught at the edge.
     const auto guarded = [](const char* name, auto handler) {
@@ -219,33 +233,20 @@ void FrmWormhole::Form_Load()
 void FrmWormhole::Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int, int)
 {
     if (vb::IsVisible(*lblBootPanel)) {
-        lblBootPanel->SetForeColor(power::kLabelRestFore);
+        lblBootPanel->SetForeColor(palette::kLabelRestFore);
         lblBootPanel->SetCaption(kBootButtonAtRest);
     }
     if (vb::IsVisible(*lblMenu(1))) {
-        lblMenu(1)->SetBackColor(power::kButtonRestBack);
-        lblMenu(2)->SetBackColor(power::kButtonRestBack);
+        lblMenu(1)->SetBackColor(palette::kButtonRestBack);
+        lblMenu(2)->SetBackColor(palette::kButtonRestBack);
     }
     if (vb::IsVisible(*lblWormholeCheck(1))) {
         for (vb::VbLabel* value : lblWormholeCheck)
-            value->SetForeColor(power::kLabelRestFore);
+            value->SetForeColor(palette::kLabelRestFore);
         vb::SetVisible(*lblAttemptResult, false);
     }
     if (vb::IsVisible(*lblTryCode))
-        lblTryCode->SetForeColor(power::kLabelRestFore);
-}
-
-void FrmWormhole::HidePanelControls()
-{
-    for (QWidget* control : std::initializer_list<QWidget*>{lblBootStatus, lblBootPanel, lblAttempt,
-                                                            lblAttemptResult, lblTryCode})
-        vb::SetVisible(*control, false);
-    for (auto* arrays : {&lblMenu, &lblWormhole, &lblWormholeCheck, &lblSecurity, &lblSecureBlock, &lblColorBlock}) {
-        for (vb::VbLabel* label : *arrays)
-            vb::SetVisible(*label, false);
-    }
-    for (vb::VbLine* line : SecureLine)
-        vb::SetVisible(*line, false);
+        lblTryCode->SetForeColor(palette::kLabelRestFore);
 }
 
 void FrmWormhole::ShowRoundButtons(bool visible)
@@ -314,10 +315,7 @@ void FrmWormhole::imgRed_Click()
 
 void FrmWormhole::ShowPowerPage()
 {
-    for (vb::VbLabel* label : lblWormhole)
-        vb::SetVisible(*label, true);
-    for (vb::VbLabel* value : lblWormholeCheck)
-        vb::SetVisible(*value, true);
+    powerPage_.Show();
     modSounds.Play_Click4();
 }
 
@@ -325,21 +323,14 @@ void FrmWormhole::ShowMenuPage()
 {
     lblMenu(1)->SetCaption(power::DoorItemCaption(modGlobal.blnTransportDoorOpen));
     lblMenu(0)->SetCaption(QStringLiteral("Wormhole Interface"));
-    for (QWidget* control : std::initializer_list<QWidget*>{lblMenu(0), lblMenu(1), lblMenu(2), lblAttempt})
-        vb::SetVisible(*control, true);
+    menuPage_.Show();
     modSounds.Play_Click4();
 }
 
 // Opens without a sound.
 void FrmWormhole::ShowSecurityPage()
 {
-    vb::SetVisible(*lblTryCode, true);
-    for (auto* arrays : {&lblSecurity, &lblSecureBlock, &lblColorBlock}) {
-        for (vb::VbLabel* label : *arrays)
-            vb::SetVisible(*label, true);
-    }
-    for (vb::VbLine* line : SecureLine)
-        vb::SetVisible(*line, true);
+    securityPage_.Show();
     if (!modWormhole.blnSecurityLocked)
         HideCodeEntry();
 }
@@ -378,7 +369,7 @@ void FrmWormhole::lblBootPanel_Click()
 
 void FrmWormhole::lblBootPanel_MouseMove()
 {
-    lblBootPanel->SetForeColor(power::kLabelHoverFore);
+    lblBootPanel->SetForeColor(palette::kLabelHoverFore);
     if (const std::optional<QString> caption = power::BootButtonCaption(modWormhole.intWormBootStep))
         lblBootPanel->SetCaption(*caption);
 }
@@ -442,7 +433,7 @@ void FrmWormhole::lblTryCode_Click()
 
 void FrmWormhole::lblTryCode_MouseMove()
 {
-    lblTryCode->SetForeColor(power::kLabelHoverFore);
+    lblTryCode->SetForeColor(palette::kLabelHoverFore);
 }
 
 // ---- The menu ----
@@ -487,7 +478,7 @@ void FrmWormhole::lblWormholeCheck_Click(int16_t /*index*/)
 
 void FrmWormhole::lblWormholeCheck_MouseMove(int16_t index)
 {
-    lblWormholeCheck(index)->SetForeColor(power::kLabelHoverFore);
+    lblWormholeCheck(index)->SetForeColor(palette::kLabelHoverFore);
 }
 
 // ---- Life cycle ----

@@ -26,7 +26,6 @@ public:
 
     void Form_Load() override;
     void Form_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y) override;
-    void HidePanelControls() override;
 
     void imgBlue_Click();
     void imgGreen_Click();
@@ -64,6 +63,13 @@ public:
     vb::VbTimer* tmrBootPanel;  // the boot and the wormhole creation, a step every 400 ms
 
 private:
+    // The pages and the lines that show later, each listed once; leaving the console hides them all.
+    power::DeskPage& bootPage_ = AddPage();    // the boot button and its log, under lblMenu(0)'s notice
+    power::DeskPage& menuPage_ = AddPage();    // the heading, the two items and the evacuation notice
+    power::DeskPage& resultLine_ = AddPage();  // what an attempt gave, on the menu, code and power pages
+    power::DeskPage& powerPage_ = AddPage();
+    power::DeskPage& securityPage_ = AddPage();
+
     void DoEnterSecurityCode();
     void DoSynchronizeSettings();
 
