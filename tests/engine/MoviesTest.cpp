@@ -6,7 +6,7 @@
 #include "platform/CheckedInt.h"
 #include "platform/widgets/Controls.h"
 #include "platform/GamePaths.h"
-#include "platform/ModalShow.h"
+#include "platform/widgets/QtModalShow.h"
 #include "platform/widgets/QtMedia.h"
 #include "platform/Tvx.h"
 #include "platform/VbError.h"

@@ -2,7 +2,7 @@
 #include "engine/GameState.h"
 #include "engine/ModGlobal.h"
 #include "windows/mainwindow/FrmMain.h"
-#include "platform/ModalShow.h"
+#include "platform/widgets/QtModalShow.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/XServer.h"
 

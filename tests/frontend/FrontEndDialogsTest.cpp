@@ -13,7 +13,7 @@
 #include "windows/frontend/FrmViewAnimations.h"
 #include "platform/widgets/Controls.h"
 #include "platform/GamePaths.h"
-#include "platform/ModalShow.h"
+#include "platform/widgets/QtModalShow.h"
 #include "windows/plant/FrmHeater.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TempGameFolder.h"

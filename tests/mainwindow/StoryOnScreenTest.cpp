@@ -8,7 +8,7 @@
 #include "engine/ModTransition.h"
 #include "windows/mainwindow/FrmMain.h"
 #include "windows/panels/FrmElevatorPanel.h"
-#include "platform/ModalShow.h"
+#include "platform/widgets/QtModalShow.h"
 #include "platform/widgets/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/GamePaths.h"

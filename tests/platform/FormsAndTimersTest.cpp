@@ -1,6 +1,6 @@
 #include "platform/widgets/Controls.h"
 #include "platform/MessageBoxes.h"
-#include "platform/ModalShow.h"
+#include "platform/widgets/QtModalShow.h"
 #include "platform/widgets/VbForm.h"
 #include "platform/VbTimer.h"
 #include "tests/support/TestSeams.h"
