@@ -3,6 +3,7 @@
 // this test executable on an Xvfb display of its own; with TESSARINE_SCREENSHOTS set to a folder, it leaves a
 // screenshot of each page there.
 #include "engine/GameState.h"
+#include "windows/ProcessState.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModText.h"
 #include "engine/ModTransition.h"
