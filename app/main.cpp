@@ -1,5 +1,6 @@
 #include "windows/mainwindow/FrmBlack.h"
 #include "engine/ProgramIcon.h"
+#include "windows/communications/PowerItemLabels.h"
 #include "windows/mainwindow/FrmMain.h"
 #include "platform/Clock.h"
 #include "platform/Cursor.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
     vb::QtCursor cursor;
     vb::QtMedia media;
     vb::DesktopUrlOpening urlOpening;
+    CommunicationsPowerItems powerItems;
     vb::MessageBoxes::Install(&messageBoxes);
     vb::ModalShows::Install(&modalShow);
     vb::Process::Install(&process);
@@ -45,6 +47,7 @@ int main(int argc, char** argv)
     vb::Cursors::Install(&cursor);
     vb::Media::Install(&media);
     vb::UrlOpenings::Install(&urlOpening);
+    engine::PowerItemLabels::Install(&powerItems);
     // Before any window: the layer chooses how the display is switched on this machine.
     const std::unique_ptr<vb::DisplayModeService> display = vb::OpenDisplayModes(1024, 768);
     vb::DisplayModes::Install(display.get());
