@@ -26,7 +26,8 @@ public:
     int16_t intQuadrant = 0;       // quadrant counter of the planet search
     // The entries of the Electrical Grid screen, one a device on the grid; a saved game holds what each shows.
     static constexpr int16_t kPowerItemCount = 10;
-    vb::VbArray<bool> blnPowerItemShown{0, kPowerItemCount - 1};  // grid entries' visibility while another screen is up
+    // The grid entries' visibility while another screen is up.
+    vb::VbArray<bool> blnPowerItemShown{0, kPowerItemCount - 1};
     vb::VbArray<bool> blnDeviceOnGrid{0, 8};
 
     // How a modal sub-view was left: 1 turn left, 2 turn right, else a key code for the main window to replay.

@@ -110,11 +110,11 @@ public:
 
     void Unload() override
     {
+        Forget(*this);
         if (!form_)
             return;
         Form* form = form_;
         form_ = nullptr;
-        Forget(*this);
         form->hide();
         UnloadForm(*form);
         // Deferred: Unload may be called from one of the form's own handlers.
