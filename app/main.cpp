@@ -1,13 +1,14 @@
 #include "windows/mainwindow/FrmBlack.h"
 #include "engine/ProgramIcon.h"
+#include "windows/communications/PowerItemLabels.h"
 #include "windows/mainwindow/FrmMain.h"
 #include "platform/Clock.h"
 #include "platform/Cursor.h"
 #include "platform/DisplayModes.h"
 #include "platform/Fonts.h"
 #include "platform/GamePaths.h"
-#include "platform/MessageBoxes.h"
-#include "platform/ModalShow.h"
+#include "platform/widgets/QtMessageBoxes.h"
+#include "platform/widgets/QtModalShow.h"
 #include "platform/ProcessEnd.h"
 #include "platform/widgets/QtMedia.h"
 #include "platform/Random.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
     vb::QtCursor cursor;
     vb::QtMedia media;
     vb::DesktopUrlOpening urlOpening;
+    CommunicationsPowerItems powerItems;
     vb::MessageBoxes::Install(&messageBoxes);
     vb::ModalShows::Install(&modalShow);
     vb::Process::Install(&process);
@@ -45,6 +47,7 @@ int main(int argc, char** argv)
     vb::Cursors::Install(&cursor);
     vb::Media::Install(&media);
     vb::UrlOpenings::Install(&urlOpening);
+    engine::PowerItemLabels::Install(&powerItems);
     // Before any window: the layer chooses how the display is switched on this machine.
     const std::unique_ptr<vb::DisplayModeService> display = vb::OpenDisplayModes(1024, 768);
     vb::DisplayModes::Install(display.get());

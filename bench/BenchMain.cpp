@@ -2,6 +2,7 @@
 #include "bench/BenchSupport.h"
 
 #include "engine/GameState.h"
+#include "windows/ProcessState.h"
 #include "engine/ModGlobal.h"
 #include "windows/mainwindow/FrmMain.h"
 #include "platform/Fonts.h"

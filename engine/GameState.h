@@ -9,9 +9,9 @@
 // difficulty and introduction, and starts the game at the crater.
 void ResetForNewGame();
 
-// Every module back to the values of a process that has just started, and the forms that hold game
-// state unloaded, so that each test starts from a fresh process.
-void ResetProcessState();
+// Every module back to the values of a process that has just started. The windows' part of a fresh process,
+// every form unloaded, is ResetProcessState (windows/ProcessState.h).
+void ResetModules();
 
 // Stops for good every sequence that unfolds on a timer for the game it started in (the movie window and what
 // follows a movie, a pending turn, a slide, and the panels' sequences), so that none of them acts on a game that

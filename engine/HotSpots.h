@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/widgets/Controls.h"
+#include "platform/Twips.h"
 
 #include <cstdint>
 #include <span>

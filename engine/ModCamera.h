@@ -24,7 +24,10 @@ public:
     bool blnCoordEntered = false;  // one of the two known target coordinates has been entered
     int16_t intCommBootStep = 0;   // step of the boot-panel text
     int16_t intQuadrant = 0;       // quadrant counter of the planet search
-    vb::VbArray<bool> blnPowerItemShown{0, 9};  // grid entries' visibility while another screen is up
+    // The entries of the Electrical Grid screen, one a device on the grid; a saved game holds what each shows.
+    static constexpr int16_t kPowerItemCount = 10;
+    // The grid entries' visibility while another screen is up.
+    vb::VbArray<bool> blnPowerItemShown{0, kPowerItemCount - 1};
     vb::VbArray<bool> blnDeviceOnGrid{0, 8};
 
     // How a modal sub-view was left: 1 turn left, 2 turn right, else a key code for the main window to replay.

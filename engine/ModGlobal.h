@@ -93,8 +93,10 @@ public:
     int16_t intPlantMenu = 0;
     int16_t intTurnPending = 0;    // automatic second turn waiting: 1 left, 2 right
     // One per replayable movie: 0 introduction, 1 to 5 recaps, 6 ending, 7 finale, 8 door melting,
-    // 9 ice melting, 10 water draining, 11 holographic door, 12 credits, 13 logo.
-    vb::VbArray<bool> blnAnimationSeen{0, 13};
+    // 9 ice melting, 10 water draining, 11 holographic door, 12 credits, 13 logo. The animation viewer has a
+    // label for each, and a saved game a line.
+    static constexpr int16_t kAnimationCount = 14;
+    vb::VbArray<bool> blnAnimationSeen{0, kAnimationCount - 1};
 
     // The start values of a run of the program, set by the main window's start-up once settings.ini is read and
     // before the screen mode is settled (which may set blnResolutionChanged again); the tests' fixtures start

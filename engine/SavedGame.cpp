@@ -6,11 +6,8 @@
 #include "engine/ModHeater.h"
 #include "engine/ModText.h"
 #include "engine/ModWormhole.h"
-#include "windows/frontend/FrmViewAnimations.h"
-#include "platform/widgets/Controls.h"
 #include "platform/VbArray.h"
 #include "platform/VbError.h"
-#include "windows/communications/FrmCommunications.h"
 
 #include <limits>
 #include <utility>
@@ -218,28 +215,23 @@ std::vector<SavedField> SavedGameFields()
     list.Flags("blnDeviceOnGrid", camera.blnDeviceOnGrid);
 
     // The grid entries of the communications centre: every caption, then every visibility.
-    const int32_t powerItems = frmCommunications->lblPowerItem.Count();
-    const int32_t firstItem = frmCommunications->lblPowerItem.LBound();
-    for (int32_t index = firstItem; index < firstItem + powerItems; ++index) {
+    for (int32_t index = 0; index < ModCamera::kPowerItemCount; ++index) {
         list.Add(Element("lblPowerItem", index) + QStringLiteral(".Caption"), SavedForm::String,
-                 [index] { return SavedValue(frmCommunications->lblPowerItem(index)->Caption()); },
+                 [index] { return SavedValue(PowerItemLabels::Get().Caption(index)); },
                  [index](const SavedValue& value) {
-                     frmCommunications->lblPowerItem(index)->SetCaption(std::get<QString>(value));
+                     PowerItemLabels::Get().SetCaption(index, std::get<QString>(value));
                  });
     }
-    for (int32_t index = firstItem; index < firstItem + powerItems; ++index) {
+    for (int32_t index = 0; index < ModCamera::kPowerItemCount; ++index) {
         list.Add(Element("lblPowerItem", index) + QStringLiteral(".Visible"), SavedForm::Flag,
-                 [index] { return SavedValue(vb::IsVisible(*frmCommunications->lblPowerItem(index))); },
-                 [index](const SavedValue& value) {
-                     vb::SetVisible(*frmCommunications->lblPowerItem(index), std::get<bool>(value));
-                 });
+                 [index] { return SavedValue(PowerItemLabels::Get().Visible(index)); },
+                 [index](const SavedValue& value) { PowerItemLabels::Get().SetVisible(index, std::get<bool>(value)); });
     }
 
     list.Integer(QStringLiteral("intDifficulty"), g.intDifficulty);
 
-    // One flag per label of the animation viewer.
-    const int32_t animations = frmViewAnimations->lblAnimation.Count();
-    for (int32_t index = 0; index <= animations - 1; ++index)
+    // One flag per replayable movie.
+    for (int32_t index = 0; index < ModGlobal::kAnimationCount; ++index)
         list.Flag(Element("blnAnimationSeen", index), g.blnAnimationSeen(index));
 
     return list.Take();

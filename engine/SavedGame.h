@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Seam.h"
 #include "platform/TextFiles.h"
 
 #include <QByteArray>
@@ -29,11 +30,24 @@ struct SavedField {
     std::optional<std::pair<int32_t, int32_t>> indexRange;
 };
 
-// Lines 2 onward in file order. The grid entries and the animation flags follow the sizes of the label arrays
-// of the communications centre and the animation viewer; touching those forms creates them, hidden.
+// The grid entries of the communications centre (ModCamera::kPowerItemCount of them, from 0) are saved as its
+// window shows them: a caption and a Visible flag each. The windows install how they are read and set.
+class PowerItemLabelService {
+public:
+    static constexpr const char* kSeamName = "grid entries of the communications centre";
+    virtual ~PowerItemLabelService() = default;
+    virtual QString Caption(int32_t index) = 0;
+    virtual void SetCaption(int32_t index, const QString& caption) = 0;
+    virtual bool Visible(int32_t index) = 0;
+    virtual void SetVisible(int32_t index, bool visible) = 0;
+};
+
+using PowerItemLabels = vb::Seam<PowerItemLabelService>;
+
+// Lines 2 onward in file order.
 std::vector<SavedField> SavedGameFields();
 
-// The number of lines of a saved game with the forms' present label arrays: 227.
+// The number of lines of a saved game: 227.
 int SavedGameLineCount();
 
 // The file's bytes for the running game. Line breaks and other control characters are taken out of the

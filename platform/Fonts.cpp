@@ -3,8 +3,6 @@
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
-#include <QFontInfo>
-#include <QWidget>
 
 #include <vector>
 
@@ -48,11 +46,6 @@ void SubstituteFreeFonts()
     QFont::insertSubstitutions(QStringLiteral("Lucida Console"),
                                {QString::fromLatin1(kConsoleFontFamily), QStringLiteral("DejaVu Sans Mono")});
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("DejaVu Sans"));
-}
-
-QString FontName(const QWidget& control)
-{
-    return QFontInfo(control.font()).family();
 }
 
 }  // namespace vb

@@ -3,8 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-class QWidget;
-
 // The fonts the game's screens are drawn in. The three it demands by name come as font files in the game
 // folder's fonts folder and are installed for this process only; the others it names get free look-alikes.
 namespace vb {
@@ -21,9 +19,5 @@ inline constexpr const char* kConsoleFontFamily = "Tessarine Console";
 // "Century Gothic", "Lucida Console" and "Arial" are drawn in free fonts of the same kind wherever the
 // machine lacks them; "Lucida Console" in the game folder's console face first.
 void SubstituteFreeFonts();
-
-// The name of the font a control is really drawn in: its designed family where that font is installed,
-// otherwise the family the window system put in its place.
-QString FontName(const QWidget& control);
 
 }  // namespace vb

@@ -33,10 +33,4 @@ MsgResult MsgBox(const QString& text, MsgStyle style = MsgStyle::Plain);
 // A Yes/No question; true when the player answers Yes.
 bool AskYesNo(const QString& text);
 
-// The real boxes, modal over the active window.
-class QtMessageBoxes final : public MessageBoxService {
-public:
-    MsgResult Show(const QString& text, MsgStyle style) override;
-};
-
 }  // namespace vb

@@ -1,7 +1,6 @@
 #include "platform/QtMediaWave.h"
 
 #include "platform/MessageBoxes.h"
-#include "platform/widgets/QtMedia.h"
 
 #include <QAudioDevice>
 #include <QAudioSink>
@@ -164,6 +163,16 @@ private:
 };
 
 }  // namespace
+
+float LinearVolume(int32_t hundredthsOfDecibel)
+{
+    if (hundredthsOfDecibel <= -10000)
+        return 0.0f;
+    if (hundredthsOfDecibel >= 0)
+        return 1.0f;
+    // An amplitude ratio: 20 dB per power of ten, and the value counts hundredths of a decibel.
+    return static_cast<float>(std::pow(10.0, hundredthsOfDecibel / 2000.0));
+}
 
 std::vector<int16_t> OutputFrames(const WaveSound& sound, double rate)
 {

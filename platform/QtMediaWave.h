@@ -14,6 +14,9 @@
 
 namespace vb {
 
+// Qt's linear volume (0 to 1) for a volume in hundredths of a decibel; -10000 and below is silence.
+float LinearVolume(int32_t hundredthsOfDecibel);
+
 // The samples of an uncompressed WAV file, in the form an audio output takes them.
 struct WaveSound {
     QAudioFormat format;

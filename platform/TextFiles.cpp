@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <limits>
 #include <utility>
@@ -253,6 +254,18 @@ void ReplaceFile(const QString& nativePath, const QByteArray& bytes)
     if (!folder.isWritable() || (target.exists() && !target.isDir() && !target.isWritable()))
         Raise(kPermissionDenied);
     Raise(kPathFileAccessError);
+}
+
+QChar Windows1252Char(uchar byte)
+{
+    // 0x80 to 0x9F; 0 where the code page leaves the byte unassigned and it stands for itself.
+    static constexpr std::array<char16_t, 32> kSymbols = {
+        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    if (byte >= 0x80 && byte <= 0x9F && kSymbols.at(byte - 0x80) != 0)
+        return QChar(kSymbols.at(byte - 0x80));
+    return QChar(byte);
 }
 
 }  // namespace vb

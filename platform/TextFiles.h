@@ -72,4 +72,7 @@ private:
 // Replaces the file with `bytes` as TextFileWriter::Commit does, with its errors.
 void ReplaceFile(const QString& nativePath, const QByteArray& bytes);
 
+// A Windows-1252 byte as its character: Latin-1, except for the symbols of 0x80 to 0x9F.
+QChar Windows1252Char(uchar byte);
+
 }  // namespace vb

@@ -1,9 +1,9 @@
 #include "engine/communications/SystemMap.h"
 
-#include "windows/frontend/FrontEndDialog.h"
 #include "platform/CheckedInt.h"
 #include "platform/ErrorModes.h"
 #include "platform/Random.h"
+#include "platform/TextFiles.h"
 #include "platform/VbError.h"
 
 namespace comm {
@@ -49,7 +49,7 @@ void AddGarbage(QString& text, int16_t maximumCount, int16_t lineLength)
     vb::Trap(QStringLiteral("frmCommunications.AddGarbage"), [&] {
         const int16_t count = NearestDraw(maximumCount);
         for (int16_t drawn = 0; drawn < count; ++drawn) {
-            text += frontend::Windows1252Char(static_cast<uchar>(NearestDraw(250.0f, 5.0f)));
+            text += vb::Windows1252Char(static_cast<uchar>(NearestDraw(250.0f, 5.0f)));
             if (lineLength == 0)
                 throw vb::VbError(11, QStringLiteral("Division by zero"));
             if (text.size() % lineLength == 0 && !text.isEmpty()) {

@@ -2,24 +2,13 @@
 
 #include "platform/widgets/ControlMouse.h"
 
+#include <QFontInfo>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QWidget>
 
-#include <cmath>
-
 namespace vb {
-
-int TwipsToPixels(int twips)
-{
-    return static_cast<int>(std::lround(twips / static_cast<double>(kTwipsPerPixel)));
-}
-
-int PixelsToTwips(int pixels)
-{
-    return pixels * kTwipsPerPixel;
-}
 
 void SetTwipsGeometry(QWidget& control, int left, int top, int width, int height)
 {
@@ -29,18 +18,6 @@ void SetTwipsGeometry(QWidget& control, int left, int top, int width, int height
 void SetTwipsGeometry(QWidget& control, const TwipsRect& rect)
 {
     SetTwipsGeometry(control, rect.left, rect.top, rect.width, rect.height);
-}
-
-QColor ColorFromBgr(uint32_t bbggrr)
-{
-    return QColor(static_cast<int>(bbggrr & 0xFF), static_cast<int>((bbggrr >> 8) & 0xFF),
-                  static_cast<int>((bbggrr >> 16) & 0xFF));
-}
-
-uint32_t BgrFromColor(const QColor& color)
-{
-    return static_cast<uint32_t>(color.red()) | static_cast<uint32_t>(color.green()) << 8 |
-           static_cast<uint32_t>(color.blue()) << 16;
 }
 
 void SetBackColor(QWidget& control, uint32_t bbggrr)
@@ -107,6 +84,11 @@ bool HasAccessKey(const QString& caption)
 QString CaptionText(const QString& caption)
 {
     return ConvertCaption(caption, false);
+}
+
+QString FontName(const QWidget& control)
+{
+    return QFontInfo(control.font()).family();
 }
 
 VbLabel::VbLabel(QWidget* parent, const QString& caption) : QLabel(parent)

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QColor>
+#include "platform/BgrColor.h"
+#include "platform/Twips.h"
+
 #include <QLabel>
 #include <QString>
 
@@ -10,27 +12,10 @@ class QWidget;
 
 namespace vb {
 
-// Positions and sizes of the game's controls are in twips, 15 to the pixel.
-inline constexpr int kTwipsPerPixel = 15;
-int TwipsToPixels(int twips);
-int PixelsToTwips(int pixels);
 // Places a control by its left, top, width and height in twips.
 void SetTwipsGeometry(QWidget& control, int left, int top, int width, int height);
-
-// A control's rectangle in twips: left, top, width and height.
-struct TwipsRect {
-    int32_t left = 0;
-    int32_t top = 0;
-    int32_t width = 0;
-    int32_t height = 0;
-
-    bool operator==(const TwipsRect&) const = default;
-};
 void SetTwipsGeometry(QWidget& control, const TwipsRect& rect);
 
-// Colours are written &HBBGGRR: blue in the high byte, red in the low one.
-QColor ColorFromBgr(uint32_t bbggrr);
-uint32_t BgrFromColor(const QColor& color);
 // Fills a window or control with its own background colour.
 void SetBackColor(QWidget& control, uint32_t bbggrr);
 
@@ -41,6 +26,10 @@ void SetVisible(QWidget& control, bool visible);
 // The text a caption shows. Captions may come from files: CR LF or a bare CR are line breaks, and nothing
 // is read as markup. An "&" marks the access key that follows it and is not shown ("&&" shows "&").
 QString CaptionText(const QString& caption);
+
+// The name of the font a control is really drawn in: its designed family where that font is installed,
+// otherwise the family the window system put in its place.
+QString FontName(const QWidget& control);
 
 // A label of the game: plain text, and clickable, since many labels serve as buttons. A caption's access key
 // ("&x") is shown underlined.

@@ -19,16 +19,6 @@
 
 namespace vb {
 
-float LinearVolume(int32_t hundredthsOfDecibel)
-{
-    if (hundredthsOfDecibel <= -10000)
-        return 0.0f;
-    if (hundredthsOfDecibel >= 0)
-        return 1.0f;
-    // An amplitude ratio: 20 dB per power of ten, and the value counts hundredths of a decibel.
-    return static_cast<float>(std::pow(10.0, hundredthsOfDecibel / 2000.0));
-}
-
 namespace {
 
 // The least a playing file reads: one millisecond, the finest step Qt reports.

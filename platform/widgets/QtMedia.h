@@ -7,9 +7,6 @@
 
 namespace vb {
 
-// Qt's linear volume (0 to 1) for a volume in hundredths of a decibel; -10000 and below is silence.
-float LinearVolume(int32_t hundredthsOfDecibel);
-
 // The real media back end: uncompressed WAV files straight from memory to the audio output (a WavePlayer), and
 // every other file through a QMediaPlayer with its QAudioOutput and a movie's picture painted from a
 // QVideoSink inside its owner, through Qt Multimedia's GStreamer back end. Qt opens a file in the background; each

@@ -6,6 +6,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <vector>
+
 namespace vb {
 
 VbForm::VbForm(QWidget* parent) : QDialog(parent) {}
@@ -94,6 +97,35 @@ void LoadForm(VbForm& form)
 void UnloadForm(VbForm& form)
 {
     RunHandler(form.objectName() + QStringLiteral(".Form_Unload"), [&] { form.Form_Unload(); });
+}
+
+namespace {
+
+// Never destroyed: a default instance may go at static destruction, after a registry of its own would have.
+std::vector<LoadedForm*>& LoadedForms()
+{
+    static auto* forms = new std::vector<LoadedForm*>;
+    return *forms;
+}
+
+}  // namespace
+
+void LoadedForm::Register(LoadedForm& form)
+{
+    LoadedForms().push_back(&form);
+}
+
+void LoadedForm::Forget(LoadedForm& form)
+{
+    std::erase(LoadedForms(), &form);
+}
+
+void UnloadAllForms()
+{
+    const std::vector<LoadedForm*> loaded = LoadedForms();
+    for (LoadedForm* form : loaded)
+        if (std::ranges::find(LoadedForms(), form) != LoadedForms().end())
+            form->Unload();
 }
 
 }  // namespace vb

@@ -63,16 +63,33 @@ private:
 void LoadForm(VbForm& form);
 void UnloadForm(VbForm& form);
 
+// A default instance while its form is loaded: the forms that UnloadAllForms unloads.
+class LoadedForm {
+public:
+    virtual void Unload() = 0;
+
+protected:
+    LoadedForm() = default;
+    ~LoadedForm() = default;
+    // Called as the form loads and as it unloads (or its default instance goes).
+    static void Register(LoadedForm& form);
+    static void Forget(LoadedForm& form);
+};
+
+// Unloads every form loaded through its default instance, in the order they were loaded; a form that another
+// one's unloading has already unloaded is not unloaded twice. Their deletion waits for the event loop, as Unload's.
+void UnloadAllForms();
+
 // The one instance of a form under the original's name. The first touch creates the form and loads it
 // hidden (Form_Load runs then); Unload runs Form_Unload and destroys it; the next touch makes a new one.
 template <class Form>
-class DefaultInstance {
+class DefaultInstance final : private LoadedForm {
 public:
     DefaultInstance() = default;
     DefaultInstance(const DefaultInstance&) = delete;
     DefaultInstance& operator=(const DefaultInstance&) = delete;
     // Forms die with the application, not with static destruction.
-    ~DefaultInstance() = default;
+    ~DefaultInstance() { Forget(*this); }
 
     Form* operator->() { return &Get(); }
     Form& operator*() { return Get(); }
@@ -83,6 +100,7 @@ public:
             auto* form = new Form();
             form_ = form;
             form->unload_ = [this] { Unload(); };
+            Register(*this);
             LoadForm(*form);
         }
         return *form_;
@@ -90,8 +108,9 @@ public:
 
     bool IsLoaded() const { return !form_.isNull(); }
 
-    void Unload()
+    void Unload() override
     {
+        Forget(*this);
         if (!form_)
             return;
         Form* form = form_;

@@ -1,4 +1,5 @@
 #include "engine/GameState.h"
+#include "windows/ProcessState.h"
 #include "engine/ModCamera.h"
 #include "engine/ModCharlie.h"
 #include "engine/ModGlobal.h"

@@ -1,5 +1,6 @@
 #include "engine/ClsDShowControl.h"
 #include "engine/ModGlobal.h"
+#include "platform/QtMediaWave.h"
 #include "platform/widgets/QtMedia.h"
 #include "platform/VbError.h"
 #include "tests/support/GameFixture.h"

@@ -1,6 +1,7 @@
 #include "windows/mainwindow/FrmBlack.h"
 #include "windows/mainwindow/FrmResolution.h"
 #include "engine/GameState.h"
+#include "windows/ProcessState.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModScreen.h"
 #include "engine/ProgramIcon.h"

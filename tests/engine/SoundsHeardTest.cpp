@@ -1,4 +1,5 @@
 #include "engine/GameState.h"
+#include "windows/ProcessState.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModSounds.h"
 #include "platform/GamePaths.h"

@@ -1,4 +1,5 @@
 #include "engine/GameState.h"
+#include "windows/ProcessState.h"
 #include "engine/ModGlobal.h"
 #include "windows/frontend/FrmAbout.h"
 #include "windows/frontend/FrmAboutStory.h"

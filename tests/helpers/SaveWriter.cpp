@@ -5,6 +5,7 @@
 #include "engine/ModGlobal.h"
 #include "platform/GamePaths.h"
 #include "platform/MessageBoxes.h"
+#include "windows/communications/PowerItemLabels.h"
 
 #include <QApplication>
 
@@ -45,6 +46,8 @@ int main(int argc, char** argv)
         return 2;
     FailingMessageBoxes boxes;
     vb::MessageBoxes::Install(&boxes);
+    CommunicationsPowerItems powerItems;
+    engine::PowerItemLabels::Install(&powerItems);
     vb::SetGameFolder(QString::fromLocal8Bit(argv[1]));
     modGlobal.strAppPath = vb::AppPath();
 

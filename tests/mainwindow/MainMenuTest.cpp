@@ -1,5 +1,6 @@
 #include "windows/mainwindow/FrmSequence.h"
 #include "engine/GameState.h"
+#include "windows/ProcessState.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModMovies.h"
 #include "engine/ModTransition.h"

@@ -1,6 +1,7 @@
 #include "windows/mainwindow/FrmResolution.h"
 #include "windows/mainwindow/FrmSequence.h"
 #include "engine/GameState.h"
+#include "windows/ProcessState.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModMovies.h"
 #include "windows/mainwindow/FrmMain.h"

@@ -3,12 +3,13 @@
 // this test executable on an Xvfb display of its own; with TESSARINE_SCREENSHOTS set to a folder, it leaves a
 // screenshot of each page there.
 #include "engine/GameState.h"
+#include "windows/ProcessState.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModText.h"
 #include "engine/ModTransition.h"
 #include "windows/mainwindow/FrmMain.h"
 #include "windows/panels/FrmElevatorPanel.h"
-#include "platform/ModalShow.h"
+#include "platform/widgets/QtModalShow.h"
 #include "platform/widgets/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/GamePaths.h"

@@ -1,6 +1,7 @@
 #include "engine/plant/HeaterRules.h"
 
 #include "engine/GameState.h"
+#include "windows/ProcessState.h"
 #include "engine/ModCharlie.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModHeater.h"

@@ -1,6 +1,7 @@
 #include "engine/plant/ReactorScript.h"
 
 #include "engine/GameState.h"
+#include "windows/ProcessState.h"
 #include "engine/ModGlobal.h"
 
 #include <gtest/gtest.h>

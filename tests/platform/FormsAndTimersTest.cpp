@@ -1,6 +1,6 @@
 #include "platform/widgets/Controls.h"
 #include "platform/MessageBoxes.h"
-#include "platform/ModalShow.h"
+#include "platform/widgets/QtModalShow.h"
 #include "platform/widgets/VbForm.h"
 #include "platform/VbTimer.h"
 #include "tests/support/TestSeams.h"
@@ -114,6 +114,28 @@ TEST_F(DefaultInstanceTest, EscIsTheFormsOwnKeyAndTheCloseButtonUnloads)
     frmProbe->close();
     EXPECT_FALSE(frmProbe.IsLoaded());
     EXPECT_EQ(FrmProbe::unloads, 1);
+}
+
+// A fresh process for the next test: every form that is loaded goes, each once; none is made just to go.
+TEST_F(DefaultInstanceTest, UnloadingAllFormsUnloadsEachLoadedFormOnce)
+{
+    vb::DefaultInstance<FrmProbe> frmSecond;
+    vb::DefaultInstance<FrmProbe> frmClosed;
+    vb::DefaultInstance<FrmProbe> frmUntouched;
+    frmProbe->setWindowTitle(QStringLiteral("touched"));
+    frmSecond->setWindowTitle(QStringLiteral("touched"));
+    frmClosed->show();
+    frmClosed->close();  // its close button has unloaded it already
+    ASSERT_EQ(FrmProbe::unloads, 1);
+
+    vb::UnloadAllForms();
+    DeleteDeferred();
+    EXPECT_FALSE(frmProbe.IsLoaded());
+    EXPECT_FALSE(frmSecond.IsLoaded());
+    EXPECT_FALSE(frmUntouched.IsLoaded());
+    EXPECT_EQ(FrmProbe::created, 3);
+    EXPECT_EQ(FrmProbe::unloads, 3);
+    EXPECT_EQ(FrmProbe::destroyed, 3);
 }
 
 TEST(VbTimer, RunsOnlyWhileEnabledWithAnInterval)

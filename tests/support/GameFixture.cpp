@@ -1,6 +1,7 @@
 #include "tests/support/GameFixture.h"
 
 #include "engine/GameState.h"
+#include "windows/ProcessState.h"
 #include "engine/HotSpots.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModTransition.h"

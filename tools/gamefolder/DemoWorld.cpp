@@ -3,7 +3,7 @@
 #include "engine/HotSpots.h"
 #include "engine/Node.h"
 #include "engine/NodePictures.h"
-#include "platform/widgets/Controls.h"
+#include "platform/Twips.h"
 #include "platform/TextFiles.h"
 #include "platform/VbError.h"
 #include "tools/gamefolder/FolderFiles.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ModCamera.h"
 #include "engine/PanelLifeCycle.h"
 #include "platform/widgets/Controls.h"
 #include "engine/communications/CommGrid.h"
@@ -44,7 +45,7 @@ public:
     vb::VbLabel* lblCorrectCoord;                  // the coordinate entered
     // The electrical grid list: one entry per device put on the grid, filled from index 0 upward.
     // Their captions and visibility are game state that the saved game holds.
-    vb::VbArray<vb::VbLabel*> lblPowerItem{0, 9};
+    vb::VbArray<vb::VbLabel*> lblPowerItem{0, ModCamera::kPowerItemCount - 1};
     vb::VbArray<vb::VbLabel*> lblShift1{0, 47};    // the colour-shift grid, upper and lower cell rows
     vb::VbArray<vb::VbLabel*> lblShift2{0, 47};
     vb::VbLabel* lblMessages;                      // "% of target"

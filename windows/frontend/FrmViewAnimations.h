@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ModGlobal.h"
 #include "windows/frontend/FrontEndDialog.h"
 #include "platform/VbArray.h"
 
@@ -24,7 +25,7 @@ public:
     void ShowSeenAnimations();
 
     vb::VbArray<vb::VbLabel*> lblText{0, 2};
-    vb::VbArray<vb::VbLabel*> lblAnimation{0, 13};
+    vb::VbArray<vb::VbLabel*> lblAnimation{0, ModGlobal::kAnimationCount - 1};
     QPushButton* cmdClose = nullptr;
 };
 

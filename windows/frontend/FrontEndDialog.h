@@ -106,7 +106,4 @@ private:
 // followed by CR LF; bytes are Windows-1252 characters. Raises 53 File not found for a missing file.
 QString ReadTextForBox(const QString& gamePath);
 
-// A Windows-1252 byte as its character: Latin-1, except for the symbols of 0x80 to 0x9F.
-QChar Windows1252Char(uchar byte);
-
 }  // namespace frontend
