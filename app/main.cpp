@@ -1,6 +1,7 @@
 #include "windows/mainwindow/FrmBlack.h"
 #include "engine/ProgramIcon.h"
 #include "windows/mainwindow/FrmMain.h"
+#include "windows/WindowViews.h"
 #include "platform/Clock.h"
 #include "platform/Cursor.h"
 #include "platform/DisplayModes.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv)
     vb::Cursors::Install(&cursor);
     vb::Media::Install(&media);
     vb::UrlOpenings::Install(&urlOpening);
+    InstallWindowViews();
     // Before any window: the layer chooses how the display is switched on this machine.
     const std::unique_ptr<vb::DisplayModeService> display = vb::OpenDisplayModes(1024, 768);
     vb::DisplayModes::Install(display.get());

@@ -101,6 +101,10 @@ public:
     // from them too.
     void ApplyStartValues();
 
+    // A new game: every value of play back from the previous game and given the new game's value; the settings,
+    // the hidden modes and what the program keeps for the run survive.
+    void ApplyNewGameValues();
+
     // Settings file: settings.ini in the program folder, one line "1" or "0" for each of the twelve settings.
     // The defaults; no file is touched.
     void SetDefaultSettings();
@@ -135,7 +139,6 @@ public:
     static int16_t TurnLeft(int16_t heading);
     static int16_t TurnRight(int16_t heading);
     void SetAheadArrow();
-    void ManageZipMenu(int16_t mode);
     // The location file of an area, under the program folder; error 9 for an area outside 1 to 12.
     QString LocationFilePath(int16_t world) const;
     // The player's node, and putting the player at another one (no picture is shown, no file read).
@@ -148,6 +151,8 @@ public:
 
     // Hot spots
     // Hides the panel hot spot and the camera buttons, then shows the ones of the current node (engine/HotSpots.h).
+    // The window parts of these procedures are the main window's (engine/Views.h); the quick-travel menu is wholly
+    // the main window's (frmMain.ManageZipMenu).
     void SpecialRequests();
 };
 
