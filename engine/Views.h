@@ -13,7 +13,7 @@ class QWidget;
 // The windows as the game's modules see them. The modules decide what the player sees; the windows show it. The
 // windows install one implementation of each view at the program's start (InstallWindowViews,
 // windows/WindowViews.h), and the first use of a view brings its window up, as touching the window did. The
-// engine itself names no window.
+// engine includes no window.
 namespace engine {
 
 struct HotSpotPlacement;
