@@ -28,8 +28,8 @@ void ModGlobal::ApplyStartValues()
 
 void ModGlobal::ApplyNewGameValues()
 {
-    // A second game in the same run must not inherit the first one's progress: plant output, revealed doors, pipe
-    // strings, devices on the grid, a pending elevator ride or turn.
+    // A second game in the same run must not inherit the first one's progress: plant output, revealed doors, a
+    // pending elevator ride or turn.
     blnVendingPowered = false;
     intElevatorPanel = 0;
     intElevatorTrip = 0;

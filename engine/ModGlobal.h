@@ -125,7 +125,8 @@ public:
     // over): its values come back as they were, without the check of the saved indices.
     bool LoadSavedGameText(const QByteArray& plainText);
 
-    // Walking graph
+    // Walking graph. These procedures decide what the main window shows and it shows it (engine/Views.h); the
+    // quick-travel menu is wholly the main window's (frmMain.ManageZipMenu).
     void StartTheGame();
     // Fills the ahead table from a location file; a missing file ends the game. An entry that leads off the graph
     // reads as 0 and the reading goes on; a line that is no number, a file that is empty or ends inside a record,
@@ -151,8 +152,6 @@ public:
 
     // Hot spots
     // Hides the panel hot spot and the camera buttons, then shows the ones of the current node (engine/HotSpots.h).
-    // The window parts of these procedures are the main window's (engine/Views.h); the quick-travel menu is wholly
-    // the main window's (frmMain.ManageZipMenu).
     void SpecialRequests();
 };
 
