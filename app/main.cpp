@@ -2,6 +2,7 @@
 #include "engine/ProgramIcon.h"
 #include "windows/communications/PowerItemLabels.h"
 #include "windows/mainwindow/FrmMain.h"
+#include "windows/WindowViews.h"
 #include "platform/Clock.h"
 #include "platform/Cursor.h"
 #include "platform/DisplayModes.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv)
     vb::Media::Install(&media);
     vb::UrlOpenings::Install(&urlOpening);
     engine::PowerItemLabels::Install(&powerItems);
+    InstallWindowViews();
     // Before any window: the layer chooses how the display is switched on this machine.
     const std::unique_ptr<vb::DisplayModeService> display = vb::OpenDisplayModes(1024, 768);
     vb::DisplayModes::Install(display.get());

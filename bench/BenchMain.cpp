@@ -5,6 +5,7 @@
 #include "windows/ProcessState.h"
 #include "engine/ModGlobal.h"
 #include "windows/mainwindow/FrmMain.h"
+#include "windows/WindowViews.h"
 #include "platform/Fonts.h"
 #include "platform/GamePaths.h"
 #include "platform/PictureOpening.h"
@@ -186,6 +187,7 @@ int main(int argc, char** argv)
 
     // The outside world as the tests have it: a 1024 x 768 screen, no boxes, no sound.
     tst::InstallDoubles();
+    InstallWindowViews();
     // The fonts as the game sets them up at its start.
     vb::InstallGameFonts(folder.filePath(QStringLiteral("fonts")));
     vb::SubstituteFreeFonts();

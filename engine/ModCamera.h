@@ -32,6 +32,10 @@ public:
 
     // How a modal sub-view was left: 1 turn left, 2 turn right, else a key code for the main window to replay.
     int16_t intExitKey = 0;
+
+    // A new game: nothing of the previous game's centre, nine devices waiting to be put on the grid and every code
+    // block grey. The exit key is the hand-over from a sub-view to the main window, not part of a game: it stays.
+    void ApplyNewGameValues();
 };
 
 inline ModCamera modCamera;

@@ -28,6 +28,9 @@ public:
     vb::VbArray<int16_t> intAreaPower{0, 5};         // allocated
     vb::VbArray<QString> strAreaName{0, 5};
     vb::VbArray<int16_t> intAreaActivePower{0, 5};   // actually uploaded
+
+    // A new game: nothing of the previous game's artilect, the door locked and each area at its start power.
+    void ApplyNewGameValues();
 };
 
 inline ModCharlie modCharlie;

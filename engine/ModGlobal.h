@@ -103,6 +103,10 @@ public:
     // from them too.
     void ApplyStartValues();
 
+    // A new game: every value of play back from the previous game and given the new game's value; the settings,
+    // the hidden modes and what the program keeps for the run survive.
+    void ApplyNewGameValues();
+
     // Settings file: settings.ini in the program folder, one line "1" or "0" for each of the twelve settings.
     // The defaults; no file is touched.
     void SetDefaultSettings();
@@ -123,7 +127,8 @@ public:
     // over): its values come back as they were, without the check of the saved indices.
     bool LoadSavedGameText(const QByteArray& plainText);
 
-    // Walking graph
+    // Walking graph. These procedures decide what the main window shows and it shows it (engine/Views.h); the
+    // quick-travel menu is wholly the main window's (frmMain.ManageZipMenu).
     void StartTheGame();
     // Fills the ahead table from a location file; a missing file ends the game. An entry that leads off the graph
     // reads as 0 and the reading goes on; a line that is no number, a file that is empty or ends inside a record,
@@ -137,7 +142,6 @@ public:
     static int16_t TurnLeft(int16_t heading);
     static int16_t TurnRight(int16_t heading);
     void SetAheadArrow();
-    void ManageZipMenu(int16_t mode);
     // The location file of an area, under the program folder; error 9 for an area outside 1 to 12.
     QString LocationFilePath(int16_t world) const;
     // The player's node, and putting the player at another one (no picture is shown, no file read).

@@ -2,7 +2,7 @@
 #include "engine/ModGlobal.h"
 #include "engine/ModScreen.h"
 #include "engine/ModTransition.h"
-#include "windows/mainwindow/FrmMain.h"
+#include "engine/Views.h"
 #include "platform/ErrorModes.h"
 #include "platform/GamePaths.h"
 #include "platform/MessageBoxes.h"
@@ -195,14 +195,14 @@ void ModGlobal::StartTheGame()
     vb::Trap(QStringLiteral("modGlobal.StartTheGame"), [&] {
         MoveTo({1, 1, 1});
         LoadLocationFile(LocationFilePath(intWorld));
-        vb::SetVisible(*frmMain->imgLeft, true);
-        vb::SetVisible(*frmMain->imgRight, true);
+        engine::MainWindowView& window = engine::MainWindow::Get();
+        window.ShowTurnArrows();
         modTransition.intTransition = 0;
         modTransition.LoadImage();
         if (blnShowCompass)
-            vb::SetVisible(*frmMain->fCompass, true);
-        ManageZipMenu(0);
-        frmMain->StartHallMusic();
+            window.ShowCompass();
+        window.DockZipMenu();
+        window.StartHallMusic();
     });
 }
 
@@ -217,10 +217,7 @@ void ModGlobal::SetAheadArrow()
     if (node == Node{11, 4, 4} && intWaterState == 1)
         show = false;
 
-    vb::VbImage& imgAhead = *frmMain->imgAhead;
-    vb::SetVisible(imgAhead, show);
+    // Where a step hops between the hall and the books, the arrow is always there.
     const bool hopToBooks = (node == Node{3, 4, 4} || node == Node{6, 1, 2}) && blnEmergencyLights;
-    vb::SetTwipsGeometry(imgAhead, hopToBooks ? FrmMain::kAheadArrowHop : FrmMain::kAheadArrow);
-    if (hopToBooks)
-        vb::SetVisible(imgAhead, true);
+    engine::MainWindow::Get().PlaceAheadArrow(show || hopToBooks, hopToBooks);
 }

@@ -30,6 +30,14 @@ public:
     // Loop counters left over from filling the pipe boxes; saved with the game all the same.
     int16_t intPipeIndex = 0;
     int16_t intPipeCode = 0;
+
+    // A new game: nothing of the previous game's heater, and the level 2 (its settings follow from it:
+    // power::RecomputePowerSettings).
+    void ApplyNewGameValues()
+    {
+        *this = ModHeater{};
+        intHeaterPowerLevel = 2;
+    }
 };
 
 inline ModHeater modHeater;

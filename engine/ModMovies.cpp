@@ -1,16 +1,14 @@
 #include "engine/ModMovies.h"
 
-#include "windows/mainwindow/FrmSequence.h"
 #include "engine/ModGlobal.h"
+#include "engine/Views.h"
 #include "platform/CheckedInt.h"
 #include "platform/DisplayModes.h"
 #include "platform/ErrorModes.h"
 #include "platform/GamePaths.h"
 #include "platform/MessageBoxes.h"
-#include "platform/ModalShow.h"
 #include "platform/Tvx.h"
 #include "platform/VbError.h"
-#include "platform/widgets/VbPictureBox.h"
 
 #include <QCoreApplication>
 
@@ -112,13 +110,13 @@ ModMovies::~ModMovies()
 void ModMovies::RestoreMovie(int16_t number, const QString& path)
 {
     vb::Trap(QStringLiteral("modMovies.RestoreMovie"), [&] {
-        vb::VbPictureBox& theater = *frmSequence->pctTheater;
-        theater.resize(engine::TheaterSize(modGlobal.blnFullScreen, false));
+        engine::MovieWindowView& window = engine::MovieWindow::Get();
+        window.SetTheaterSize(engine::TheaterSize(modGlobal.blnFullScreen, false));
         QString companion;
         if (const engine::MovieFile* movie = engine::FindMovie(number)) {
             companion = modGlobal.strAppPath + QString::fromLatin1(movie->companion);
             if (movie->wide)
-                theater.resize(engine::TheaterSize(modGlobal.blnFullScreen, true));
+                window.SetTheaterSize(engine::TheaterSize(modGlobal.blnFullScreen, true));
         }
         const QByteArray companionArgument = ForLibrary(companion);
         const QByteArray movieArgument = ForLibrary(path);
@@ -136,30 +134,30 @@ void ModMovies::ShowMovie(int16_t number, const QString& relativePath)
 {
     strMovieFile = modGlobal.strAppPath + relativePath;
     RestoreMovie(number, strMovieFile);
-    frmSequence->tmrPlay->SetEnabled(true);
-    vb::ShowModal(*frmSequence);
+    engine::MovieWindow::Get().PlayModally();
 }
 
 void ModMovies::ShowMovie(int16_t number, const QString& relativePath, QSize theaterSize)
 {
     strMovieFile = modGlobal.strAppPath + relativePath;
     RestoreMovie(number, strMovieFile);
-    frmSequence->pctTheater->resize(theaterSize);
-    frmSequence->tmrPlay->SetEnabled(true);
-    vb::ShowModal(*frmSequence);
+    engine::MovieWindowView& window = engine::MovieWindow::Get();
+    window.SetTheaterSize(theaterSize);
+    window.PlayModally();
 }
 
 void ModMovies::ShowUndamagedMovie(const QString& relativePath, QSize size)
 {
     strMovieFile = modGlobal.strAppPath + relativePath;
-    frmSequence->pctTheater->resize(size);
-    frmSequence->tmrPlay->SetEnabled(true);
-    vb::ShowModal(*frmSequence);
+    engine::MovieWindowView& window = engine::MovieWindow::Get();
+    window.SetTheaterSize(size);
+    window.PlayModally();
 }
 
-void ModMovies::PlayMovie(const QString& path, vb::VbPictureBox& picture)
+void ModMovies::PlayMovie(const QString& path)
 {
     strMediaFile = path;
+    engine::MovieWindowView& window = engine::MovieWindow::Get();
     // Each step that fails is skipped, so a file that cannot be played leaves a player that plays nothing.
     objMediaControl.reset();
     vb::SkipOnError([&] { objMediaControl = vb::Media::Get().CreatePlayer(); });
@@ -168,8 +166,8 @@ void ModMovies::PlayMovie(const QString& path, vb::VbPictureBox& picture)
     step([](vb::MediaPlayer& player) { player.SetVolume(0); });
     // The left channel 25 dB down.
     step([](vb::MediaPlayer& player) { player.SetBalance(2500); });
-    step([&](vb::MediaPlayer& player) { player.SetVideoRect(QRect(0, 0, picture.width(), picture.height())); });
-    step([&](vb::MediaPlayer& player) { player.SetVideoOwner(&picture); });
+    step([&](vb::MediaPlayer& player) { player.SetVideoRect(QRect(QPoint(0, 0), window.TheaterSize())); });
+    step([&](vb::MediaPlayer& player) { player.SetVideoOwner(window.Theater()); });
     step([](vb::MediaPlayer& player) { player.SetRate(1.0); });
     step([](vb::MediaPlayer& player) { player.SetPosition(0.0); });
     step([](vb::MediaPlayer& player) { player.Play(); });
@@ -204,9 +202,8 @@ void ModMovies::CloseMovie()
             objMediaControl->Stop();
             // Out of sight to the right. Its height stays: eight screen heights in twips is more than a window
             // can be, and the player goes right after.
-            const vb::VbPictureBox& theater = *frmSequence->pctTheater;
             objMediaControl->SetVideoRect(
-                QRect(vb::CLng(8.0 * vb::ScreenWidth()), 0, theater.width(), theater.height()));
+                QRect(QPoint(vb::CLng(8.0 * vb::ScreenWidth()), 0), engine::MovieWindow::Get().TheaterSize()));
         }
         objMediaControl.reset();
     } catch (const vb::VbError& error) {
@@ -221,7 +218,7 @@ void ModMovies::CorruptMovie(const QString& path)
         vb::MediaPlayer& player = *objMediaControl;
         player.Open(vb::ResolveGamePath(path));
         player.SetVideoRect(QRect(-1000, -1000, 0, 0));
-        player.SetVideoOwner(frmSequence->pctTheater);
+        player.SetVideoOwner(engine::MovieWindow::Get().Theater());
         player.SetRate(1.0);
         player.SetPosition(0.0);
         player.Play();

@@ -8,10 +8,6 @@
 #include <cstdint>
 #include <memory>
 
-namespace vb {
-class VbPictureBox;
-}
-
 namespace engine {
 
 // One movie number: its file (stem and extension after the program folder), whether it is wide, and its
@@ -66,8 +62,8 @@ public:
     // with the number's companion file. A failed repair is told to the player; the caller shows the window all
     // the same.
     void RestoreMovie(int16_t number, const QString& path);
-    // Starts the movie at `path` in `picture`, on a new player; each failing step is skipped.
-    void PlayMovie(const QString& path, vb::VbPictureBox& picture);
+    // Starts the movie at `path` in the movie window's picture box, on a new player; each failing step is skipped.
+    void PlayMovie(const QString& path);
     // True until the movie gets to its end (within a hundredth of a second); at the end it stops and rewinds it.
     bool IsMoviePlaying();
     // The one way the game plays a movie: strMovieFile = the program folder, the number's stem and extension;

@@ -1,9 +1,7 @@
 #include "engine/ModSounds.h"
 
 #include "engine/ModGlobal.h"
-#include "windows/mainwindow/FrmMain.h"
-#include "platform/CheckedInt.h"
-#include "platform/widgets/Controls.h"
+#include "engine/Views.h"
 #include "platform/ErrorModes.h"
 #include "platform/GamePaths.h"
 
@@ -36,17 +34,9 @@ void ModSounds::Play(SoundEffect effect)
         // The player takes the main window's target picture box as its video window, which a sound does not
         // use. A sound played before the main window exists must not create it (and run its start-up) just for
         // that: it gets an empty rectangle.
-        int16_t width = 0;
-        int16_t height = 0;
-        QWidget* owner = nullptr;
-        if (frmMain.IsLoaded()) {
-            vb::VbPictureBox& target = *frmMain->picTarget;
-            width = vb::CInt(vb::PixelsToTwips(target.width()));
-            height = vb::CInt(vb::PixelsToTwips(target.height()));
-            owner = &target;
-        }
+        const engine::MainWindowView::VideoWindow video = engine::MainWindow::Get().SoundVideoWindow();
         ClsDShowControl& player = objSoundPlayer();
-        player.DS_OpenFile(path, 0, 0, width, height, owner);
+        player.DS_OpenFile(path, 0, 0, video.width, video.height, video.owner);
         player.DS_Play();
     });
 }

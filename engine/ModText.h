@@ -23,12 +23,10 @@ public:
     int16_t intFileLocation = 0;  // panel under which the hidden record being filed is listed
     int16_t intFileItem = 0;      // item number of the filed hidden record
 
-    // The data panel's sequences, header, list and records (windows/panels/ModText_panels.cpp).
-    void StartBootSequence();
-    void StartNewRecordSequence();
-    void LoadText_SmallPanelHeader();
-    void LoadText_SmallPanelList();
-    void LoadText_SmallPanelItems(int16_t& item);
+    // A new game: nothing of the previous game's panels and records.
+    void ApplyNewGameValues() { *this = ModText{}; }
+
+    // What the data panel shows of these is the panel's own (frmPanel.LoadText_SmallPanelList and the rest).
 };
 
 inline ModText modText;

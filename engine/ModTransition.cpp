@@ -2,8 +2,7 @@
 
 #include "engine/ModGlobal.h"
 #include "engine/NodePictures.h"
-#include "windows/frontend/FrmLoadGame.h"
-#include "windows/mainwindow/FrmMain.h"
+#include "engine/Views.h"
 #include "platform/ErrorModes.h"
 #include "platform/GamePaths.h"
 #include "platform/PictureOpening.h"
@@ -115,32 +114,31 @@ bool ModTransition::LoadImage()
 
         if (modGlobal.blnDisplayMoves) {
             strNewImage = path;
+            engine::MainWindowView& window = engine::MainWindow::Get();
             if (modGlobal.blnLoadPreview) {
                 // The load dialog previews a saved game: the main window keeps its picture.
-                frmLoadGame->imgGame->SetPicture(LoadRepairedPicture(path));
+                window.ShowPreview(LoadRepairedPicture(path));
             } else if ((intTransition == 1 || intTransition == 2) && modGlobal.blnUseTransitions) {
                 // One decode serves both the slide and the holder it ends with. A picture that does not decode
                 // starts no slide: its report is the only one, and the turn goes on to the next heading.
-                const QPixmap incoming = LoadRepairedPicture(path);
-                InitializeImages(incoming);
-                frmMain->picHolder->SetPicture(incoming);
+                window.SlideInPicture(LoadRepairedPicture(path));
             } else {
-                frmMain->SetPicture(LoadRepairedPicture(path));
+                window.ShowPicture(LoadRepairedPicture(path));
             }
             strCurrentImage = path;
         }
 
         modGlobal.SetAheadArrow();
         shown = true;
-        UpdateCompass();
+        engine::MainWindow::Get().UpdateCompass();
     });
     return shown;
 }
 
-void ModTransition::UpdateCompass()
+void ModTransition::ReleaseMemory()
 {
-    auto& dots = frmMain->sLocation;
-    for (int32_t index = dots.LBound(); index <= dots.UBound(); ++index)
-        vb::SetVisible(*dots(index), false);
-    vb::SetVisible(*dots(modGlobal.intFacing - 1), true);
+    vb::Trap(QStringLiteral("modTransition.ReleaseMemory"), [&] {
+        bmpNewImage = QImage();
+        bmpOldImage = QImage();
+    });
 }

@@ -8,7 +8,8 @@
 #include <set>
 
 // Node pictures on the main window: which picture a node shows, the repair of picture files around
-// every load, the compass, and the slide that brings in the picture after a turn.
+// every load, and the memory copies the slide of a turn draws from. The main window shows the pictures
+// (engine/Views.h).
 class ModTransition {
 public:
     // The kind of view change for the next picture: 0 none, 1 after a right turn, 2 after a left turn,
@@ -18,7 +19,8 @@ public:
     QString strNewImage;      // the picture being brought in
     QString strCurrentImage;  // the picture on the window (or in the load dialog's preview)
 
-    // Shows the current node's picture. False when the node has no picture file: then nothing changes.
+    // Shows the current node's picture, its ahead arrow and its compass dot. False when the node has no picture
+    // file: then nothing changes.
     bool LoadImage();
 
     // Picture files lie damaged on disk; these put back and blank again their opening bytes. A path with no
@@ -45,16 +47,11 @@ public:
             target.SetPicture(picture);
     }
 
-    // Shows the compass dot of the current heading only.
-    void UpdateCompass();
-
-    // Prepares the slide of a turn from what the window shows to `incoming` and starts frmMain.tmrSlide; the
-    // picture that slides in goes to frmMain.picHolder right after, and stands on the window when the slide ends.
-    void InitializeImages(const QPixmap& incoming);
     // Lets go of the slide's memory copies of the two pictures.
     void ReleaseMemory();
 
-    // The memory copies the slide draws from, taken once per slide so that no tick touches a picture file.
+    // The memory copies the slide draws from, taken once per slide (frmMain.InitializeImages) so that no tick
+    // touches a picture file.
     // Each stands for a memory drawing context with its compatible bitmap selected into it: bmpOldImage for
     // lngOldImageDC with lngOldImageBitmap (the outgoing picture), bmpNewImage for lngNewImageDC with
     // lngNewImageBitmap (the incoming one). Empty before the first slide and after ReleaseMemory.

@@ -14,6 +14,14 @@ public:
     int16_t intSecureCursor = 0;                // colour-entry cursor 0 to 8
     int16_t intWormBootStep = 0;                // boot 1 to 60, creation 100 to 155
     bool blnWormholeLock = false;               // a lock on the target planet, set by the communications centre
+
+    // A new game: nothing of the previous game's panel, the security lock on and every code block grey.
+    void ApplyNewGameValues()
+    {
+        *this = ModWormhole{};
+        blnSecurityLocked = true;
+        lngSecureBlock.Fill(0x404040);
+    }
 };
 
 inline ModWormhole modWormhole;

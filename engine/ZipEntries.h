@@ -17,7 +17,7 @@ struct ZipEntry {
     int32_t width;        // twips
     Floor floor;          // chooses the entry's colour at rest
     engine::Node target;  // where a click takes the player
-    int16_t stage;        // the first stage of the game that offers it (modGlobal.ManageZipMenu)
+    int16_t stage;        // the first stage of the game that offers it (frmMain.ManageZipMenu)
 };
 
 inline constexpr std::array<ZipEntry, 13> kZipEntries = {{

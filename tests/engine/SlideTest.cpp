@@ -65,7 +65,7 @@ protected:
     {
         modTransition.intTransition = transition;
         frmMain->SetPicture(oldPicture);
-        modTransition.InitializeImages(newPicture);
+        frmMain->InitializeImages(newPicture);
         frmMain->picHolder->SetPicture(newPicture);
     }
 

@@ -642,7 +642,7 @@ TEST_F(Ship, LeavingPlaysTheLiftOffOverTheStarfieldAndTheEndingFollows)
 {
     Place(kShip);
     modGlobal.blnPinZipMenu = true;
-    modGlobal.ManageZipMenu(0);
+    frmMain->ManageZipMenu(0);
     ASSERT_TRUE(ZipMenuRefreshed()) << "the pinned zip-to frame, as the player walks";
     tst::Seams().modal.Expect(QStringLiteral("frmDecide"), [](QDialog&) { frmDecide->cmdYes->click(); });
     ExpectMovie(QStringLiteral("movies\\liftoff.CRA"));

@@ -81,7 +81,7 @@ TEST_F(KeyboardEndingsAndZip, EveryZipLetterTravelsToItsPlace)
     modGlobal.blnHoloDoorVisible = true;
     modGlobal.blnEmergencyLights = true;
     modGlobal.blnTransportDoorOpen = true;
-    modGlobal.ManageZipMenu(0);
+    frmMain->ManageZipMenu(0);
     struct Letter {
         char letter;
         int16_t waterState;

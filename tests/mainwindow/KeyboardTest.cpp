@@ -261,7 +261,7 @@ TEST_F(Keyboard, ZintuShowsTheDebugNumber)
 
 TEST_F(Keyboard, ZipLettersTravelWhileTheFrameShows)
 {
-    modGlobal.ManageZipMenu(0);
+    frmMain->ManageZipMenu(0);
     struct LetterCase {
         char letter;
         Node to;

@@ -100,7 +100,7 @@ TEST_F(QuickTravel, TheDockedFrameListsThePlacesProgressHasOpened)
     };
     for (const StageCase& c : cases) {
         Apply(c.progress);
-        modGlobal.ManageZipMenu(0);
+        frmMain->ManageZipMenu(0);
         std::set<int> expected = first;
         expected.insert(c.added.begin(), c.added.end());
         EXPECT_EQ(ZipEntriesShown(), expected) << c.what;
@@ -126,13 +126,13 @@ TEST_F(QuickTravel, ARefreshShowsOnlyAPinnedFrameAndLeavesAnUnpinnedOneAsItWas)
     EXPECT_FALSE(FrameShown()) << "the start of a game shows no unpinned frame";
 
     frmMain->PopUpZipMenu(frmMain->mapToGlobal(QPoint(10, 10)));
-    modGlobal.ManageZipMenu(0);
+    frmMain->ManageZipMenu(0);
     EXPECT_TRUE(FrameShown());
     EXPECT_EQ(FrameTwips().topLeft(), QPoint(11820, 9780)) << "a refresh docks the frame";
 
     modGlobal.blnPinZipMenu = true;
     vb::SetVisible(*frmMain->frmZip, false);
-    modGlobal.ManageZipMenu(0);
+    frmMain->ManageZipMenu(0);
     EXPECT_TRUE(FrameShown());
 }
 
@@ -154,7 +154,7 @@ TEST_F(QuickTravel, ThePopUpStaysWhollyInsideTheWindow)
     };
     for (const PopUpCase& c : cases) {
         Apply(c.progress);
-        modGlobal.ManageZipMenu(0);
+        frmMain->ManageZipMenu(0);
         const QSize size = FrameTwips().size();
         vb::SetVisible(*frmMain->frmZip, false);
         frmMain->PopUpZipMenu(frmMain->mapToGlobal(c.cursor));
@@ -181,7 +181,7 @@ TEST_F(QuickTravel, ModeNinePopsTheFrameUpAtTheMouseWithItsNewSize)
         Apply(c.progress);
         vb::SetVisible(*frmMain->frmZip, false);
         tst::Seams().cursor.position = frmMain->mapToGlobal(c.pointer);
-        modGlobal.ManageZipMenu(9);
+        frmMain->ManageZipMenu(9);
         EXPECT_EQ(FrameTwips(), c.frame);
         EXPECT_TRUE(FrameShown()) << "popped up without being pinned";
     }
@@ -262,7 +262,7 @@ TEST_F(QuickTravel, OnlyAPinnedFrameSurvivesAPlaceOrAClickOnTheBareWindow)
     const auto clickWindow = [] { QTest::mouseClick(&*frmMain, Qt::LeftButton, {}, QPoint(512, 4)); };
 
     modGlobal.blnPinZipMenu = true;
-    modGlobal.ManageZipMenu(0);
+    frmMain->ManageZipMenu(0);
     clickEntry(11);
     EXPECT_EQ(modGlobal.intPosition, 11);
     EXPECT_TRUE(FrameShown());

@@ -132,7 +132,7 @@ protected:
         for (int32_t link = 0; link <= 6; ++link)
             vb::SetVisible(*Panel().lblRelated(link), false);
         modText.intPanel = panel;
-        modText.LoadText_SmallPanelItems(item);
+        frmPanel->LoadText_SmallPanelItems(item);
     }
 };
 

@@ -58,7 +58,7 @@ TEST_F(DataPanelStoryRows, EachStoryRowAppearsWithEveryOneOfItsReasonsAndNoOther
             SetTheStory(story);
             modText.intPanel = r.panel;
             frmPanel->lblLinks(r.row)->SetCaption(QStringLiteral("stale"));
-            modText.LoadText_SmallPanelList();
+            frmPanel->LoadText_SmallPanelList();
             EXPECT_EQ(frmPanel->lblLinks(r.row)->Caption().toStdString(), (story & r.reasons) ? r.caption : "");
         }
     }

@@ -191,7 +191,7 @@ TEST_F(DataPanel, TheFilingNamesWhereTheRecordWentForEachHiddenRecord)
             modText.blnFoundZavazFile = zavaz;
             modText.intFileLocation = c.fileLocation;
             Panel().SetStatusText("left over");
-            modText.StartNewRecordSequence();
+            frmPanel->StartNewRecordSequence();
             tst::Seams().media.Reset();
             const int waited = RunSequence([](int16_t step) {
                 if (step >= 100 && step < 141) {
@@ -363,7 +363,7 @@ TEST_F(DataPanel, TheHeaderNamesThePlaceAndAnUnknownIdKeepsTheOldName)
     };
     for (const auto& [panel, place] : places) {
         modText.intPanel = panel;
-        modText.LoadText_SmallPanelHeader();
+        frmPanel->LoadText_SmallPanelHeader();
         EXPECT_EQ(Panel().lblHeader(1)->Caption(), place) << panel;
     }
     EXPECT_EQ(Panel().lblHeader(0)->Caption(), "Kessenmoor Spatial Mechanics Laboratory");
@@ -441,7 +441,7 @@ TEST_F(DataPanel, TheListGrowsWithTheRecordsFoundAndThePlant)
         modText.intPanel = c.panel;
         for (int row = 1; row <= 10; ++row)
             Panel().lblLinks(row)->SetCaption("stale");
-        modText.LoadText_SmallPanelList();
+        frmPanel->LoadText_SmallPanelList();
         EXPECT_EQ(Panel().lblLinks(0)->Caption(), "Available Data Items");
         EXPECT_EQ(Rows(), c.rows) << c.panel << " flags " << c.flags;
         for (int row = static_cast<int>(c.rows.size()) + 1; row <= 10; ++row)
@@ -501,7 +501,7 @@ TEST_F(DataPanel, ANewGameOrALoadEndsTheOldGamesSequenceAndLeavesThePanelDark)
     SwitchOn();
     Panel().lblLinks_Click(1);
     modText.intFileLocation = 4;
-    modText.StartNewRecordSequence();
+    frmPanel->StartNewRecordSequence();
     Panel().tmrNewRecord_Timer();
     StopRunningSequences();
     modText.intPanelStep = 142;  // as the loaded game has it
@@ -524,7 +524,7 @@ TEST_F(DataPanel, EscDuringFilingThenContinueThenPowerShowsTheListAlone)
     Panel().lblLinks_Click(3);
     modText.intFileLocation = 1;
     modText.intFileItem = 3;
-    modText.StartNewRecordSequence();
+    frmPanel->StartNewRecordSequence();
     EXPECT_FALSE(Shows(Panel().lblBody(0))) << "title and body wait for the continue link";
     Panel().tmrNewRecord_Timer();
     PressEsc(Panel());

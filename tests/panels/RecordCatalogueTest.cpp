@@ -62,7 +62,7 @@ protected:
     static void OpenRow(int16_t panel, int16_t row)
     {
         modText.intPanel = panel;
-        modText.LoadText_SmallPanelList();
+        frmPanel->LoadText_SmallPanelList();
         ASSERT_FALSE(Panel().lblLinks(row)->Caption().isEmpty()) << "row " << row << " of panel " << panel;
         Panel().lblLinks_Click(row);
     }
@@ -70,7 +70,7 @@ protected:
     // Opens `item` of the current panel as a click on a list row does, whether or not the row is listed now.
     static void Open(int16_t item)
     {
-        modText.LoadText_SmallPanelItems(item);
+        frmPanel->LoadText_SmallPanelItems(item);
     }
 };
 

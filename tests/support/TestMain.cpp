@@ -1,4 +1,5 @@
 #include "tests/support/TestSeams.h"
+#include "windows/WindowViews.h"
 
 #include <QApplication>
 
@@ -12,5 +13,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     tst::InstallTestSeams();
+    // The game's windows are real in the tests: they show what the modules decide.
+    InstallWindowViews();
     return RUN_ALL_TESTS();
 }

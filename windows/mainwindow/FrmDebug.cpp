@@ -334,7 +334,7 @@ void FrmDebug::frmShowCompass_Click()
     // On the menu, a story page or an ending the compass stays away until the player walks again.
     if (vb::IsVisible(*frmMain->imgLeft)) {
         vb::SetVisible(*frmMain->fCompass, true);
-        modTransition.UpdateCompass();
+        frmMain->UpdateCompass();
     }
 }
 

@@ -12,7 +12,12 @@
 #include "platform/widgets/VbShape.h"
 #include "platform/VbTimer.h"
 
+#include <span>
+
 class FrmCommunications;
+namespace engine {
+struct HotSpotPlacement;
+}
 namespace mainwindow {
 struct DispatchRow;
 }
@@ -177,8 +182,28 @@ public:
     void lblZip_MouseMove(int16_t index);
     void Form_Click();
     // Shows the zip-to frame at a cursor position given in screen pixels, moved just far enough to lie wholly
-    // inside the window; ManageZipMenu(9) passes the mouse pointer's.
+    // inside the window; ManageZipMenu(kZipMenuPopUp) passes the mouse pointer's.
     void PopUpZipMenu(const QPoint& cursor);
+
+    // ---- What the game's modules show here (engine/Views.h; windows/WindowViews.cpp passes them on) ----
+
+    // The node (FrmMain_node.cpp): the ahead arrow shown or hidden on its wide band (a hop between the hall and
+    // the books) or its tall one; the compass dot of the current heading alone; the panel hot spot and the camera
+    // buttons hidden, then each placement shown; the turn arrows at a game's start.
+    void PlaceAheadArrow(bool visible, bool hop);
+    void UpdateCompass();
+    void ShowHotSpots(std::span<const engine::HotSpotPlacement> placements);
+    void ShowTurnArrows();
+
+    // Slide (FrmMain_slide.cpp): takes the slide's memory copies of what the window shows and of `incoming` and
+    // starts tmrSlide; the caller puts `incoming` into picHolder right after, to stand on the window at the end.
+    void InitializeImages(const QPixmap& incoming);
+
+    // Zip-to menu (FrmMain_zipMenu.cpp): shows the places the game's progress has opened and sizes the frame to
+    // them, docked at the window's lower right corner or popped up at the mouse pointer.
+    static constexpr int16_t kZipMenuDocked = 0;
+    static constexpr int16_t kZipMenuPopUp = 9;
+    void ManageZipMenu(int16_t mode);
 
 private:
     // Qt's events, turned into the handlers above.

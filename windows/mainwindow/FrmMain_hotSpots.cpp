@@ -60,7 +60,7 @@ void FrmMain::imgPanel_Click()
         HideUnpinnedZipMenu();
         if (const mainwindow::DispatchRow* row = mainwindow::FindDispatchRow(modGlobal.CurrentNode()))
             OpenPanel(*row);
-        modGlobal.ManageZipMenu(0);
+        ManageZipMenu(kZipMenuDocked);
     });
 }
 

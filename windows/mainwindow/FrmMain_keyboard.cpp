@@ -314,7 +314,7 @@ void FrmMain::PlayKey(int16_t keyCode)
         break;
     case vb::kKeyAlt:
         if (arrowsShown && !modGlobal.blnPinZipMenu)
-            modGlobal.ManageZipMenu(9);
+            ManageZipMenu(kZipMenuPopUp);
         break;
     case vb::kKeyF6: lblMenu_Click(mainwindow::MenuItem::kWalkthrough); break;
     case vb::kKeyControl:
@@ -337,7 +337,7 @@ void FrmMain::PlayKey(int16_t keyCode)
         if (cheatKeys) {
             frmDebug->PresetFlagOptions();
             vb::ShowModal(*frmDebug);
-            modGlobal.ManageZipMenu(0);
+            ManageZipMenu(kZipMenuDocked);
         }
         break;
     default:

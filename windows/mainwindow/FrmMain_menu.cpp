@@ -114,7 +114,7 @@ void FrmMain::ReturnToGame()
         modGlobal.SpecialRequests();
         if (modGlobal.blnShowCompass)
             vb::SetVisible(*fCompass, true);
-        modGlobal.ManageZipMenu(0);
+        ManageZipMenu(kZipMenuDocked);
         StartHallMusic();
     });
 }

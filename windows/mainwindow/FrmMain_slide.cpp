@@ -1,6 +1,6 @@
-// The slide of a turn on the main window: every tick copies two blocks from the memory copies that
-// modTransition.InitializeImages took onto the window, over its picture, and the last tick puts up the new picture
-// from picHolder.
+// The slide of a turn on the main window: InitializeImages takes memory copies of the outgoing and the incoming
+// picture, every tick copies two blocks from them onto the window, over its picture, and the last tick puts up the
+// new picture from picHolder.
 #include "windows/mainwindow/FrmMain.h"
 
 #include "engine/ModTransition.h"
@@ -12,6 +12,30 @@ namespace {
 constexpr int16_t kSlideStep = 128;
 
 }  // namespace
+
+void FrmMain::InitializeImages(const QPixmap& incoming)
+{
+    // The original's module procedure: its reports keep its name.
+    const bool prepared = vb::Trap(QStringLiteral("modTransition.InitializeImages"), [&] {
+        modTransition.ReleaseMemory();
+        // The outgoing picture is the one on the window: it is not read again. A window with no picture yet slides
+        // out what it shows.
+        const QPixmap outgoing = Picture();
+        picOldImage->SetPicture(outgoing.isNull() ? QPixmap::fromImage(Surface()) : outgoing);
+        picNewImage->SetPicture(incoming);
+        modTransition.bmpNewImage = picNewImage->Picture().toImage();
+        modTransition.bmpOldImage = picOldImage->Picture().toImage();
+    });
+    if (!prepared) {
+        // The slide still runs its course without drawing, so that it ends, puts up the holder's picture and sets
+        // intTransition back to 0: walking waits for that and would stay blocked otherwise.
+        modTransition.bmpNewImage = QImage();
+        modTransition.bmpOldImage = QImage();
+    }
+
+    modTransition.intSlideOffset = 0;
+    tmrSlide->SetEnabled(true);
+}
 
 // The arrows are not left waiting for the end of a slide that will not go on.
 void FrmMain::SequencesStopped()

@@ -50,7 +50,7 @@ void FrmSequence::tmrPlay_Timer()
         const int left = vb::CLng(width() / 2.0 - pctTheater->width() / 2.0);
         const int top = vb::CLng(height() / 2.0 - pctTheater->height() / 2.0);
         pctTheater->move(left, top);
-        modMovies.PlayMovie(modMovies.strMovieFile, *pctTheater);
+        modMovies.PlayMovie(modMovies.strMovieFile);
         tmrStop->SetEnabled(true);
     });
 }

@@ -226,7 +226,7 @@ void FrmPanel::imgRed_Click()
     if (IsPowerPausing() || vb::IsVisible(*lblNewRecord(1)))
         return;
     if (!modText.blnPanelBooted) {
-        modText.StartBootSequence();
+        StartBootSequence();
         return;
     }
     if (blnPanelOn)
@@ -272,9 +272,9 @@ void FrmPanel::SwitchOn()
     // A record the continue link showed while the panel was off must not stay under the list.
     modInterface.HideRecord();
     modInterface.PositionPanelControls();
-    modText.LoadText_SmallPanelHeader();
+    LoadText_SmallPanelHeader();
     modInterface.ShowHeader();
-    modText.LoadText_SmallPanelList();
+    LoadText_SmallPanelList();
     HoverColoursAtRest();
     modInterface.ShowLinks();
     blnPanelOn = true;
@@ -286,7 +286,7 @@ void FrmPanel::imgGreen_Click()
         return;
     modSounds.Play_Click5();
     modInterface.HideRecord();
-    modText.LoadText_SmallPanelList();
+    LoadText_SmallPanelList();
     HoverColoursAtRest();
     modInterface.ShowLinks();
 }
@@ -299,7 +299,7 @@ void FrmPanel::lblLinks_Click(int16_t index)
     modInterface.HideLinks();
     HoverColoursAtRest();
     int16_t item = index;
-    modText.LoadText_SmallPanelItems(item);
+    LoadText_SmallPanelItems(item);
     if (!tmrNewRecord->Enabled())
         modInterface.ShowRecord();
 }
@@ -317,7 +317,7 @@ void FrmPanel::lblRelated_Click(int16_t index)
             modText.intPanelItem = row.target;
             break;
         }
-    modText.LoadText_SmallPanelItems(modText.intPanelItem);
+    LoadText_SmallPanelItems(modText.intPanelItem);
 }
 
 void FrmPanel::lblNewRecord_Click(int16_t index)
@@ -332,7 +332,7 @@ void FrmPanel::lblNewRecord_Click(int16_t index)
     } else if (modText.intPanelStep == 142) {
         vb::SetVisible(*lblBody(0), true);
         vb::SetVisible(*txtBox, true);
-        modText.LoadText_SmallPanelItems(modText.intFileItem);
+        LoadText_SmallPanelItems(modText.intFileItem);
     }
 }
 
@@ -391,12 +391,12 @@ void FrmPanel::Form_KeyDown(int16_t keyCode, int16_t /*shift*/)
 void FrmPanel::FileNewRecord()
 {
     modText.intFileLocation = 5;
-    modText.StartNewRecordSequence();
+    StartNewRecordSequence();
 }
 
 void FrmPanel::BootPanel()
 {
-    modText.StartBootSequence();
+    StartBootSequence();
 }
 
 // The panel shows nothing of a boot or filing that will not go on.

@@ -79,6 +79,15 @@ public:
     // The status text shown in lblNewRecord(0); its lines end with a lone CR.
     void SetStatusText(const QString& text);
 
+    // What the panel shows of modText (FrmPanel_text.cpp): the starts of its boot and filing sequences, its
+    // header, its list of records under the current progress, and record `item` of the panel modText.intPanel (a
+    // hidden record's first opening files it instead).
+    void StartBootSequence();
+    void StartNewRecordSequence();
+    void LoadText_SmallPanelHeader();
+    void LoadText_SmallPanelList();
+    void LoadText_SmallPanelItems(int16_t& item);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -291,7 +291,11 @@ void FrmHeater::InitializeForm()
 
 void FrmHeater::Form_Load()
 {
-    vb::Trap(QStringLiteral("frmHeater.Load"), [this] { DeskConsole::Form_Load(); });
+    vb::Trap(QStringLiteral("frmHeater.Load"), [this] {
+        DeskConsole::Form_Load();
+        // A panel loaded after a new game began shows that game's settings, as a loaded one is shown them.
+        UpdatePowerSettings();
+    });
 }
 
 void FrmHeater::Form_KeyDown(int16_t keyCode, int16_t shift)

@@ -1,7 +1,8 @@
-// What the data panel shows: its status sequences' starts, its header and its list of records.
+// What the data panel shows of modText: its status sequences' starts, its header, its list of records and a record.
+#include "windows/panels/FrmPanel.h"
+
 #include "engine/ModGlobal.h"
 #include "engine/ModText.h"
-#include "windows/panels/FrmPanel.h"
 #include "engine/records/Catalogue.h"
 #include "platform/widgets/Controls.h"
 
@@ -129,9 +130,8 @@ const char* RowCaption(int16_t panel, int16_t row)
     return nullptr;
 }
 
-void StartSequence(int16_t firstStep)
+void StartSequence(FrmPanel& form, int16_t firstStep)
 {
-    FrmPanel& form = *frmPanel;
     vb::SetVisible(*form.lblNewRecord(1), false);
     form.SetStatusText(QString());
     vb::SetVisible(*form.lblNewRecord(0), true);
@@ -142,56 +142,53 @@ void StartSequence(int16_t firstStep)
 
 }  // namespace
 
-void ModText::StartBootSequence()
+void FrmPanel::StartBootSequence()
 {
-    StartSequence(0);
+    StartSequence(*this, 0);
 }
 
-void ModText::StartNewRecordSequence()
+void FrmPanel::StartNewRecordSequence()
 {
-    FrmPanel& form = *frmPanel;
-    for (vb::VbLabel* label : form.lblLinks)
+    for (vb::VbLabel* label : lblLinks)
         vb::SetVisible(*label, false);
-    for (vb::VbLabel* label : form.lblRelated)
+    for (vb::VbLabel* label : lblRelated)
         vb::SetVisible(*label, false);
-    vb::SetVisible(*form.lblBody(0), false);
-    vb::SetVisible(*form.txtBox, false);
-    StartSequence(100);
+    vb::SetVisible(*lblBody(0), false);
+    vb::SetVisible(*txtBox, false);
+    StartSequence(*this, 100);
 }
 
-void ModText::LoadText_SmallPanelHeader()
+void FrmPanel::LoadText_SmallPanelHeader()
 {
-    FrmPanel& form = *frmPanel;
-    form.lblHeader(0)->SetCaption(QStringLiteral("Kessenmoor Spatial Mechanics Laboratory"));
-    form.lblHeader(3)->SetCaption(QStringLiteral("Your security clearance is: non-existent"));
-    form.lblHeader(4)->SetCaption(QStringLiteral("System health: extremely poor"));
-    form.lblHeader(2)->SetCaption(QStringLiteral("August 12, 3094 A.D."));
+    lblHeader(0)->SetCaption(QStringLiteral("Kessenmoor Spatial Mechanics Laboratory"));
+    lblHeader(3)->SetCaption(QStringLiteral("Your security clearance is: non-existent"));
+    lblHeader(4)->SetCaption(QStringLiteral("System health: extremely poor"));
+    lblHeader(2)->SetCaption(QStringLiteral("August 12, 3094 A.D."));
     // An id with no panel of its own leaves the place line as it was.
-    if (FrmPanel::HasPanel(intPanel))
-        form.lblHeader(1)->SetCaption(FrmPanel::PlaceName(intPanel));
+    if (HasPanel(modText.intPanel))
+        lblHeader(1)->SetCaption(PlaceName(modText.intPanel));
 }
 
-void ModText::LoadText_SmallPanelList()
+void FrmPanel::LoadText_SmallPanelList()
 {
-    FrmPanel& form = *frmPanel;
-    form.lblLinks(0)->SetCaption(QStringLiteral("Available Data Items"));
+    lblLinks(0)->SetCaption(QStringLiteral("Available Data Items"));
     for (int16_t row = 1; row <= 10; ++row)
-        form.lblLinks(row)->SetCaption(QString());
+        lblLinks(row)->SetCaption(QString());
     for (int16_t row = 1; row <= 10; ++row) {
-        const char* caption = RowCaption(intPanel, row);
+        const char* caption = RowCaption(modText.intPanel, row);
         if (!caption)
             break;
-        form.lblLinks(row)->SetCaption(QString::fromLatin1(caption));
+        lblLinks(row)->SetCaption(QString::fromLatin1(caption));
     }
 }
 
-void ModText::LoadText_SmallPanelItems(int16_t& item)
+void FrmPanel::LoadText_SmallPanelItems(int16_t& item)
 {
-    FrmPanel& form = *frmPanel;
-    form.txtBox->SetText(QString());
-    const records::Selection chosen = records::SelectRecord(
-        intPanel, item,
-        records::RecordState{modGlobal.intDifficulty, modGlobal.blnEmergencyLights, modGlobal.blnPowerPlantOn, this});
+    txtBox->SetText(QString());
+    const records::Selection chosen =
+        records::SelectRecord(modText.intPanel, item,
+                              records::RecordState{modGlobal.intDifficulty, modGlobal.blnEmergencyLights,
+                                                   modGlobal.blnPowerPlantOn, &modText});
 
     QString body;
     switch (chosen.kind) {
@@ -199,22 +196,22 @@ void ModText::LoadText_SmallPanelItems(int16_t& item)
         // The first opening files the record: the filing sequence names its place, and its continue link
         // opens the record itself, which then shows like any other.
         const records::Filing& filing = *chosen.record->filing;
-        this->*filing.foundFlag = true;
-        intFileLocation = filing.fileLocation;
-        intFileItem = chosen.record->item;
+        modText.*filing.foundFlag = true;
+        modText.intFileLocation = filing.fileLocation;
+        modText.intFileItem = chosen.record->item;
         StartNewRecordSequence();
         return;
     }
     case records::Selection::Kind::Show: {
         const records::Record& record = *chosen.record;
-        form.lblBody(0)->SetCaption(Text(record.title));
+        lblBody(0)->SetCaption(Text(record.title));
         // A record without links leaves the related labels as the caller left them.
         if (!record.links.empty()) {
             for (size_t link = 0; link < record.links.size(); ++link)
-                form.lblRelated(static_cast<int32_t>(link + 1))->SetCaption(Text(record.links[link].caption));
-            vb::SetVisible(*form.lblRelated(0), true);
+                lblRelated(static_cast<int32_t>(link + 1))->SetCaption(Text(record.links[link].caption));
+            vb::SetVisible(*lblRelated(0), true);
             for (size_t link = 0; link < record.links.size(); ++link)
-                vb::SetVisible(*form.lblRelated(static_cast<int32_t>(link + 1)), true);
+                vb::SetVisible(*lblRelated(static_cast<int32_t>(link + 1)), true);
         }
         body = Text(chosen.body);
         break;
@@ -225,6 +222,6 @@ void ModText::LoadText_SmallPanelItems(int16_t& item)
         break;
     }
     // The whole body in one assignment, after the title and the links.
-    form.txtBox->SetText(body);
-    intPanelItem = item;
+    txtBox->SetText(body);
+    modText.intPanelItem = item;
 }

@@ -1,6 +1,7 @@
 // The quick-travel (zip-to) menu of the main window: which places progress has opened, and where the frame stands.
-#include "engine/ModGlobal.h"
 #include "windows/mainwindow/FrmMain.h"
+
+#include "engine/ModGlobal.h"
 #include "engine/ZipEntries.h"
 #include "platform/widgets/Controls.h"
 #include "platform/Cursor.h"
@@ -31,15 +32,13 @@ constexpr int32_t kDockedLeft = 11820;
 constexpr int32_t kDockedBottom = 11475;
 constexpr int32_t kFrameWidth = 3495;
 
-constexpr int16_t kPopUp = 9;
-
 }  // namespace
 
-void ModGlobal::ManageZipMenu(int16_t mode)
+void FrmMain::ManageZipMenu(int16_t mode)
 {
+    // The original's module procedure: its reports keep its name.
     vb::Trap(QStringLiteral("modGlobal.ManageZipMenu"), [&] {
-        FrmMain& form = *frmMain;
-        for (vb::VbLabel* entry : form.lblZip)
+        for (vb::VbLabel* entry : lblZip)
             vb::SetVisible(*entry, false);
 
         int32_t height = 0;
@@ -48,22 +47,22 @@ void ModGlobal::ManageZipMenu(int16_t mode)
                 break;
             for (int16_t entry = 0; entry < static_cast<int16_t>(mainwindow::kZipEntries.size()); ++entry)
                 if (mainwindow::kZipEntries[static_cast<size_t>(entry)].stage == stage)
-                    vb::SetVisible(*form.lblZip(entry), true);
+                    vb::SetVisible(*lblZip(entry), true);
             height = kStages[static_cast<size_t>(stage)].height;
         }
 
-        vb::VbFrame& frame = *form.frmZip;
-        if (mode == kPopUp) {
+        vb::VbFrame& frame = *frmZip;
+        if (mode == kZipMenuPopUp) {
             vb::SetTwipsGeometry(frame, vb::PixelsToTwips(frame.x()), vb::PixelsToTwips(frame.y()), kFrameWidth,
                                  height);
-            form.PopUpZipMenu(vb::CursorPosition());
+            PopUpZipMenu(vb::CursorPosition());
         } else {
             vb::SetTwipsGeometry(frame, kDockedLeft, kDockedBottom - height, kFrameWidth, height);
         }
 
         // Pinned, the frame stands wherever the player walks; never over a departure, its ending's text or the
         // menu, where a place taken would go on playing under the text.
-        if (blnPinZipMenu && vb::IsVisible(*form.imgLeft))
+        if (modGlobal.blnPinZipMenu && vb::IsVisible(*imgLeft))
             vb::SetVisible(frame, true);
     });
 }
