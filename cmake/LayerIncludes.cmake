@@ -15,10 +15,6 @@ set(platform/widgets_FORBIDDEN engine windows)
 set(engine_RECURSE ON)
 set(engine_FORBIDDEN windows platform/widgets)
 
-# For now: the engine files that still drive windows, until they hand that work up to the windows.
-set(STILL_REACHING_UP engine/GameState.cpp engine/ModGlobal_hotSpots.cpp engine/ModGlobal_walking.cpp
-    engine/ModMovies.cpp engine/ModSounds.cpp engine/ModTransition.cpp engine/ModTransition_slide.cpp)
-
 set(failed OFF)
 foreach(layer IN LISTS LAYERS)
   if(${layer}_RECURSE)
@@ -41,10 +37,8 @@ foreach(layer IN LISTS LAYERS)
       math(EXPR line "${breaks} + 1")
       string(STRIP "${include}" line_text)
       file(RELATIVE_PATH shown "${SOURCE_DIR}" "${file}")
-      if(NOT shown IN_LIST STILL_REACHING_UP)
-        message(NOTICE "${shown}:${line}: error: ${layer}/ includes from a layer above it: ${line_text}")
-        set(failed ON)
-      endif()
+      message(NOTICE "${shown}:${line}: error: ${layer}/ includes from a layer above it: ${line_text}")
+      set(failed ON)
     endforeach()
   endforeach()
 endforeach()
