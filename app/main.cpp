@@ -1,19 +1,18 @@
-#include "windows/mainwindow/FrmBlack.h"
 #include "engine/ProgramIcon.h"
-#include "windows/communications/PowerItemLabels.h"
-#include "windows/mainwindow/FrmMain.h"
-#include "windows/WindowViews.h"
 #include "platform/Clock.h"
 #include "platform/Cursor.h"
 #include "platform/DisplayModes.h"
 #include "platform/Fonts.h"
 #include "platform/GamePaths.h"
-#include "platform/widgets/QtMessageBoxes.h"
-#include "platform/widgets/QtModalShow.h"
 #include "platform/ProcessEnd.h"
-#include "platform/widgets/QtMedia.h"
 #include "platform/Random.h"
 #include "platform/UrlOpening.h"
+#include "platform/widgets/QtMedia.h"
+#include "platform/widgets/QtMessageBoxes.h"
+#include "platform/widgets/QtModalShow.h"
+#include "windows/mainwindow/FrmBlack.h"
+#include "windows/mainwindow/FrmMain.h"
+#include "windows/WindowViews.h"
 
 #ifdef TESSARINE_BENCH_DRIVER
 #include "bench/process/GameDriver.h"
@@ -39,7 +38,6 @@ int main(int argc, char** argv)
     vb::QtCursor cursor;
     vb::QtMedia media;
     vb::DesktopUrlOpening urlOpening;
-    CommunicationsPowerItems powerItems;
     vb::MessageBoxes::Install(&messageBoxes);
     vb::ModalShows::Install(&modalShow);
     vb::Process::Install(&process);
@@ -48,7 +46,6 @@ int main(int argc, char** argv)
     vb::Cursors::Install(&cursor);
     vb::Media::Install(&media);
     vb::UrlOpenings::Install(&urlOpening);
-    engine::PowerItemLabels::Install(&powerItems);
     InstallWindowViews();
     // Before any window: the layer chooses how the display is switched on this machine.
     const std::unique_ptr<vb::DisplayModeService> display = vb::OpenDisplayModes(1024, 768);

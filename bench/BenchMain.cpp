@@ -2,14 +2,14 @@
 #include "bench/BenchSupport.h"
 
 #include "engine/GameState.h"
-#include "windows/ProcessState.h"
 #include "engine/ModGlobal.h"
-#include "windows/mainwindow/FrmMain.h"
-#include "windows/WindowViews.h"
 #include "platform/Fonts.h"
 #include "platform/GamePaths.h"
 #include "platform/PictureOpening.h"
 #include "tests/support/TestSeams.h"
+#include "windows/mainwindow/FrmMain.h"
+#include "windows/ProcessState.h"
+#include "windows/WindowViews.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,5 +1,6 @@
 #include "engine/GameState.h"
 
+#include "engine/gallery/Gallery.h"
 #include "engine/ModCamera.h"
 #include "engine/ModCharlie.h"
 #include "engine/ModGlobal.h"
@@ -12,7 +13,6 @@
 #include "engine/ModWormhole.h"
 #include "engine/PanelLifeCycle.h"
 #include "engine/plant/HeaterRules.h"
-#include "engine/gallery/Gallery.h"
 
 void StopRunningSequences()
 {

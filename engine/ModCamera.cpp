@@ -1,5 +1,7 @@
 #include "engine/ModCamera.h"
 
+#include "engine/Palette.h"
+
 #include <array>
 
 void ModCamera::ApplyNewGameValues()
@@ -17,5 +19,5 @@ void ModCamera::ApplyNewGameValues()
     };
     for (int32_t index = 0; index <= 8; ++index)
         strGridDevice(index) = kGridDevices.at(static_cast<size_t>(index));
-    lngCommSecureBlock.Fill(0x808080);
+    lngCommSecureBlock.Fill(palette::kGrey);
 }

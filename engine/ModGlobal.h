@@ -148,10 +148,6 @@ public:
     engine::Node CurrentNode() const;
     void MoveTo(const engine::Node& node);
 
-    // Main menu (windows/mainwindow/FrmMain_menu.cpp): puts the main window into its menu state, with the items the
-    // game's progress allows.
-    void ShowMainMenu();
-
     // Hot spots
     // Hides the panel hot spot and the camera buttons, then shows the ones of the current node (engine/HotSpots.h).
     void SpecialRequests();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Palette.h"
 #include "platform/VbArray.h"
 
 #include <cstdint>
@@ -20,7 +21,7 @@ public:
     {
         *this = ModWormhole{};
         blnSecurityLocked = true;
-        lngSecureBlock.Fill(0x404040);
+        lngSecureBlock.Fill(palette::kDarkGrey);
     }
 };
 

@@ -32,6 +32,8 @@ inline constexpr uint32_t kPaleBlue = 0xFFC0C0;
 inline constexpr uint32_t kMaroon = 0x000080;
 inline constexpr uint32_t kOlive = 0x008080;
 inline constexpr uint32_t kNavy = 0x800000;
+inline constexpr uint32_t kDarkBlue = 0xC00000;
+inline constexpr uint32_t kMidnightBlue = 0x400000;
 inline constexpr uint32_t kDarkGreen = 0x008000;
 inline constexpr uint32_t kDarkOrange = 0x004080;
 // The bright discs of the desk's round buttons.

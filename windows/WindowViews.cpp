@@ -1,12 +1,13 @@
 #include "windows/WindowViews.h"
 
 #include "engine/Views.h"
-#include "windows/frontend/FrmLoadGame.h"
-#include "windows/mainwindow/FrmMain.h"
-#include "windows/mainwindow/FrmSequence.h"
 #include "platform/CheckedInt.h"
 #include "platform/ModalShow.h"
 #include "platform/widgets/Controls.h"
+#include "windows/communications/PowerItemLabels.h"
+#include "windows/frontend/FrmLoadGame.h"
+#include "windows/mainwindow/FrmMain.h"
+#include "windows/mainwindow/FrmSequence.h"
 
 namespace {
 
@@ -60,6 +61,8 @@ void InstallWindowViews()
 {
     static MainWindowOnScreen mainWindow;
     static MovieWindowOnScreen movieWindow;
+    static CommunicationsPowerItems powerItems;
     engine::MainWindow::Install(&mainWindow);
     engine::MovieWindow::Install(&movieWindow);
+    engine::PowerItemLabels::Install(&powerItems);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Palette.h"
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -9,14 +10,14 @@
 namespace comm {
 
 // Colours as the game holds them in numbers, red + 256 x green + 65536 x blue.
-inline constexpr uint32_t kRed = 0x0000FF;
-inline constexpr uint32_t kYellow = 0x00FFFF;
-inline constexpr uint32_t kBlue = 0xFF0000;
-inline constexpr uint32_t kGreen = 0x00FF00;
-inline constexpr uint32_t kGrey = 0x808080;
-inline constexpr uint32_t kOrange = 0x0080FF;
+inline constexpr uint32_t kRed = palette::kRed;
+inline constexpr uint32_t kYellow = palette::kYellow;
+inline constexpr uint32_t kBlue = palette::kBlue;
+inline constexpr uint32_t kGreen = palette::kGreen;
+inline constexpr uint32_t kGrey = palette::kGrey;
+inline constexpr uint32_t kOrange = palette::kOrange;
 // A block nothing has been entered into: darker than the palette's grey, and no palette colour.
-inline constexpr uint32_t kEmptyBlock = 0x404040;
+inline constexpr uint32_t kEmptyBlock = palette::kDarkGrey;
 
 // The palette squares lblColorBlock(0..5) in index order.
 inline constexpr std::array<uint32_t, 6> kPalette = {kRed, kYellow, kBlue, kGreen, kGrey, kOrange};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/communications/CommCodes.h"
+#include "engine/Palette.h"
 
 #include <QString>
 
@@ -14,8 +15,8 @@ class ModCamera;
 namespace comm {
 
 // Colours of the grid screen, red + 256 x green + 65536 x blue.
-inline constexpr uint32_t kPowerItemColour = 0xC00000;     // #0000C0
-inline constexpr uint32_t kPowerItemHighlight = 0x400000;  // #000040: under the pointer, and the selected item
+inline constexpr uint32_t kPowerItemColour = palette::kDarkBlue;
+inline constexpr uint32_t kPowerItemHighlight = palette::kMidnightBlue;  // under the pointer, and the selected item
 inline constexpr uint32_t kShiftCellColour = kYellow;      // the cells' colour after a selection
 
 // What was clicked to change the scheme: an upper-row cell (lblShift1), a lower-row cell (lblShift2), or the

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/VbArray.h"
+#include "engine/Palette.h"
 #include "engine/plant/HeaterRules.h"
+#include "platform/VbArray.h"
 
 #include <QString>
 
@@ -17,12 +18,12 @@ namespace power {
 // ---- The colour security code ----
 
 // Colours are &HBBGGRR.
-inline constexpr int32_t kCodeRed = 0x0000FF;
-inline constexpr int32_t kCodeYellow = 0x00FFFF;
-inline constexpr int32_t kCodeBlue = 0xFF0000;
-inline constexpr int32_t kCodeGreen = 0x00FF00;
-inline constexpr int32_t kCodeGrey = 0x808080;
-inline constexpr int32_t kCodeBlockEmpty = 0x404040;  // a block no colour has been put into
+inline constexpr int32_t kCodeRed = palette::kRed;
+inline constexpr int32_t kCodeYellow = palette::kYellow;
+inline constexpr int32_t kCodeBlue = palette::kBlue;
+inline constexpr int32_t kCodeGreen = palette::kGreen;
+inline constexpr int32_t kCodeGrey = palette::kGrey;
+inline constexpr int32_t kCodeBlockEmpty = palette::kDarkGrey;  // a block no colour has been put into
 
 // The palette lblColorBlock(0..4), in order.
 inline constexpr std::array<int32_t, 5> kCodePalette = {kCodeRed, kCodeYellow, kCodeBlue, kCodeGreen, kCodeGrey};

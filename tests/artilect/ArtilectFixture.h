@@ -5,9 +5,9 @@
 #include "engine/ModGlobal.h"
 #include "engine/ModTransition.h"
 #include "platform/widgets/Controls.h"
-#include "windows/artilect/FrmLPCharlie.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TestSeams.h"
+#include "windows/artilect/FrmLPCharlie.h"
 
 #include <QFileInfo>
 

@@ -1,12 +1,12 @@
+#include "engine/communications/CommScan.h"
 #include "engine/GameState.h"
 #include "engine/ModCamera.h"
 #include "engine/ModGlobal.h"
-#include "windows/mainwindow/FrmDebug.h"
 #include "platform/widgets/Controls.h"
-#include "engine/communications/CommScan.h"
-#include "windows/communications/FrmCommunications.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TestSeams.h"
+#include "windows/communications/FrmCommunications.h"
+#include "windows/mainwindow/FrmDebug.h"
 
 #include <QFileInfo>
 #include <QPlainTextEdit>

@@ -1,13 +1,13 @@
+#include "engine/communications/SystemMap.h"
 #include "engine/GameState.h"
 #include "engine/ModCamera.h"
 #include "engine/ModGlobal.h"
-#include "platform/widgets/Controls.h"
 #include "platform/VbArray.h"
 #include "platform/VbError.h"
-#include "windows/communications/FrmCommunications.h"
-#include "engine/communications/SystemMap.h"
+#include "platform/widgets/Controls.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TestSeams.h"
+#include "windows/communications/FrmCommunications.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,18 +1,18 @@
+#include "engine/communications/CommCodes.h"
 #include "engine/GameState.h"
 #include "engine/ModCamera.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModMovies.h"
 #include "engine/ModTransition.h"
-#include "platform/ProcessEnd.h"
 #include "engine/ModWormhole.h"
-#include "platform/widgets/Controls.h"
 #include "platform/GamePaths.h"
-#include "engine/communications/CommCodes.h"
-#include "windows/communications/FrmCommunications.h"
-#include "windows/vending/FrmVending.h"
+#include "platform/ProcessEnd.h"
+#include "platform/widgets/Controls.h"
 #include "tests/communications/CommColours.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TestSeams.h"
+#include "windows/communications/FrmCommunications.h"
+#include "windows/vending/FrmVending.h"
 
 #include <QDialog>
 #include <QFileInfo>

@@ -1,14 +1,14 @@
-#include "platform/widgets/Controls.h"
-#include "platform/Fonts.h"
 #include "engine/ModCamera.h"
+#include "engine/wormhole/WormholeRules.h"
+#include "platform/Fonts.h"
+#include "platform/widgets/Controls.h"
+#include "tests/support/GameFixture.h"
+#include "windows/artilect/FrmLPCharlie.h"
 #include "windows/communications/FrmCommunications.h"
 #include "windows/gallery/FrmDeadPanel.h"
-#include "windows/artilect/FrmLPCharlie.h"
 #include "windows/plant/FrmHeater.h"
 #include "windows/plant/FrmLPPlant.h"
 #include "windows/wormhole/FrmWormhole.h"
-#include "engine/wormhole/WormholeRules.h"
-#include "tests/support/GameFixture.h"
 
 #include <QFontMetrics>
 #include <QLocale>

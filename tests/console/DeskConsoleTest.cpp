@@ -1,7 +1,7 @@
 #include "platform/widgets/VbForm.h"
-#include "windows/console/DeskConsole.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/Mouse.h"
+#include "windows/console/DeskConsole.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
 #include "engine/GameState.h"
-#include "windows/ProcessState.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModTransition.h"
 #include "engine/NodePictures.h"
 #include "platform/GamePaths.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TempGameFolder.h"
+#include "windows/ProcessState.h"
 
 #include <QDir>
 #include <QDirIterator>

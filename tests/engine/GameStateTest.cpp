@@ -1,16 +1,16 @@
 #include "engine/GameState.h"
-#include "windows/ProcessState.h"
 #include "engine/ModCamera.h"
 #include "engine/ModCharlie.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModHeater.h"
 #include "engine/ModText.h"
 #include "engine/ModWormhole.h"
-#include "windows/frontend/FrmViewAnimations.h"
 #include "platform/GamePaths.h"
 #include "platform/VbError.h"
 #include "windows/communications/FrmCommunications.h"
+#include "windows/frontend/FrmViewAnimations.h"
 #include "windows/plant/FrmHeater.h"
+#include "windows/ProcessState.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #include "engine/HotSpots.h"
 #include "engine/ModGlobal.h"
-#include "windows/mainwindow/FrmMain.h"
 #include "platform/widgets/Controls.h"
 #include "tests/support/GameFixture.h"
+#include "windows/mainwindow/FrmMain.h"
 
 #include <QRect>
 

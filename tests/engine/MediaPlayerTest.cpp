@@ -1,8 +1,8 @@
 #include "engine/ClsDShowControl.h"
 #include "engine/ModGlobal.h"
 #include "platform/QtMediaWave.h"
-#include "platform/widgets/QtMedia.h"
 #include "platform/VbError.h"
+#include "platform/widgets/QtMedia.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TestSeams.h"
 

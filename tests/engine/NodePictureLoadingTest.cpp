@@ -1,13 +1,13 @@
 #include "engine/ModGlobal.h"
 #include "engine/ModTransition.h"
-#include "windows/frontend/FrmLoadGame.h"
-#include "windows/mainwindow/FrmMain.h"
-#include "platform/widgets/Controls.h"
 #include "platform/ErrorModes.h"
 #include "platform/PictureOpening.h"
+#include "platform/widgets/Controls.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TestSeams.h"
 #include "tools/gamefolder/Picture.h"
+#include "windows/frontend/FrmLoadGame.h"
+#include "windows/mainwindow/FrmMain.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -7,14 +7,14 @@
 #include "engine/ModTransition.h"
 #include "engine/ModWormhole.h"
 #include "engine/SavedGame.h"
-#include "windows/mainwindow/FrmMain.h"
-#include "platform/widgets/Controls.h"
 #include "platform/GamePaths.h"
 #include "platform/Tvx.h"
-#include "windows/communications/FrmCommunications.h"
+#include "platform/widgets/Controls.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/SavedGameFiles.h"
 #include "tests/support/TestSeams.h"
+#include "windows/communications/FrmCommunications.h"
+#include "windows/mainwindow/FrmMain.h"
 
 #include <QDir>
 #include <QFile>

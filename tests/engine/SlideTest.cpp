@@ -1,9 +1,9 @@
 #include "engine/ModGlobal.h"
 #include "engine/ModTransition.h"
-#include "windows/mainwindow/FrmMain.h"
 #include "platform/MessageBoxes.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TestSeams.h"
+#include "windows/mainwindow/FrmMain.h"
 
 #include <QColor>
 #include <QFile>

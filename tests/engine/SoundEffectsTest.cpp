@@ -1,11 +1,11 @@
 #include "engine/ModGlobal.h"
 #include "engine/ModSounds.h"
-#include "windows/mainwindow/FrmMain.h"
 #include "platform/GamePaths.h"
 #include "platform/MessageBoxes.h"
 #include "platform/VbError.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TestSeams.h"
+#include "windows/mainwindow/FrmMain.h"
 
 #include <QTemporaryDir>
 

@@ -1,11 +1,11 @@
 #include "engine/GameState.h"
-#include "windows/ProcessState.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModSounds.h"
 #include "platform/GamePaths.h"
 #include "platform/widgets/QtMedia.h"
 #include "tests/support/SoundServer.h"
 #include "tests/support/TempGameFolder.h"
+#include "windows/ProcessState.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,11 +1,11 @@
 #include "engine/ModGlobal.h"
 #include "engine/ModTransition.h"
-#include "windows/mainwindow/FrmMain.h"
-#include "platform/widgets/Controls.h"
 #include "platform/ProcessEnd.h"
 #include "platform/TextFiles.h"
+#include "platform/widgets/Controls.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TestSeams.h"
+#include "windows/mainwindow/FrmMain.h"
 
 #include <QDir>
 #include <QTemporaryDir>

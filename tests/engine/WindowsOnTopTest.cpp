@@ -1,11 +1,11 @@
-#include "windows/mainwindow/FrmSequence.h"
 #include "engine/GameState.h"
-#include "windows/ProcessState.h"
 #include "engine/ModGlobal.h"
-#include "windows/mainwindow/FrmMain.h"
 #include "platform/widgets/QtModalShow.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/XServer.h"
+#include "windows/mainwindow/FrmMain.h"
+#include "windows/mainwindow/FrmSequence.h"
+#include "windows/ProcessState.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,12 +1,12 @@
-#include "windows/mainwindow/FrmSequence.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModMovies.h"
-#include "windows/frontend/FrmViewAnimations.h"
-#include "platform/widgets/Controls.h"
 #include "platform/GamePaths.h"
 #include "platform/Tvx.h"
+#include "platform/widgets/Controls.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TestSeams.h"
+#include "windows/frontend/FrmViewAnimations.h"
+#include "windows/mainwindow/FrmSequence.h"
 
 #include <QFile>
 #include <QMouseEvent>

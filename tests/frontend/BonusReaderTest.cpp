@@ -1,12 +1,12 @@
 #include "engine/ModGlobal.h"
-#include "windows/frontend/FrmBonus.h"
-#include "windows/frontend/FrmOrrindel.h"
-#include "windows/mainwindow/FrmMain.h"
-#include "platform/widgets/Controls.h"
 #include "platform/GamePaths.h"
+#include "platform/widgets/Controls.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestSeams.h"
+#include "windows/frontend/FrmBonus.h"
+#include "windows/frontend/FrmOrrindel.h"
+#include "windows/mainwindow/FrmMain.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "engine/GameState.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModTransition.h"
-#include "windows/frontend/FrmLoadGame.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/SavedGameFiles.h"
 #include "tests/support/TestSeams.h"
+#include "windows/frontend/FrmLoadGame.h"
 
 #include <QTest>
 

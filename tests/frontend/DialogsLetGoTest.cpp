@@ -1,9 +1,9 @@
+#include "platform/widgets/Controls.h"
+#include "tests/support/GameFixture.h"
 #include "windows/frontend/FrmAbout.h"
 #include "windows/frontend/FrmInstructions.h"
 #include "windows/frontend/FrmSettings.h"
 #include "windows/frontend/FrmViewAnimations.h"
-#include "platform/widgets/Controls.h"
-#include "tests/support/GameFixture.h"
 
 #include <QApplication>
 #include <QPushButton>

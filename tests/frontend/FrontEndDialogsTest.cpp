@@ -1,6 +1,11 @@
 #include "engine/GameState.h"
-#include "windows/ProcessState.h"
 #include "engine/ModGlobal.h"
+#include "platform/GamePaths.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/QtModalShow.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/TempGameFolder.h"
+#include "tests/support/TestSeams.h"
 #include "windows/frontend/FrmAbout.h"
 #include "windows/frontend/FrmAboutStory.h"
 #include "windows/frontend/FrmBonus.h"
@@ -12,13 +17,8 @@
 #include "windows/frontend/FrmSettings.h"
 #include "windows/frontend/FrmSolution.h"
 #include "windows/frontend/FrmViewAnimations.h"
-#include "platform/widgets/Controls.h"
-#include "platform/GamePaths.h"
-#include "platform/widgets/QtModalShow.h"
 #include "windows/plant/FrmHeater.h"
-#include "tests/support/GameFixture.h"
-#include "tests/support/TempGameFolder.h"
-#include "tests/support/TestSeams.h"
+#include "windows/ProcessState.h"
 
 #include <QAbstractButton>
 #include <QFile>

@@ -1,17 +1,17 @@
 #include "engine/GameState.h"
-#include "windows/ProcessState.h"
 #include "engine/ModGlobal.h"
+#include "platform/GamePaths.h"
+#include "platform/widgets/Controls.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/TempGameFolder.h"
+#include "tests/support/TestSeams.h"
 #include "windows/frontend/FrmAbout.h"
 #include "windows/frontend/FrmAboutStory.h"
 #include "windows/frontend/FrmContact.h"
 #include "windows/frontend/FrmInstructions.h"
 #include "windows/frontend/FrmOtherGames.h"
 #include "windows/mainwindow/FrmMain.h"
-#include "platform/widgets/Controls.h"
-#include "platform/GamePaths.h"
-#include "tests/support/GameFixture.h"
-#include "tests/support/TempGameFolder.h"
-#include "tests/support/TestSeams.h"
+#include "windows/ProcessState.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "engine/ModGlobal.h"
-#include "windows/frontend/FrmNewGame.h"
 #include "platform/widgets/Controls.h"
 #include "tests/support/GameFixture.h"
+#include "windows/frontend/FrmNewGame.h"
 
 #include <QButtonGroup>
 #include <QTest>

@@ -1,23 +1,23 @@
 #include "engine/GameState.h"
-#include "windows/ProcessState.h"
 #include "engine/ModGlobal.h"
+#include "engine/ModText.h"
 #include "engine/ModTransition.h"
 #include "engine/SavedGame.h"
-#include "windows/frontend/FrmLoadGame.h"
-#include "windows/frontend/FrmSaveGame.h"
-#include "windows/frontend/SavedGameList.h"
-#include "engine/ModText.h"
-#include "windows/mainwindow/FrmMain.h"
-#include "windows/panels/FrmPanel.h"
-#include "windows/communications/FrmCommunications.h"
-#include "windows/artilect/FrmLPCharlie.h"
-#include "windows/plant/FrmLPPlant.h"
-#include "windows/wormhole/FrmWormhole.h"
-#include "platform/widgets/Controls.h"
 #include "platform/Tvx.h"
+#include "platform/widgets/Controls.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/SavedGameFiles.h"
 #include "tests/support/TestSeams.h"
+#include "windows/artilect/FrmLPCharlie.h"
+#include "windows/communications/FrmCommunications.h"
+#include "windows/frontend/FrmLoadGame.h"
+#include "windows/frontend/FrmSaveGame.h"
+#include "windows/frontend/SavedGameList.h"
+#include "windows/mainwindow/FrmMain.h"
+#include "windows/panels/FrmPanel.h"
+#include "windows/plant/FrmLPPlant.h"
+#include "windows/ProcessState.h"
+#include "windows/wormhole/FrmWormhole.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -225,7 +225,7 @@ TEST_F(SavedGameDialogs, AnEmptyFolderListsOnlyTheNewSaveAsSave1)
 TEST_F(SavedGameDialogs, EnterAtOnceSavesANewGameFromTheMenu)
 {
     RunningGame();
-    modGlobal.ShowMainMenu();
+    frmMain->ShowMainMenu();
     tst::Seams().modal.Expect(QStringLiteral("frmSaveGame"), [](QDialog&) {
         QTest::keyClick(frmSaveGame->txtGameDescription, Qt::Key_Return);
     });
@@ -361,7 +361,7 @@ TEST_F(SavedGameDialogs, TheDialogComesUpWithNothingChosenUntilThePlayerPicksARo
     SavedGameAt(QStringLiteral("save1.tq"), QStringLiteral("@#crater"), 1, 1, 1);
     SavedGameAt(QStringLiteral("save2.tq"), QStringLiteral("@#canyon"), 2, 1, 1);
     RunningGame();
-    modGlobal.ShowMainMenu();
+    frmMain->ShowMainMenu();
     const QByteArray running = GameText();
     const auto openedWithNothingChosen = [&](QDialog& form) {
         QApplication::setActiveWindow(&form);
@@ -485,7 +485,7 @@ TEST_F(SavedGameDialogs, LoadWithoutAGameInProgressAsksNothing)
     SavedGameAt(QStringLiteral("save1.tq"), QStringLiteral("@#canyon"), 2, 1, 1);
     ResetProcessState();
     modGlobal.ApplyStartValues();
-    modGlobal.ShowMainMenu();
+    frmMain->ShowMainMenu();
     tst::Seams().modal.Expect(QStringLiteral("frmLoadGame"), [](QDialog&) {
         EXPECT_EQ(frmLoadGame->lblGameDescription->Caption(), QStringLiteral("(no game selected)"));
         EXPECT_FALSE(frmLoadGame->cmdLoadGame->isEnabled());

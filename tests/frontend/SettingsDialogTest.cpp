@@ -1,10 +1,10 @@
 #include "engine/GameState.h"
-#include "windows/ProcessState.h"
 #include "engine/ModGlobal.h"
-#include "windows/frontend/FrmSettings.h"
 #include "platform/GamePaths.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TestSeams.h"
+#include "windows/frontend/FrmSettings.h"
+#include "windows/ProcessState.h"
 
 #include <QCheckBox>
 #include <QDir>

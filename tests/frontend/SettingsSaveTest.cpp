@@ -1,9 +1,9 @@
 #include "engine/ModGlobal.h"
-#include "windows/frontend/FrmSettings.h"
 #include "platform/GamePaths.h"
 #include "platform/MessageBoxes.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TestSeams.h"
+#include "windows/frontend/FrmSettings.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,13 +1,13 @@
 #include "engine/GameState.h"
 #include "engine/ModCharlie.h"
 #include "engine/ModGlobal.h"
-#include "windows/frontend/FrmPuzzles.h"
-#include "windows/frontend/FrmSolution.h"
-#include "platform/widgets/Controls.h"
 #include "platform/GamePaths.h"
+#include "platform/widgets/Controls.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestSeams.h"
+#include "windows/frontend/FrmPuzzles.h"
+#include "windows/frontend/FrmSolution.h"
 
 #include <QDir>
 #include <QFile>

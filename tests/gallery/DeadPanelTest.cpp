@@ -1,17 +1,17 @@
+#include "engine/gallery/Gallery.h"
 #include "engine/GameState.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModTransition.h"
-#include "windows/mainwindow/FrmMain.h"
-#include "platform/widgets/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/GamePaths.h"
-#include "windows/gallery/FrmDeadPanel.h"
-#include "windows/artilect/FrmLPCharlie.h"
-#include "engine/gallery/Gallery.h"
+#include "platform/widgets/Controls.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/Mouse.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestSeams.h"
+#include "windows/artilect/FrmLPCharlie.h"
+#include "windows/gallery/FrmDeadPanel.h"
+#include "windows/mainwindow/FrmMain.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "engine/ModGlobal.h"
 #include "platform/GamePaths.h"
 #include "platform/MessageBoxes.h"
-#include "windows/communications/PowerItemLabels.h"
+#include "windows/WindowViews.h"
 
 #include <QApplication>
 
@@ -46,8 +46,7 @@ int main(int argc, char** argv)
         return 2;
     FailingMessageBoxes boxes;
     vb::MessageBoxes::Install(&boxes);
-    CommunicationsPowerItems powerItems;
-    engine::PowerItemLabels::Install(&powerItems);
+    InstallWindowViews();
     vb::SetGameFolder(QString::fromLocal8Bit(argv[1]));
     modGlobal.strAppPath = vb::AppPath();
 

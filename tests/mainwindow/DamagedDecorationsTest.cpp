@@ -1,9 +1,9 @@
 #include "engine/ModGlobal.h"
-#include "windows/mainwindow/FrmMain.h"
-#include "platform/widgets/Controls.h"
 #include "platform/MessageBoxes.h"
+#include "platform/widgets/Controls.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TestSeams.h"
+#include "windows/mainwindow/FrmMain.h"
 
 #include <QFile>
 
@@ -59,7 +59,7 @@ TEST_F(DamagedDecorations, ADamagedBackdropIsReportedOnceAndTheMenuStillComesUp)
     const UndecodablePicture backdrop(path);
     tst::Seams().boxes.ExpectStartingWith(DecorationReport(path), MsgStyle::Critical);
 
-    modGlobal.ShowMainMenu();
+    frmMain->ShowMainMenu();
 
     EXPECT_TRUE(vb::IsVisible(*frmMain->lblText(0)));
     EXPECT_TRUE(vb::IsVisible(*frmMain->lblMenu(0))) << "Start a New Game";
@@ -73,7 +73,7 @@ TEST_F(DamagedDecorations, ADamagedStarfieldIsReportedOnceAndTheNewGameStillStar
     const QString path = Folder().file(QStringLiteral("starfield.CRJ"));
     const UndecodablePicture starfield(path);
     modGlobal.blnPlayIntro = false;  // no new-game dialog
-    modGlobal.ShowMainMenu();
+    frmMain->ShowMainMenu();
     tst::Seams().boxes.ExpectStartingWith(DecorationReport(path), MsgStyle::Critical);
 
     frmMain->lblMenu_Click(0);

@@ -1,5 +1,4 @@
 #include "engine/GameState.h"
-#include "windows/ProcessState.h"
 #include "engine/ModCamera.h"
 #include "engine/ModCharlie.h"
 #include "engine/ModGlobal.h"
@@ -7,17 +6,18 @@
 #include "engine/ModText.h"
 #include "engine/ModTransition.h"
 #include "engine/ModWormhole.h"
+#include "platform/GamePaths.h"
+#include "platform/widgets/Controls.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/TestSeams.h"
+#include "windows/artilect/FrmLPCharlie.h"
+#include "windows/communications/FrmCommunications.h"
 #include "windows/mainwindow/FrmDebug.h"
 #include "windows/mainwindow/FrmMain.h"
 #include "windows/mainwindow/FrmOldZipMenu.h"
-#include "platform/widgets/Controls.h"
-#include "platform/GamePaths.h"
-#include "windows/communications/FrmCommunications.h"
-#include "windows/artilect/FrmLPCharlie.h"
 #include "windows/plant/FrmLPPlant.h"
+#include "windows/ProcessState.h"
 #include "windows/wormhole/FrmWormhole.h"
-#include "tests/support/GameFixture.h"
-#include "tests/support/TestSeams.h"
 
 #include <QTest>
 
@@ -554,7 +554,7 @@ TEST_F(DeveloperPanels, TheCompassButtonsShowTheCompassOnlyWhileThePlayerWalks)
     EXPECT_FALSE(modGlobal.blnShowCompass);
     EXPECT_FALSE(vb::IsVisible(*frmMain->fCompass));
 
-    modGlobal.ShowMainMenu();
+    frmMain->ShowMainMenu();
     panel.frmShowCompass->click();
     EXPECT_TRUE(modGlobal.blnShowCompass);
     EXPECT_FALSE(vb::IsVisible(*frmMain->fCompass)) << "not on the menu";

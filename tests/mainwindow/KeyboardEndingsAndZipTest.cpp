@@ -1,11 +1,11 @@
 #include "engine/GameState.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModTransition.h"
-#include "windows/mainwindow/FrmDecide.h"
-#include "windows/mainwindow/FrmMain.h"
 #include "platform/widgets/Controls.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TestSeams.h"
+#include "windows/mainwindow/FrmDecide.h"
+#include "windows/mainwindow/FrmMain.h"
 
 #include <QDialog>
 #include <QPushButton>

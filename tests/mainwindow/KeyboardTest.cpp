@@ -1,12 +1,12 @@
 #include "engine/ModGlobal.h"
-#include "windows/mainwindow/FrmMain.h"
-#include "platform/widgets/Controls.h"
-#include "platform/KeyCodes.h"
-#include "tests/support/GameFixture.h"
-#include "tests/support/TestSeams.h"
-#include "windows/mainwindow/FrmSequence.h"
 #include "engine/ModMovies.h"
 #include "engine/ModTransition.h"
+#include "platform/KeyCodes.h"
+#include "platform/widgets/Controls.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/TestSeams.h"
+#include "windows/mainwindow/FrmMain.h"
+#include "windows/mainwindow/FrmSequence.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -211,7 +211,7 @@ TEST_F(Keyboard, AWordNeedsAKeyBeforeItAndOnlyAnswersInTheGame)
     // The first six keys of the window's life: nothing before the word.
     Type("wardux");
     // On the menu no word answers, though the keys fill the buffer.
-    modGlobal.ShowMainMenu();
+    frmMain->ShowMainMenu();
     Type("qwardux");
     // Numpad digits count as the letters a to i: 98 is "b"; the 3-letter word needs two keys before it.
     frmMain->lblMenu_Click(1);
@@ -299,7 +299,7 @@ TEST_F(Keyboard, AltPopsTheZipMenuUpOnlyWhereTheArrowsShow)
     Press(kAlt);
     EXPECT_TRUE(vb::IsVisible(*frmMain->frmZip));
     vb::SetVisible(*frmMain->frmZip, false);
-    modGlobal.ShowMainMenu();
+    frmMain->ShowMainMenu();
     Press(kAlt);
     EXPECT_FALSE(vb::IsVisible(*frmMain->frmZip));
 }
@@ -350,7 +350,7 @@ TEST_F(Keyboard, CommanderHotkeysNeedTheModeTheHoldKeyAndTheGame)
     EXPECT_EQ(modGlobal.intPowerState, 2);
 
     // Not on the menu.
-    modGlobal.ShowMainMenu();
+    frmMain->ShowMainMenu();
     Press('7');
 }
 
@@ -363,7 +363,7 @@ TEST_F(Keyboard, TheChordsSwitchTheModesOnInOrder)
     Release(kHome);
     Release(kBackspace);
     // The chords work on the menu too, and a released key breaks its chord.
-    modGlobal.ShowMainMenu();
+    frmMain->ShowMainMenu();
     Press(kPageUp);
     Release(kPageUp);
     Press(kPageDown);
@@ -410,7 +410,7 @@ TEST_F(Keyboard, CheatKeysNeedCheatModeAndTheArrows)
     Press(kCtrl);
     tst::Seams().modal.Expect(QStringLiteral("frmDebug"), [](QDialog& form) { form.hide(); });
     Press(kF12);
-    modGlobal.ShowMainMenu();
+    frmMain->ShowMainMenu();
     Press(kF1);
     Press(kF5);
 }
@@ -483,7 +483,7 @@ TEST_F(Keyboard, DownStepsBack)
     ExpectAt({2, 12, 1});
     // Not from the menu.
     PlacePlayer(1, 2, 1);
-    modGlobal.ShowMainMenu();
+    frmMain->ShowMainMenu();
     Press(kDown);
     ExpectAt({1, 2, 1});
 }
@@ -529,7 +529,7 @@ TEST_F(Keyboard, F6OffersTheWalkthroughInTheGameAndOnTheMenu)
 {
     for (bool onTheMenu : {false, true}) {
         if (onTheMenu)
-            modGlobal.ShowMainMenu();
+            frmMain->ShowMainMenu();
         tst::Seams().boxes.ExpectStartingWith(QStringLiteral("Warning! The walkthrough contains major spoilers"),
                                               vb::MsgStyle::YesNo, vb::MsgResult::No);
         Press(kF6);

@@ -1,9 +1,13 @@
-#include "windows/mainwindow/FrmSequence.h"
 #include "engine/GameState.h"
-#include "windows/ProcessState.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModMovies.h"
 #include "engine/ModTransition.h"
+#include "platform/GamePaths.h"
+#include "platform/KeyCodes.h"
+#include "platform/MessageBoxes.h"
+#include "platform/widgets/Controls.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/TestSeams.h"
 #include "windows/frontend/FrmLoadGame.h"
 #include "windows/frontend/FrmNewGame.h"
 #include "windows/frontend/FrmOrrindel.h"
@@ -11,12 +15,8 @@
 #include "windows/frontend/FrmSettings.h"
 #include "windows/frontend/FrmViewAnimations.h"
 #include "windows/mainwindow/FrmMain.h"
-#include "platform/widgets/Controls.h"
-#include "platform/GamePaths.h"
-#include "platform/KeyCodes.h"
-#include "platform/MessageBoxes.h"
-#include "tests/support/GameFixture.h"
-#include "tests/support/TestSeams.h"
+#include "windows/mainwindow/FrmSequence.h"
+#include "windows/ProcessState.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -142,7 +142,7 @@ TEST_F(MainMenu, ShowsTheItemsTheGameAllowsAndHidesTheGame)
         c.before();
         vb::SetVisible(*Main().lblTheEnd(3), true);
 
-        modGlobal.ShowMainMenu();
+        frmMain->ShowMainMenu();
 
         EXPECT_EQ(VisibleItems(), c.items);
         EXPECT_TRUE(vb::IsVisible(*Main().lblText(0)));
@@ -163,7 +163,7 @@ TEST_F(MainMenu, ShowingTheMenuStopsASlideUnderWay)
     modTransition.intTransition = 1;
     Main().tmrSlide->SetEnabled(true);
 
-    modGlobal.ShowMainMenu();
+    frmMain->ShowMainMenu();
 
     EXPECT_FALSE(Main().tmrSlide->Enabled());
     EXPECT_EQ(modTransition.intTransition, 0);
@@ -171,7 +171,7 @@ TEST_F(MainMenu, ShowingTheMenuStopsASlideUnderWay)
 
 TEST_F(MainMenu, HoverLightsTheItemUnderTheMouseWithOneClickPerEntry)
 {
-    modGlobal.ShowMainMenu();
+    frmMain->ShowMainMenu();
     vb::VbLabel& first = *Main().lblMenu(0);
     vb::VbLabel& second = *Main().lblMenu(2);
 
@@ -209,7 +209,7 @@ TEST_F(MainMenu, ExitAsksTheQuestionThatFitsAndNoKeepsTheMenu)
 {
     InGame();
     modGlobal.blnGameSaved = true;
-    modGlobal.ShowMainMenu();
+    frmMain->ShowMainMenu();
     Main().StartMenuMusic();
 
     tst::Seams().boxes.Expect(kLeave, MsgStyle::YesNo, MsgResult::No);
@@ -220,7 +220,7 @@ TEST_F(MainMenu, ExitAsksTheQuestionThatFitsAndNoKeepsTheMenu)
 
     // Back in the game the game counts as unsaved again.
     Main().lblMenu_Click(1);
-    modGlobal.ShowMainMenu();
+    frmMain->ShowMainMenu();
     tst::Seams().boxes.Expect(kLeaveUnsaved, MsgStyle::YesNo, MsgResult::No);
     Main().lblMenu_Click(5);
     EXPECT_FALSE(tst::Seams().process.EndedWith().has_value());
@@ -253,7 +253,7 @@ TEST_F(MainMenu, ExitStopsTheMusicPutsTheScreenBackAndEnds)
         modGlobal.intOldScreenWidth = 800;
         modGlobal.intOldScreenHeight = 600;
         modGlobal.blnConfirmExit = c.confirm;
-        modGlobal.ShowMainMenu();
+        frmMain->ShowMainMenu();
         Main().StartMenuMusic();
         if (c.confirm)
             tst::Seams().boxes.Expect(kLeave, MsgStyle::YesNo, MsgResult::Yes);
@@ -292,7 +292,7 @@ TEST_F(MainMenu, ANewGameAsksForDifficultyAndIntroductionAndStartsAtTheCrater)
         modGlobal.blnFullScreen = c.fullScreen;
         modGlobal.blnStartWithIntro = true;
         modGlobal.blnPowerPlantOn = true;
-        modGlobal.ShowMainMenu();
+        frmMain->ShowMainMenu();
         Main().StartMenuMusic();
         tst::FakeMediaPlayer& menuMusic = tst::Seams().media.LastOpened();
         ASSERT_TRUE(menuMusic.file.endsWith(QStringLiteral("mainmenu.mp3")));
@@ -334,7 +334,7 @@ TEST_F(MainMenu, ANewGameDuringAGameAsksFirstAndNoChangesNothing)
 {
     InGame();
     modGlobal.blnPowerPlantOn = true;
-    modGlobal.ShowMainMenu();
+    frmMain->ShowMainMenu();
     tst::Seams().boxes.Expect(kAbandon, MsgStyle::YesNo, MsgResult::No);
 
     Main().lblMenu_Click(0);
@@ -349,7 +349,7 @@ TEST_F(MainMenu, TheOldIntroductionOpensOnItsFirstPageInsteadOfTheGame)
     modGlobal.blnPlayIntro = false;
     modGlobal.blnOldIntro = true;
     modGlobal.intIntroPage = 3;
-    modGlobal.ShowMainMenu();
+    frmMain->ShowMainMenu();
 
     Main().lblMenu_Click(0);
 
@@ -368,7 +368,7 @@ TEST_F(MainMenu, ReturnToGameBringsBackTheNodeWithItsControls)
     modGlobal.blnShowCompass = true;
     modGlobal.blnGameSaved = true;
     modGlobal.blnPinZipMenu = true;
-    modGlobal.ShowMainMenu();
+    frmMain->ShowMainMenu();
     Main().StartMenuMusic();
     // Progress made while the menu was up (a load, say) must show in the node's picture and the zip-to menu.
     modGlobal.blnPowerPlantOn = true;
@@ -407,7 +407,7 @@ TEST_F(MainMenu, TheSettingsDialogStartsOrStopsTheMenuMusicOnlyWhenItChanges)
         modGlobal.SetDefaultSettings();
         modGlobal.blnPlayMusic = c.before;
         modGlobal.blnPlayIntro = false;
-        modGlobal.ShowMainMenu();
+        frmMain->ShowMainMenu();
         Main().StartMenuMusic();
         const size_t before = Opened("mainmenu.mp3");
         tst::Seams().modal.Expect(QStringLiteral("frmSettings"), [&](QDialog&) {
@@ -436,7 +436,7 @@ TEST_F(MainMenu, TheOtherItemsPrepareTheirDialogsAndShowThem)
         std::function<void()> whileShown;
     };
     InGame();
-    modGlobal.ShowMainMenu();
+    frmMain->ShowMainMenu();
     const Case cases[] = {
         {2, "frmLoadGame",
          [] {
@@ -489,7 +489,7 @@ TEST_F(MainMenu, ViewAnimationsOffersTheSeenMoviesWithTheMusicPaused)
     modGlobal.blnAnimationSeen(0) = true;
     modGlobal.blnAnimationSeen(6) = true;
     vb::SetVisible(*frmViewAnimations->lblAnimation(3), true);
-    modGlobal.ShowMainMenu();
+    frmMain->ShowMainMenu();
     Main().StartMenuMusic();
     const size_t before = Opened("mainmenu.mp3");
     tst::Seams().modal.Expect(QStringLiteral("frmViewAnimations"), [](QDialog& form) {

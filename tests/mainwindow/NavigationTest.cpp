@@ -1,13 +1,13 @@
-#include "windows/mainwindow/FrmSequence.h"
 #include "engine/ModCamera.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModMovies.h"
 #include "engine/ModTransition.h"
-#include "windows/mainwindow/FrmMain.h"
 #include "platform/widgets/Controls.h"
-#include "windows/vending/FrmVending.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TestSeams.h"
+#include "windows/mainwindow/FrmMain.h"
+#include "windows/mainwindow/FrmSequence.h"
+#include "windows/vending/FrmVending.h"
 
 #include <QDialog>
 

@@ -1,14 +1,14 @@
 #include "engine/ModCamera.h"
 #include "engine/ModCharlie.h"
 #include "engine/ModWormhole.h"
-#include "windows/panels/FrmPanel.h"
 #include "platform/widgets/Controls.h"
-#include "windows/communications/FrmCommunications.h"
-#include "windows/artilect/FrmLPCharlie.h"
-#include "windows/vending/FrmVending.h"
-#include "windows/plant/FrmHeater.h"
-#include "windows/wormhole/FrmWormhole.h"
 #include "tests/support/GameFixture.h"
+#include "windows/artilect/FrmLPCharlie.h"
+#include "windows/communications/FrmCommunications.h"
+#include "windows/panels/FrmPanel.h"
+#include "windows/plant/FrmHeater.h"
+#include "windows/vending/FrmVending.h"
+#include "windows/wormhole/FrmWormhole.h"
 
 
 #include <gtest/gtest.h>

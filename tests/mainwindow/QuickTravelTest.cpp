@@ -1,11 +1,11 @@
 #include "engine/ModGlobal.h"
 #include "engine/ModTransition.h"
-#include "windows/mainwindow/FrmMain.h"
-#include "platform/widgets/Controls.h"
 #include "platform/GamePaths.h"
+#include "platform/widgets/Controls.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestSeams.h"
+#include "windows/mainwindow/FrmMain.h"
 
 #include <QCoreApplication>
 #include <QFile>

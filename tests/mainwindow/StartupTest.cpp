@@ -1,18 +1,18 @@
-#include "windows/mainwindow/FrmResolution.h"
-#include "windows/mainwindow/FrmSequence.h"
 #include "engine/GameState.h"
-#include "windows/ProcessState.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModMovies.h"
-#include "windows/mainwindow/FrmMain.h"
-#include "platform/widgets/Controls.h"
 #include "platform/ErrorModes.h"
 #include "platform/Fonts.h"
 #include "platform/GamePaths.h"
 #include "platform/MessageBoxes.h"
 #include "platform/VbError.h"
+#include "platform/widgets/Controls.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TestSeams.h"
+#include "windows/mainwindow/FrmMain.h"
+#include "windows/mainwindow/FrmResolution.h"
+#include "windows/mainwindow/FrmSequence.h"
+#include "windows/ProcessState.h"
 
 #include <QDialog>
 #include <QDir>

@@ -3,19 +3,19 @@
 // this test executable on an Xvfb display of its own; with TESSARINE_SCREENSHOTS set to a folder, it leaves a
 // screenshot of each page there.
 #include "engine/GameState.h"
-#include "windows/ProcessState.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModText.h"
 #include "engine/ModTransition.h"
-#include "windows/mainwindow/FrmMain.h"
-#include "windows/panels/FrmElevatorPanel.h"
-#include "platform/widgets/QtModalShow.h"
-#include "platform/widgets/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/GamePaths.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/QtModalShow.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestSeams.h"
 #include "tests/support/XServer.h"
+#include "windows/mainwindow/FrmMain.h"
+#include "windows/panels/FrmElevatorPanel.h"
+#include "windows/ProcessState.h"
 
 #include <QDialog>
 #include <QDir>
@@ -106,7 +106,7 @@ void RunTheChecks()
     ShowTheWindow();
 
     // The text introduction's three pages.
-    modGlobal.ShowMainMenu();
+    frmMain->ShowMainMenu();
     modGlobal.blnPlayIntro = false;
     modGlobal.blnOldIntro = true;
     QTest::mouseClick(Main().lblMenu(0), Qt::LeftButton);
@@ -132,7 +132,7 @@ void RunTheChecks()
     // Departures by ship: the ordinary layout and the tall one.
     for (const int16_t ending : {int16_t{1}, int16_t{3}}) {
         SCOPED_TRACE(ending);
-        modGlobal.ShowMainMenu();
+        frmMain->ShowMainMenu();
         Main().HideMainMenu();
         modTransition.ShowDecoration(Main(), QStringLiteral("starfield.CRJ"));
         modGlobal.blnGameInProgress = true;

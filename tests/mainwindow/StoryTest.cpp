@@ -1,16 +1,16 @@
 #include "engine/GameState.h"
-#include "windows/ProcessState.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModMovies.h"
 #include "engine/ModText.h"
 #include "engine/ModTransition.h"
-#include "windows/mainwindow/FrmMain.h"
-#include "platform/widgets/Controls.h"
 #include "platform/MessageBoxes.h"
 #include "platform/VbError.h"
+#include "platform/widgets/Controls.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/Mouse.h"
 #include "tests/support/TestSeams.h"
+#include "windows/mainwindow/FrmMain.h"
+#include "windows/ProcessState.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -92,7 +92,7 @@ protected:
         modGlobal.SetDefaultSettings();
         modGlobal.blnPlayIntro = false;
         modGlobal.blnUseTransitions = false;
-        modGlobal.ShowMainMenu();
+        frmMain->ShowMainMenu();
     }
 
     // The new game of the hidden old-introduction mode: the introduction's first page.
@@ -497,7 +497,7 @@ TEST_F(Story, TheMenuLeavesNoPageOfTheStoryUnderIt)
         }
         if (page == 2)
             Main().lblNext_Click();
-        modGlobal.ShowMainMenu();
+        frmMain->ShowMainMenu();
         std::vector<QWidget*> story = {Main().imgIntro, Main().lblNext, Main().lblStart};
         for (vb::VbLabel* label : Main().lblIntro)
             story.push_back(label);

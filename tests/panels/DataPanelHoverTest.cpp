@@ -1,8 +1,8 @@
 #include "engine/ModGlobal.h"
 #include "engine/ModText.h"
-#include "windows/panels/FrmPanel.h"
 #include "platform/widgets/Controls.h"
 #include "tests/support/GameFixture.h"
+#include "windows/panels/FrmPanel.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

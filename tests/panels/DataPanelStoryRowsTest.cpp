@@ -1,8 +1,8 @@
 #include "engine/GameState.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModText.h"
-#include "windows/panels/FrmPanel.h"
 #include "tests/support/GameFixture.h"
+#include "windows/panels/FrmPanel.h"
 
 #include <gtest/gtest.h>
 

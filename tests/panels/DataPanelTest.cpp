@@ -1,11 +1,11 @@
 #include "engine/GameState.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModText.h"
-#include "windows/panels/FrmPanel.h"
-#include "windows/panels/ModInterface.h"
 #include "platform/widgets/Controls.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TestSeams.h"
+#include "windows/panels/FrmPanel.h"
+#include "windows/panels/ModInterface.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,10 +1,10 @@
 #include "engine/ModGlobal.h"
-#include "windows/panels/FrmCodePanel.h"
-#include "windows/panels/FrmElevatorPanel.h"
 #include "platform/widgets/Controls.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/Mouse.h"
 #include "tests/support/TestSeams.h"
+#include "windows/panels/FrmCodePanel.h"
+#include "windows/panels/FrmElevatorPanel.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

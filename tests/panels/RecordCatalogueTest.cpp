@@ -2,10 +2,10 @@
 #include "engine/GameState.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModText.h"
-#include "windows/panels/FrmPanel.h"
 #include "engine/records/Catalogue.h"
 #include "platform/widgets/Controls.h"
 #include "tests/support/GameFixture.h"
+#include "windows/panels/FrmPanel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
-#include "windows/mainwindow/FrmSequence.h"
 #include "engine/GameState.h"
 #include "engine/ModCharlie.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModHeater.h"
 #include "engine/ModMovies.h"
 #include "engine/ModTransition.h"
-#include "windows/mainwindow/FrmMain.h"
 #include "platform/widgets/Controls.h"
-#include "windows/plant/FrmHeater.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/Mouse.h"
 #include "tests/support/TestSeams.h"
+#include "windows/mainwindow/FrmMain.h"
+#include "windows/mainwindow/FrmSequence.h"
+#include "windows/plant/FrmHeater.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

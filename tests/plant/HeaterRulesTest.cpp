@@ -1,11 +1,11 @@
 #include "engine/plant/HeaterRules.h"
 
 #include "engine/GameState.h"
-#include "windows/ProcessState.h"
 #include "engine/ModCharlie.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModHeater.h"
 #include "platform/VbError.h"
+#include "windows/ProcessState.h"
 
 #include <gtest/gtest.h>
 

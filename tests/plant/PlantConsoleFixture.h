@@ -3,12 +3,12 @@
 #include "engine/GameState.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModTransition.h"
-#include "windows/mainwindow/FrmMain.h"
 #include "platform/widgets/Controls.h"
-#include "windows/plant/FrmLPPlant.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/Mouse.h"
 #include "tests/support/TestSeams.h"
+#include "windows/mainwindow/FrmMain.h"
+#include "windows/plant/FrmLPPlant.h"
 
 #include <QDialog>
 #include <QFileInfo>

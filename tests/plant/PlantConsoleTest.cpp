@@ -1,9 +1,9 @@
 #include "engine/GameState.h"
 #include "engine/ModGlobal.h"
 #include "platform/widgets/Controls.h"
-#include "windows/plant/FrmLPPlant.h"
 #include "tests/plant/PlantConsoleFixture.h"
 #include "tests/support/Mouse.h"
+#include "windows/plant/FrmLPPlant.h"
 
 #include <QLocale>
 #include <QRegularExpression>

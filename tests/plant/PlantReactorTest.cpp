@@ -1,12 +1,12 @@
 #include "engine/GameState.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModTransition.h"
-#include "platform/widgets/Controls.h"
 #include "platform/MessageBoxes.h"
-#include "windows/plant/FrmLPPlant.h"
+#include "platform/widgets/Controls.h"
 #include "tests/plant/PlantConsoleFixture.h"
 #include "tests/support/Mouse.h"
 #include "tests/support/TestSeams.h"
+#include "windows/plant/FrmLPPlant.h"
 
 #include <QPointer>
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "engine/plant/ReactorScript.h"
 
 #include "engine/GameState.h"
-#include "windows/ProcessState.h"
 #include "engine/ModGlobal.h"
+#include "windows/ProcessState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "platform/widgets/Controls.h"
 #include "platform/MessageBoxes.h"
+#include "platform/VbTimer.h"
+#include "platform/widgets/Controls.h"
 #include "platform/widgets/QtModalShow.h"
 #include "platform/widgets/VbForm.h"
-#include "platform/VbTimer.h"
 #include "tests/support/TestSeams.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "platform/widgets/Controls.h"
 #include "platform/Pictures.h"
 #include "platform/VbError.h"
+#include "platform/widgets/Controls.h"
 #include "platform/widgets/VbForm.h"
 #include "platform/widgets/VbImage.h"
 #include "platform/widgets/VbLine.h"

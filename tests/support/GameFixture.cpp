@@ -1,13 +1,13 @@
 #include "tests/support/GameFixture.h"
 
 #include "engine/GameState.h"
-#include "windows/ProcessState.h"
 #include "engine/HotSpots.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModTransition.h"
-#include "windows/mainwindow/FrmMain.h"
-#include "platform/widgets/Controls.h"
 #include "platform/GamePaths.h"
+#include "platform/widgets/Controls.h"
+#include "windows/mainwindow/FrmMain.h"
+#include "windows/ProcessState.h"
 
 void GameFixture::SetUpTestSuite()
 {

@@ -1,7 +1,5 @@
 #include "tests/support/TestSeams.h"
 
-#include "windows/communications/PowerItemLabels.h"
-
 #include <QDialog>
 
 #include <gtest/gtest.h>
@@ -190,9 +188,6 @@ void InstallDoubles()
     vb::DisplayModes::Install(&seams.display);
     vb::Media::Install(&seams.media);
     vb::UrlOpenings::Install(&seams.urls);
-    // Not a double: the saved game's grid entries are the communications centre's own labels, as in the game.
-    static CommunicationsPowerItems powerItems;
-    engine::PowerItemLabels::Install(&powerItems);
 }
 
 void InstallTestSeams()

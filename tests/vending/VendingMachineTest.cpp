@@ -1,18 +1,18 @@
 #include "engine/GameState.h"
-#include "windows/ProcessState.h"
 #include "engine/ModCamera.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModTransition.h"
-#include "windows/mainwindow/FrmMain.h"
-#include "platform/widgets/Controls.h"
+#include "engine/vending/VendingMachine.h"
 #include "platform/Fonts.h"
 #include "platform/GamePaths.h"
-#include "windows/vending/FrmVending.h"
-#include "engine/vending/VendingMachine.h"
+#include "platform/widgets/Controls.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/Mouse.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestSeams.h"
+#include "windows/mainwindow/FrmMain.h"
+#include "windows/ProcessState.h"
+#include "windows/vending/FrmVending.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -3,12 +3,12 @@
 #include "engine/ModHeater.h"
 #include "engine/ModTransition.h"
 #include "engine/ModWormhole.h"
-#include "windows/mainwindow/FrmMain.h"
 #include "platform/widgets/Controls.h"
-#include "windows/wormhole/FrmWormhole.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/Mouse.h"
 #include "tests/support/TestSeams.h"
+#include "windows/mainwindow/FrmMain.h"
+#include "windows/wormhole/FrmWormhole.h"
 
 #include <QDialog>
 #include <QFileInfo>
@@ -415,7 +415,7 @@ TEST_F(WormholePanel, ACreationEndingUnderTheMainMenuLeavesThePictureToReturnToG
     Open([](FrmWormhole& panel) {
         Engage(panel);
     });
-    modGlobal.ShowMainMenu();
+    frmMain->ShowMainMenu();
     const QString underTheMenu = modTransition.strCurrentImage;
     Tick(*frmWormhole, 56);
     EXPECT_TRUE(modGlobal.blnTransporterOn) << "the game's own transporter";

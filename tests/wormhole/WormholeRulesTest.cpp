@@ -1,9 +1,9 @@
 #include "engine/GameState.h"
-#include "windows/ProcessState.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModHeater.h"
 #include "engine/ModWormhole.h"
 #include "engine/wormhole/WormholeRules.h"
+#include "windows/ProcessState.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "engine/HotSpots.h"
 #include "engine/Node.h"
 #include "engine/NodePictures.h"
-#include "platform/Twips.h"
 #include "platform/TextFiles.h"
+#include "platform/Twips.h"
 #include "platform/VbError.h"
 #include "tools/gamefolder/FolderFiles.h"
 

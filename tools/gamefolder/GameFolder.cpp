@@ -1,11 +1,11 @@
 #include "tools/gamefolder/GameFolder.h"
 
-#include "windows/panels/FrmElevatorPanel.h"
-#include "windows/panels/FrmPanel.h"
-#include "windows/panels/PanelWindow.h"
 #include "engine/gallery/Gallery.h"
 #include "engine/vending/VendingMachine.h"
 #include "windows/console/DeskConsole.h"
+#include "windows/panels/FrmElevatorPanel.h"
+#include "windows/panels/FrmPanel.h"
+#include "windows/panels/PanelWindow.h"
 
 #include "tools/gamefolder/DemoWorld.h"
 #include "tools/gamefolder/FolderFiles.h"

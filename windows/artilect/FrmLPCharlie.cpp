@@ -1,5 +1,6 @@
 #include "windows/artilect/FrmLPCharlie.h"
 
+#include "engine/artilect/ArtilectRules.h"
 #include "engine/ModCharlie.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModMovies.h"
@@ -8,7 +9,6 @@
 #include "platform/CheckedInt.h"
 #include "platform/ErrorModes.h"
 #include "platform/KeyCodes.h"
-#include "engine/artilect/ArtilectRules.h"
 #include "windows/communications/FrmCommunications.h"
 
 #include <QFont>

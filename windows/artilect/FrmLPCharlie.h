@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/PanelLifeCycle.h"
-#include "platform/widgets/Controls.h"
 #include "platform/VbArray.h"
 #include "platform/VbTimer.h"
+#include "platform/widgets/Controls.h"
 #include "windows/console/DeskConsole.h"
 
 #include <QComboBox>

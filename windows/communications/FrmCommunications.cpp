@@ -1,5 +1,10 @@
 #include "windows/communications/FrmCommunications.h"
 
+#include "engine/communications/CameraStills.h"
+#include "engine/communications/CommCodes.h"
+#include "engine/communications/CommScan.h"
+#include "engine/communications/ExitKey.h"
+#include "engine/communications/SystemMap.h"
 #include "engine/ModCamera.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModMovies.h"
@@ -7,17 +12,12 @@
 #include "engine/ModTransition.h"
 #include "engine/ModWormhole.h"
 #include "engine/Palette.h"
-#include "windows/console/DeskConsole.h"
-#include "windows/frontend/FrontEndDialog.h"
 #include "platform/ErrorModes.h"
 #include "platform/KeyCodes.h"
 #include "platform/ProcessEnd.h"
 #include "platform/widgets/LabelSpec.h"
-#include "engine/communications/CameraStills.h"
-#include "engine/communications/CommCodes.h"
-#include "engine/communications/CommScan.h"
-#include "engine/communications/ExitKey.h"
-#include "engine/communications/SystemMap.h"
+#include "windows/console/DeskConsole.h"
+#include "windows/frontend/FrontEndDialog.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "engine/communications/CommGrid.h"
 #include "engine/ModCamera.h"
 #include "engine/PanelLifeCycle.h"
-#include "platform/widgets/Controls.h"
-#include "engine/communications/CommGrid.h"
 #include "platform/VbArray.h"
+#include "platform/VbTimer.h"
+#include "platform/widgets/Controls.h"
 #include "platform/widgets/VbForm.h"
 #include "platform/widgets/VbImage.h"
 #include "platform/widgets/VbLine.h"
-#include "platform/VbTimer.h"
 
 #include <QPlainTextEdit>
 #include <QString>

@@ -2,10 +2,10 @@
 
 #include "engine/ModSounds.h"
 #include "engine/ModTransition.h"
-#include "windows/frontend/FrontEndDialog.h"
-#include "platform/widgets/ControlMouse.h"
 #include "platform/ErrorModes.h"
 #include "platform/KeyCodes.h"
+#include "platform/widgets/ControlMouse.h"
+#include "windows/frontend/FrontEndDialog.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

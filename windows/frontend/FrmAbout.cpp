@@ -1,10 +1,10 @@
 #include "windows/frontend/FrmAbout.h"
 
+#include "platform/MessageBoxes.h"
+#include "platform/ModalShow.h"
 #include "windows/frontend/FrmAboutStory.h"
 #include "windows/frontend/FrmContact.h"
 #include "windows/frontend/FrmOtherGames.h"
-#include "platform/MessageBoxes.h"
-#include "platform/ModalShow.h"
 
 #include <algorithm>
 

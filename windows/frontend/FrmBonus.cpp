@@ -1,8 +1,8 @@
 #include "windows/frontend/FrmBonus.h"
 
-#include "windows/frontend/FrmOrrindel.h"
 #include "platform/KeyCodes.h"
 #include "platform/ModalShow.h"
+#include "windows/frontend/FrmOrrindel.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "windows/frontend/FrontEndDialog.h"
 #include "platform/VbArray.h"
+#include "windows/frontend/FrontEndDialog.h"
 
 #include <QPushButton>
 

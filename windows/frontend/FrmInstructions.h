@@ -1,9 +1,9 @@
 #pragma once
 
-#include "windows/frontend/FrontEndDialog.h"
 #include "platform/VbArray.h"
 #include "platform/widgets/VbFrame.h"
 #include "platform/widgets/VbImage.h"
+#include "windows/frontend/FrontEndDialog.h"
 
 #include <QPushButton>
 #include <QTabWidget>

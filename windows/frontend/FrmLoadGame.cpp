@@ -5,15 +5,15 @@
 #include "engine/ModTransition.h"
 #include "engine/Palette.h"
 #include "engine/SavedGame.h"
-#include "windows/frontend/FormKeys.h"
-#include "windows/frontend/SavedGameList.h"
-#include "windows/mainwindow/FrmMain.h"
 #include "platform/ErrorModes.h"
 #include "platform/GamePaths.h"
 #include "platform/KeyCodes.h"
 #include "platform/MessageBoxes.h"
-#include "platform/widgets/LabelSpec.h"
 #include "platform/VbError.h"
+#include "platform/widgets/LabelSpec.h"
+#include "windows/frontend/FormKeys.h"
+#include "windows/frontend/SavedGameList.h"
+#include "windows/mainwindow/FrmMain.h"
 
 #include <QCloseEvent>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "windows/frontend/FrmOrrindel.h"
 
 #include "engine/ModGlobal.h"
-#include "windows/frontend/Links.h"
 #include "platform/ErrorModes.h"
 #include "platform/GamePaths.h"
 #include "platform/KeyCodes.h"
+#include "windows/frontend/Links.h"
 
 #include <QSignalBlocker>
 

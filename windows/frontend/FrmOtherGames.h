@@ -1,8 +1,8 @@
 #pragma once
 
-#include "windows/frontend/InfoScreen.h"
 #include "platform/VbArray.h"
 #include "platform/widgets/VbImage.h"
+#include "windows/frontend/InfoScreen.h"
 
 // The makers' other games, each under its banner with a link to its page.
 class FrmOtherGames : public frontend::InfoScreen {

@@ -2,11 +2,11 @@
 
 #include "engine/ModCharlie.h"
 #include "engine/ModGlobal.h"
-#include "windows/frontend/FrmSolution.h"
 #include "platform/CheckedInt.h"
 #include "platform/ErrorModes.h"
 #include "platform/KeyCodes.h"
 #include "platform/ModalShow.h"
+#include "windows/frontend/FrmSolution.h"
 
 #include <array>
 #include <functional>

@@ -3,13 +3,13 @@
 #include "engine/ModGlobal.h"
 #include "engine/ModTransition.h"
 #include "engine/Palette.h"
-#include "windows/frontend/FormKeys.h"
-#include "windows/frontend/SavedGameList.h"
 #include "platform/ErrorModes.h"
 #include "platform/GamePaths.h"
 #include "platform/KeyCodes.h"
 #include "platform/MessageBoxes.h"
 #include "platform/widgets/LabelSpec.h"
+#include "windows/frontend/FormKeys.h"
+#include "windows/frontend/SavedGameList.h"
 
 #include <QCloseEvent>
 #include <QHideEvent>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "windows/frontend/SavedGameList.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/VbForm.h"
 #include "platform/widgets/VbImage.h"
+#include "windows/frontend/SavedGameList.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/ModGlobal.h"
-#include "windows/frontend/FrontEndDialog.h"
 #include "platform/VbArray.h"
+#include "windows/frontend/FrontEndDialog.h"
 
 #include <QPushButton>
 

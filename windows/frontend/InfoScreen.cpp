@@ -1,7 +1,7 @@
 #include "windows/frontend/InfoScreen.h"
 
-#include "windows/frontend/Links.h"
 #include "platform/KeyCodes.h"
+#include "windows/frontend/Links.h"
 
 namespace frontend {
 

@@ -1,11 +1,11 @@
 #include "windows/gallery/FrmDeadPanel.h"
 
+#include "engine/gallery/Gallery.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModTransition.h"
 #include "engine/Palette.h"
 #include "platform/ErrorModes.h"
 #include "platform/widgets/LabelSpec.h"
-#include "engine/gallery/Gallery.h"
 
 #include <QFont>
 #include <QFontMetrics>

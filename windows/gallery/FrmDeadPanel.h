@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/PanelLifeCycle.h"
-#include "platform/widgets/Controls.h"
 #include "platform/VbArray.h"
+#include "platform/widgets/Controls.h"
 #include "platform/widgets/VbImage.h"
 #include "windows/console/DeskConsole.h"
 

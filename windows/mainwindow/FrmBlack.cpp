@@ -2,13 +2,13 @@
 
 #include "engine/ModScreen.h"
 #include "engine/Palette.h"
-#include "windows/mainwindow/FrmMain.h"
-#include "platform/widgets/Controls.h"
 #include "platform/DisplayModes.h"
 #include "platform/ErrorModes.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalShow.h"
 #include "platform/ProcessEnd.h"
+#include "platform/widgets/Controls.h"
+#include "windows/mainwindow/FrmMain.h"
 
 #include <QEvent>
 #include <QGuiApplication>

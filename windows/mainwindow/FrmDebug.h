@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/widgets/Controls.h"
 #include "platform/VbArray.h"
+#include "platform/widgets/Controls.h"
 #include "platform/widgets/VbForm.h"
 
 #include <QPushButton>

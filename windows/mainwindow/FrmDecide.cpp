@@ -3,6 +3,7 @@
 #include "engine/ModGlobal.h"
 #include "engine/ModText.h"
 #include "engine/ModTransition.h"
+#include "engine/Palette.h"
 #include "platform/ErrorModes.h"
 #include "platform/KeyCodes.h"
 
@@ -37,7 +38,7 @@ FrmDecide::FrmDecide()
 
     vb::SetTwipsGeometry(*lblQuestion, 120, 240, 6660, 1140);
     lblQuestion->setFont(QFont(QStringLiteral("Arial"), 10));
-    lblQuestion->SetForeColor(0x80C0FF);
+    lblQuestion->SetForeColor(palette::kLightOrange);
     lblQuestion->setWordWrap(true);
     lblQuestion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 

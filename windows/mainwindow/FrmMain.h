@@ -1,16 +1,16 @@
 #pragma once
 
-#include "engine/PanelLifeCycle.h"
 #include "engine/ClsDShowControl.h"
-#include "platform/widgets/Controls.h"
+#include "engine/PanelLifeCycle.h"
 #include "platform/VbArray.h"
+#include "platform/VbTimer.h"
+#include "platform/widgets/Controls.h"
 #include "platform/widgets/VbForm.h"
 #include "platform/widgets/VbFrame.h"
 #include "platform/widgets/VbImage.h"
 #include "platform/widgets/VbLine.h"
 #include "platform/widgets/VbPictureBox.h"
 #include "platform/widgets/VbShape.h"
-#include "platform/VbTimer.h"
 
 #include <span>
 
@@ -169,7 +169,9 @@ public:
     void StopMenuMusic();
     void tmrMusicLoop_Timer();
 
-    // Main menu (FrmMain_menu.cpp); modGlobal.ShowMainMenu brings the menu up.
+    // Main menu (FrmMain_menu.cpp). ShowMainMenu puts the window into its menu state, with the items the game's
+    // progress allows.
+    void ShowMainMenu();
     void HideMainMenu();
     void ReturnToGame();
     void lblMenu_Click(int16_t index);

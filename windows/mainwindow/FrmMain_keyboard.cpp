@@ -3,15 +3,15 @@
 #include "engine/ModGlobal.h"
 #include "engine/ModMovies.h"
 #include "engine/ModTransition.h"
-#include "windows/mainwindow/FrmDebug.h"
-#include "windows/mainwindow/FrmMain.h"
-#include "windows/mainwindow/FrmOldZipMenu.h"
-#include "platform/widgets/Controls.h"
 #include "platform/ErrorModes.h"
 #include "platform/KeyCodes.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalShow.h"
 #include "platform/Random.h"
+#include "platform/widgets/Controls.h"
+#include "windows/mainwindow/FrmDebug.h"
+#include "windows/mainwindow/FrmMain.h"
+#include "windows/mainwindow/FrmOldZipMenu.h"
 
 #include <QKeyEvent>
 
@@ -306,7 +306,7 @@ void FrmMain::PlayKey(int16_t keyCode)
             CancelPendingHalfStep();
         // From the game or the end of an ending to the menu; on the menu or a story page, the way out.
         if (vb::IsVisible(*imgLeft) || vb::IsVisible(*lblTheEnd(1))) {
-            modGlobal.ShowMainMenu();
+            ShowMainMenu();
             StartMenuMusic();
         } else {
             lblMenu_Click(mainwindow::MenuItem::kExit);

@@ -1,6 +1,5 @@
 // The main menu: a state of the main window with the backdrop, the title and eleven items; what each item does,
 // the way back into the running game, and the start of a new game.
-#include "windows/mainwindow/FrmSequence.h"
 #include "engine/GameState.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModMovies.h"
@@ -8,6 +7,12 @@
 #include "engine/ModSounds.h"
 #include "engine/ModTransition.h"
 #include "engine/Palette.h"
+#include "platform/ErrorModes.h"
+#include "platform/GamePaths.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ModalShow.h"
+#include "platform/ProcessEnd.h"
+#include "platform/widgets/Controls.h"
 #include "windows/frontend/FrmAbout.h"
 #include "windows/frontend/FrmInstructions.h"
 #include "windows/frontend/FrmLoadGame.h"
@@ -18,12 +23,7 @@
 #include "windows/frontend/FrmSettings.h"
 #include "windows/frontend/FrmViewAnimations.h"
 #include "windows/mainwindow/FrmMain.h"
-#include "platform/widgets/Controls.h"
-#include "platform/ErrorModes.h"
-#include "platform/GamePaths.h"
-#include "platform/MessageBoxes.h"
-#include "platform/ModalShow.h"
-#include "platform/ProcessEnd.h"
+#include "windows/mainwindow/FrmSequence.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -49,15 +49,15 @@ void AllItemsAtRest(FrmMain& form)
 
 }  // namespace
 
-void ModGlobal::ShowMainMenu()
+void FrmMain::ShowMainMenu()
 {
     vb::Trap(QStringLiteral("modGlobal.ShowMainMenu"), [&] {
-        FrmMain& form = *frmMain;
+        FrmMain& form = *this;
         // A slide still under way would paint the rest of its turn over the menu.
         form.tmrSlide->SetEnabled(false);
         modTransition.intTransition = 0;
 
-        intMusicState = 0;
+        modGlobal.intMusicState = 0;
         vb::SetVisible(*form.frmZip, false);
         vb::SetVisible(*form.fCompass, false);
         for (vb::VbImage* hotSpot : {form.imgLeft, form.imgRight, form.imgAhead, form.imgPanel, form.imgRed,
@@ -69,14 +69,14 @@ void ModGlobal::ShowMainMenu()
         for (vb::VbLabel* item : form.lblMenu)
             vb::SetVisible(*item, true);
 
-        if (!blnGameInProgress) {
+        if (!modGlobal.blnGameInProgress) {
             vb::SetVisible(*form.lblMenu(MenuItem::kReturnToGame), false);
             vb::SetVisible(*form.lblMenu(MenuItem::kSaveGame), false);
-            if (!blnGameFinished)
+            if (!modGlobal.blnGameFinished)
                 vb::SetVisible(*form.lblMenu(MenuItem::kViewAnimations), false);
         }
         // In front of the transporter there is no going back: the way on is the departure.
-        if (intWorld == 12 && intPosition == 3 && intFacing == 1)
+        if (modGlobal.intWorld == 12 && modGlobal.intPosition == 3 && modGlobal.intFacing == 1)
             vb::SetVisible(*form.lblMenu(MenuItem::kReturnToGame), false);
         // Nor from under an ending's text.
         if (vb::IsVisible(*form.lblEnding))

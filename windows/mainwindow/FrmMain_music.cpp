@@ -3,10 +3,10 @@
 
 #include "engine/ModGlobal.h"
 #include "platform/CheckedInt.h"
-#include "platform/widgets/Controls.h"
 #include "platform/ErrorModes.h"
 #include "platform/GamePaths.h"
 #include "platform/Random.h"
+#include "platform/widgets/Controls.h"
 
 #include <cmath>
 

@@ -1,14 +1,14 @@
 // Turning and stepping: the three arrows, the half-step through diagonal headings, the vending detour, the
 // fixed hops and the departure through the transporter.
-#include "windows/mainwindow/FrmSequence.h"
 #include "engine/ModCamera.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModMovies.h"
 #include "engine/ModTransition.h"
-#include "windows/mainwindow/FrmMain.h"
 #include "platform/ErrorModes.h"
 #include "platform/GamePaths.h"
 #include "platform/ModalShow.h"
+#include "windows/mainwindow/FrmMain.h"
+#include "windows/mainwindow/FrmSequence.h"
 #include "windows/vending/FrmVending.h"
 
 namespace {

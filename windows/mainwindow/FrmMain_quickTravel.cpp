@@ -3,10 +3,10 @@
 #include "engine/ModGlobal.h"
 #include "engine/ModTransition.h"
 #include "engine/Palette.h"
-#include "windows/mainwindow/FrmMain.h"
 #include "engine/ZipEntries.h"
-#include "platform/widgets/Controls.h"
 #include "platform/ErrorModes.h"
+#include "platform/widgets/Controls.h"
+#include "windows/mainwindow/FrmMain.h"
 
 #include <QMouseEvent>
 

@@ -1,15 +1,11 @@
 // Start-up: the main window brings the program up (its load handler, run by the start-up window), and the start-up
 // movie leads to the main menu.
-#include "windows/mainwindow/FrmResolution.h"
-#include "windows/mainwindow/FrmSequence.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModMovies.h"
 #include "engine/ModScreen.h"
 #include "engine/ModSounds.h"
-#include "windows/mainwindow/FrmMain.h"
 #include "platform/CheckedInt.h"
 #include "platform/Clock.h"
-#include "platform/widgets/Controls.h"
 #include "platform/DisplayModes.h"
 #include "platform/ErrorModes.h"
 #include "platform/Fonts.h"
@@ -19,6 +15,10 @@
 #include "platform/ProcessEnd.h"
 #include "platform/Random.h"
 #include "platform/VbError.h"
+#include "platform/widgets/Controls.h"
+#include "windows/mainwindow/FrmMain.h"
+#include "windows/mainwindow/FrmResolution.h"
+#include "windows/mainwindow/FrmSequence.h"
 
 #include <QDir>
 
@@ -139,6 +139,6 @@ void FrmMain::ShowStartupAnimation()
         if (vb::FileExists(modGlobal.strAppPath + engine::MovieRelativePath(movie)))
             modMovies.ShowMovie(movie);
     }
-    modGlobal.ShowMainMenu();
+    ShowMainMenu();
     StartMenuMusic();
 }

@@ -5,12 +5,12 @@
 #include "engine/ModText.h"
 #include "engine/ModTransition.h"
 #include "engine/Palette.h"
-#include "windows/mainwindow/FrmMain.h"
 #include "engine/StoryTexts.h"
-#include "platform/widgets/Controls.h"
 #include "platform/ErrorModes.h"
 #include "platform/MessageBoxes.h"
 #include "platform/VbError.h"
+#include "platform/widgets/Controls.h"
+#include "windows/mainwindow/FrmMain.h"
 
 #include <array>
 #include <functional>
@@ -167,7 +167,7 @@ void FrmMain::ShowTransportEnding()
     });
     Step([] { modMovies.ShowMovie(engine::kFinaleMovie); });
     Step([] { modMovies.ShowMovie(engine::kCreditsMovie); });
-    Step([] { modGlobal.ShowMainMenu(); });
+    Step([] { frmMain->ShowMainMenu(); });
 }
 
 void FrmMain::ShowShipEnding()
@@ -271,7 +271,7 @@ void FrmMain::lblStart_Click()
 
 void FrmMain::lblTheEnd_Click(int16_t /*index*/)
 {
-    vb::Trap(QStringLiteral("frmMain.lblTheEnd_Click"), [] { modGlobal.ShowMainMenu(); });
+    vb::Trap(QStringLiteral("frmMain.lblTheEnd_Click"), [] { frmMain->ShowMainMenu(); });
 }
 
 void FrmMain::lblNext_MouseMove()

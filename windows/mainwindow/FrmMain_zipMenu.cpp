@@ -3,9 +3,9 @@
 
 #include "engine/ModGlobal.h"
 #include "engine/ZipEntries.h"
-#include "platform/widgets/Controls.h"
 #include "platform/Cursor.h"
 #include "platform/ErrorModes.h"
+#include "platform/widgets/Controls.h"
 
 #include <array>
 

@@ -2,11 +2,11 @@
 
 #include "engine/ModMovies.h"
 #include "engine/Palette.h"
-#include "windows/mainwindow/FrmMain.h"
 #include "platform/CheckedInt.h"
-#include "platform/widgets/Controls.h"
 #include "platform/ErrorModes.h"
 #include "platform/KeyCodes.h"
+#include "platform/widgets/Controls.h"
+#include "windows/mainwindow/FrmMain.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

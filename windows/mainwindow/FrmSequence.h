@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/PanelLifeCycle.h"
+#include "platform/VbTimer.h"
 #include "platform/widgets/VbForm.h"
 #include "platform/widgets/VbPictureBox.h"
-#include "platform/VbTimer.h"
 
 #include <cstdint>
 

@@ -2,8 +2,8 @@
 
 #include "engine/ModTransition.h"
 #include "engine/Palette.h"
-#include "windows/panels/PanelWindow.h"
 #include "platform/widgets/LabelSpec.h"
+#include "windows/panels/PanelWindow.h"
 
 #include <QFont>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/PanelLifeCycle.h"
-#include "windows/panels/PanelWindow.h"
 #include "platform/widgets/Controls.h"
+#include "windows/panels/PanelWindow.h"
 
 #include <cstdint>
 

@@ -3,9 +3,9 @@
 #include "engine/ModGlobal.h"
 #include "engine/ModSounds.h"
 #include "engine/ModTransition.h"
-#include "windows/panels/PanelWindow.h"
-#include "platform/widgets/Controls.h"
 #include "platform/ErrorModes.h"
+#include "platform/widgets/Controls.h"
+#include "windows/panels/PanelWindow.h"
 
 
 namespace {

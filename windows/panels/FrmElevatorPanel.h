@@ -1,7 +1,7 @@
 #pragma once
 
-#include "windows/panels/PanelWindow.h"
 #include "platform/widgets/VbImage.h"
+#include "windows/panels/PanelWindow.h"
 
 #include <QRect>
 

@@ -4,10 +4,10 @@
 #include "engine/ModText.h"
 #include "engine/ModTransition.h"
 #include "engine/Palette.h"
-#include "windows/panels/ModInterface.h"
 #include "platform/ErrorModes.h"
 #include "platform/KeyCodes.h"
 #include "platform/widgets/LabelSpec.h"
+#include "windows/panels/ModInterface.h"
 
 #include <QCloseEvent>
 #include <QFont>

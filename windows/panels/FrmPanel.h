@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/PanelLifeCycle.h"
-#include "windows/frontend/FrontEndDialog.h"
-#include "platform/widgets/Controls.h"
 #include "platform/VbArray.h"
+#include "platform/VbTimer.h"
+#include "platform/widgets/Controls.h"
 #include "platform/widgets/VbForm.h"
 #include "platform/widgets/VbImage.h"
-#include "platform/VbTimer.h"
+#include "windows/frontend/FrontEndDialog.h"
 
 #include <QRect>
 #include <QSize>

@@ -2,8 +2,8 @@
 // time the power button is pressed in a game, and the filing of a hidden record found for the first time.
 #include "engine/ModSounds.h"
 #include "engine/ModText.h"
-#include "windows/panels/FrmPanel.h"
 #include "platform/widgets/Controls.h"
+#include "windows/panels/FrmPanel.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "windows/panels/ModInterface.h"
 
-#include "windows/panels/FrmPanel.h"
 #include "platform/widgets/Controls.h"
+#include "windows/panels/FrmPanel.h"
 
 #include <QWidget>
 

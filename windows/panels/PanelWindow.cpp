@@ -1,9 +1,9 @@
 #include "windows/panels/PanelWindow.h"
 
 #include "engine/Palette.h"
-#include "platform/widgets/Controls.h"
 #include "platform/ErrorModes.h"
 #include "platform/KeyCodes.h"
+#include "platform/widgets/Controls.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/PanelLifeCycle.h"
-#include "platform/widgets/Controls.h"
+#include "engine/plant/HeaterRules.h"
 #include "platform/VbArray.h"
+#include "platform/widgets/Controls.h"
 #include "platform/widgets/VbLine.h"
 #include "windows/console/DeskConsole.h"
-#include "engine/plant/HeaterRules.h"
 
 #include <QComboBox>
 

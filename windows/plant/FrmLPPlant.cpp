@@ -3,10 +3,10 @@
 #include "engine/ModGlobal.h"
 #include "engine/ModSounds.h"
 #include "engine/ModTransition.h"
+#include "engine/plant/ReactorScript.h"
 #include "platform/CheckedInt.h"
 #include "platform/ErrorModes.h"
 #include "platform/KeyCodes.h"
-#include "engine/plant/ReactorScript.h"
 
 #include <QCloseEvent>
 #include <QFont>

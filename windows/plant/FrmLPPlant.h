@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/PanelLifeCycle.h"
-#include "windows/frontend/FrontEndDialog.h"
-#include "platform/widgets/Controls.h"
-#include "platform/VbArray.h"
-#include "platform/widgets/VbLine.h"
-#include "platform/VbTimer.h"
-#include "windows/console/DeskConsole.h"
 #include "engine/plant/PlantPages.h"
+#include "platform/VbArray.h"
+#include "platform/VbTimer.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/VbLine.h"
+#include "windows/console/DeskConsole.h"
+#include "windows/frontend/FrontEndDialog.h"
 
 #include <QLocale>
 

@@ -1,15 +1,15 @@
 #include "windows/vending/FrmVending.h"
 
+#include "engine/communications/ExitKey.h"
 #include "engine/ModCamera.h"
 #include "engine/ModTransition.h"
 #include "engine/Palette.h"
-#include "windows/frontend/CursorPictures.h"
+#include "engine/vending/VendingMachine.h"
 #include "platform/ErrorModes.h"
 #include "platform/KeyCodes.h"
 #include "platform/Random.h"
 #include "platform/widgets/LabelSpec.h"
-#include "engine/communications/ExitKey.h"
-#include "engine/vending/VendingMachine.h"
+#include "windows/frontend/CursorPictures.h"
 
 #include <QCloseEvent>
 #include <QCursor>

@@ -4,9 +4,9 @@
 #include "engine/ModSounds.h"
 #include "engine/ModTransition.h"
 #include "engine/ModWormhole.h"
-#include "windows/mainwindow/FrmMain.h"
-#include "platform/ErrorModes.h"
 #include "engine/wormhole/WormholeRules.h"
+#include "platform/ErrorModes.h"
+#include "windows/mainwindow/FrmMain.h"
 
 #include <QFont>
 
@@ -50,7 +50,7 @@ vb::LabelSpec ColourBlock(const QRect& at, uint32_t colour, const QString& capti
 // The main menu is up: a sequence that ends meanwhile leaves the picture to "Return to Game".
 bool MainMenuShowing()
 {
-    return frmMain.IsLoaded() && vb::IsVisible(*frmMain->lblMenu(0));
+    return frmMain.IsLoaded() && vb::IsVisible(*frmMain->lblMenu(mainwindow::MenuItem::kNewGame));
 }
 
 // Where the pages' rows and columns lie on the desk's screen, in pixels.

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/PanelLifeCycle.h"
-#include "platform/widgets/Controls.h"
 #include "platform/VbArray.h"
-#include "platform/widgets/VbLine.h"
 #include "platform/VbTimer.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/VbLine.h"
 #include "windows/console/DeskConsole.h"
 
 // The wormhole transporter's desk panel: booted once (by cancelling its backup restore in time), unlocked with
