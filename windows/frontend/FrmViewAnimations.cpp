@@ -39,7 +39,7 @@ constexpr int32_t kIntroduction = 0;
 // Where the labels stand: #1 on top, #2 to #7 on the left, #8 to #13 on the right, #14 below.
 constexpr int32_t kOnTop = 13;
 constexpr std::array<int32_t, 6> kLeftColumn = {0, 1, 8, 11, 2, 3};  // #2 to #7
-constexpr std::array<int32_t, 6> kRightColumn = {9, 10, 4, 5, 6, 7};            // #8 to #13
+constexpr std::array<int32_t, 6> kRightColumn = {9, 10, 4, 5, 6, 7};  // #8 to #13
 constexpr int32_t kBelow = 12;
 
 constexpr int kWidth = 760;

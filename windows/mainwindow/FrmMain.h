@@ -201,7 +201,7 @@ public:
     // starts tmrSlide; the caller puts `incoming` into picHolder right after, to stand on the window at the end.
     void InitializeImages(const QPixmap& incoming);
 
-    // Zip-to menu (FrmMain_zipMenu.cpp): shows the places the game's progress has opened and sizes the frame to
+    // Zip-to menu (FrmMain_quickTravel.cpp): shows the places the game's progress has opened and sizes the frame to
     // them, docked at the window's lower right corner or popped up at the mouse pointer.
     static constexpr int16_t kZipMenuDocked = 0;
     static constexpr int16_t kZipMenuPopUp = 9;

@@ -1,14 +1,17 @@
-// Quick travel: the places of the zip-to menu, its hover colours, its pop-up at the mouse and the click on the bare
-// window that closes it.
+// Quick travel: the zip-to menu of the main window. Which places the game's progress has opened and where the
+// frame stands; the places' hover colours, the pop-up at the mouse and the click on the bare window that closes it.
 #include "engine/ModGlobal.h"
 #include "engine/ModTransition.h"
 #include "engine/Palette.h"
 #include "engine/ZipEntries.h"
+#include "platform/Cursor.h"
 #include "platform/ErrorModes.h"
 #include "platform/widgets/Controls.h"
 #include "windows/mainwindow/FrmMain.h"
 
 #include <QMouseEvent>
+
+#include <array>
 
 namespace {
 
@@ -97,4 +100,62 @@ void FrmMain::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
     if (click)
         vb::RunHandler(QStringLiteral("frmMain.Form_Click"), [this] { Form_Click(); });
+}
+
+namespace {
+
+// Each stage needs the one before it and offers the entries of its number (mainwindow::kZipEntries); the frame
+// grows to just below the lowest place it adds.
+struct Stage {
+    bool (*reached)();
+    int32_t height;
+};
+
+const std::array<Stage, 6> kStages = {{
+    {[] { return true; }, 1695},
+    {[] { return modGlobal.blnPowerPlantOn && modGlobal.intPowerState == 2; }, 2115},
+    {[] { return modGlobal.blnDoorMelted; }, 2595},
+    {[] { return modGlobal.blnHoloDoorVisible; }, 2835},
+    {[] { return modGlobal.blnEmergencyLights; }, 3075},
+    {[] { return modGlobal.blnTransportDoorOpen; }, 3315},
+}};
+
+// Docked, the frame hangs from the window's lower right corner: its bottom edge never moves.
+constexpr int32_t kDockedLeft = 11820;
+constexpr int32_t kDockedBottom = 11475;
+constexpr int32_t kFrameWidth = 3495;
+
+}  // namespace
+
+void FrmMain::ManageZipMenu(int16_t mode)
+{
+    // The original's module procedure: its reports keep its name.
+    vb::Trap(QStringLiteral("modGlobal.ManageZipMenu"), [&] {
+        for (vb::VbLabel* entry : lblZip)
+            vb::SetVisible(*entry, false);
+
+        int32_t height = 0;
+        for (int16_t stage = 0; stage < static_cast<int16_t>(kStages.size()); ++stage) {
+            if (!kStages[static_cast<size_t>(stage)].reached())
+                break;
+            for (int16_t entry = 0; entry < static_cast<int16_t>(mainwindow::kZipEntries.size()); ++entry)
+                if (mainwindow::kZipEntries[static_cast<size_t>(entry)].stage == stage)
+                    vb::SetVisible(*lblZip(entry), true);
+            height = kStages[static_cast<size_t>(stage)].height;
+        }
+
+        vb::VbFrame& frame = *frmZip;
+        if (mode == kZipMenuPopUp) {
+            vb::SetTwipsGeometry(frame, vb::PixelsToTwips(frame.x()), vb::PixelsToTwips(frame.y()), kFrameWidth,
+                                 height);
+            PopUpZipMenu(vb::CursorPosition());
+        } else {
+            vb::SetTwipsGeometry(frame, kDockedLeft, kDockedBottom - height, kFrameWidth, height);
+        }
+
+        // Pinned, the frame stands wherever the player walks; never over a departure, its ending's text or the
+        // menu, where a place taken would go on playing under the text.
+        if (modGlobal.blnPinZipMenu && vb::IsVisible(*imgLeft))
+            vb::SetVisible(frame, true);
+    });
 }
