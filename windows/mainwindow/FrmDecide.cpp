@@ -6,6 +6,7 @@
 #include "engine/Palette.h"
 #include "platform/ErrorModes.h"
 #include "platform/KeyCodes.h"
+#include "platform/widgets/LabelSpec.h"
 
 #include <QFont>
 #include <QKeyEvent>
@@ -24,7 +25,11 @@ QPushButton* Button(FrmDecide& form, const QString& name, const QString& caption
 }  // namespace
 
 FrmDecide::FrmDecide()
-    : lblQuestion(new vb::VbLabel(this)),
+    : lblQuestion(vb::MakeLabel(this, {.at = {120, 240, 6660, 1140},
+                                       .units = vb::Units::Twips,
+                                       .fore = palette::kLightOrange,
+                                       .font = QFont(QStringLiteral("Arial"), 10),
+                                       .wordWrap = true})),
       cmdYes(Button(*this, QStringLiteral("cmdYes"), QStringLiteral("&Return Home"), 1140)),
       cmdNo(Button(*this, QStringLiteral("cmdNo"), QStringLiteral("&Continue to Probe"), 3780))
 {
@@ -35,12 +40,6 @@ FrmDecide::FrmDecide()
     palette.setColor(QPalette::Window, Qt::black);
     setPalette(palette);
     setAutoFillBackground(true);
-
-    vb::SetTwipsGeometry(*lblQuestion, 120, 240, 6660, 1140);
-    lblQuestion->setFont(QFont(QStringLiteral("Arial"), 10));
-    lblQuestion->SetForeColor(palette::kLightOrange);
-    lblQuestion->setWordWrap(true);
-    lblQuestion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // The buttons have no error report of their own; the barrier only keeps an error out of the event loop.
     connect(cmdYes, &QPushButton::clicked, this,

@@ -4,6 +4,7 @@
 #include "engine/Palette.h"
 #include "engine/ZipEntries.h"
 #include "platform/ErrorModes.h"
+#include "platform/widgets/LabelSpec.h"
 
 #include <QFont>
 #include <QMouseEvent>
@@ -64,12 +65,14 @@ FrmOldZipMenu::FrmOldZipMenu()
     font.setPixelSize(14);
     for (int32_t i = lblZip.LBound(); i <= lblZip.UBound(); ++i) {
         const OldZipSlot& slot = kOldZipSlots.at(static_cast<size_t>(i));
-        auto* label = new vb::VbLabel(this, QString::fromLatin1(slot.caption));
-        label->setObjectName(QStringLiteral("lblZip(%1)").arg(i));
-        label->setFont(font);
-        label->SetForeColor(mainwindow::RestColour(Place(i)));
-        label->setCursor(Qt::PointingHandCursor);
-        vb::SetTwipsGeometry(*label, kEntryLeft, slot.top, slot.width, kEntryHeight);
+        vb::VbLabel* label = vb::MakeLabel(this, {.name = QStringLiteral("lblZip(%1)").arg(i),
+                                                  .at = {kEntryLeft, slot.top, slot.width, kEntryHeight},
+                                                  .units = vb::Units::Twips,
+                                                  .caption = QString::fromLatin1(slot.caption),
+                                                  .fore = mainwindow::RestColour(Place(i)),
+                                                  .alignment = Qt::AlignLeft | Qt::AlignVCenter,
+                                                  .font = font,
+                                                  .cursor = Qt::PointingHandCursor});
         lblZip(i) = label;
 
         const auto index = static_cast<int16_t>(i);
