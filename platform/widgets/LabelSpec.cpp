@@ -30,4 +30,10 @@ VbLabel* MakeLabel(QWidget* parent, const LabelSpec& spec)
     return label;
 }
 
+void MakeLabels(QWidget* parent, std::initializer_list<LabelRow> rows)
+{
+    for (const LabelRow& row : rows)
+        row.label = MakeLabel(parent, row.spec);
+}
+
 }  // namespace vb

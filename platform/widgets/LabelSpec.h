@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 
 class QWidget;
@@ -38,5 +39,13 @@ struct LabelSpec {
 
 // Makes the label a row describes, on `parent`.
 VbLabel* MakeLabel(QWidget* parent, const LabelSpec& spec);
+
+// A row of a form's table of labels: the member the label is made for, and the label.
+struct LabelRow {
+    VbLabel*& label;
+    LabelSpec spec;
+};
+// Makes the labels of a table in its order: of two overlapping controls, the one made later lies on top.
+void MakeLabels(QWidget* parent, std::initializer_list<LabelRow> rows);
 
 }  // namespace vb

@@ -104,7 +104,7 @@ FrmLPCharlie::FrmLPCharlie()
     vb::LabelSpec speech = Text({68, 100, 557, 245}, artilect::CommentOf(artilect::kFirstComment)->speech, kGreen);
     speech.font = QFont(QStringLiteral("Bauhaus"));
     speech.font.setPointSizeF(14.25);
-    power::MakeLabels(this, {
+    vb::MakeLabels(this, {
         {lblMenu(0), menuHeading},
         {lblMenu(1), MenuItem(112, QStringLiteral("YES"))},
         {lblMenu(2), MenuItem(140, QStringLiteral("NO"))},

@@ -181,7 +181,7 @@ FrmCommunications::FrmCommunications()
     setMouseTracking(true);  // Form_MouseMove: the hover colours go back over the bare picture
 
     // Behind everything else: the entry panel's frame and face, and the palette's shades, each under its colour.
-    power::MakeLabels(this, {
+    vb::MakeLabels(this, {
         {lblSecurity(4), Square(Name("lblSecurity", 4), QRect(60, 208, 221, 85), kBlack)},
         {lblSecurity(3), Square(Name("lblSecurity", 3), QRect(64, 212, 217, 85), palette::kCodePanel)},
     });
@@ -235,7 +235,7 @@ FrmCommunications::FrmCommunications()
                              Qt::AlignHCenter | Qt::AlignTop);
     map.cursor = Qt::PointingHandCursor;
     map.visible = true;
-    power::MakeLabels(this, {
+    vb::MakeLabels(this, {
         {lblMenuName(0), menuName(0, QStringLiteral("Control System Menu"))},
         {lblMenuName(1), menuName(1, QStringLiteral("Communications Menu"))},
         {lblMenuName(2), menuName(2, QStringLiteral("Extended Log Menu"))},
@@ -286,7 +286,7 @@ FrmCommunications::FrmCommunications()
     }
 
     // The content area, hidden until a menu item shows its part.
-    power::MakeLabels(this, {
+    vb::MakeLabels(this, {
         {lblComm(0), Text(Name("lblComm", 0), QRect(296, 60, 401, 17), kWhite)},
         {lblComm(1), Text(Name("lblComm", 1), QRect(708, 60, 141, 17), kWhite,
                           QStringLiteral("Build 16.19.230"), Qt::AlignRight | Qt::AlignTop)},
@@ -309,7 +309,7 @@ FrmCommunications::FrmCommunications()
     for (int index = 0; index <= 47; ++index) {
         const int left = 320 + 32 * (index % 16);
         const int row = 52 * (index / 16);
-        power::MakeLabels(this, {
+        vb::MakeLabels(this, {
             {lblShift1(index),
              Square(Name("lblShift1", index), QRect(left, 296 + row, 29, 9), comm::kShiftCellColour, false)},
             {lblShift2(index),

@@ -98,12 +98,6 @@ vb::LabelSpec PageButton(const QRect& at, const QString& caption)
     return button;
 }
 
-void MakeLabels(QWidget* console, std::initializer_list<LabelRow> rows)
-{
-    for (const LabelRow& row : rows)
-        row.label = vb::MakeLabel(console, row.spec);
-}
-
 // Ends in pixels; a line is placed in twips.
 vb::VbLine* PageLine(QWidget* console, int x1, int y1, int x2, int y2)
 {

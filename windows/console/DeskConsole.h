@@ -47,13 +47,6 @@ void FitToWholeLines(QPlainTextEdit& box);
 // lights up under the pointer, which becomes a hand over it).
 vb::LabelSpec PageText(const QRect& at, const QString& caption = {}, uint32_t fore = palette::kPageText);
 vb::LabelSpec PageButton(const QRect& at, const QString& caption = {});
-// A row of a console's table of labels: the member the label is made for, and the label.
-struct LabelRow {
-    vb::VbLabel*& label;
-    vb::LabelSpec spec;
-};
-// Makes the labels of a table in its order: of two overlapping controls, the one made later lies on top.
-void MakeLabels(QWidget* console, std::initializer_list<LabelRow> rows);
 
 // A line of a page, hidden until its page opens; ends in pixels.
 vb::VbLine* PageLine(QWidget* console, int x1, int y1, int x2, int y2);

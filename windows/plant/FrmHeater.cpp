@@ -124,7 +124,7 @@ FrmHeater::FrmHeater()
     setFont(power::ConsoleFont(10));
     // Left of the round buttons, which share the bottom row.
     constexpr int kRightOfTheButtons = power::kDeskGreenButton.left() - 8;
-    power::MakeLabels(this, {
+    vb::MakeLabels(this, {
         {lblPowerCheck, PageButton({kValueLeft, RowTop(0), 120, 20})},
         {lblFrequency, PageText({kValueLeft, RowTop(1), 100, 20})},
         {lblPort, PageText({kValueLeft, RowTop(2), 100, 20})},
@@ -139,7 +139,7 @@ FrmHeater::FrmHeater()
     shp2x = PageShape(this, {kValueLeft + 170, RowTop(3), 60, 20}, QStringLiteral("x2"));
     shp5x = PageShape(this, {kValueLeft + 170, RowTop(4), 60, 20}, QStringLiteral("x5"));
     shpHalfx = PageShape(this, {kValueLeft + 170, RowTop(5), 60, 20}, QStringLiteral("x0.5"));
-    power::MakeLabels(this, {
+    vb::MakeLabels(this, {
         {lblEngage, PageButton({kValueLeft, RowTop(7) + 5, 120, 20}, QStringLiteral("ENGAGE"))},
         {lblStatus, PageText({kLeft, RowTop(8) + 10, kRightOfTheButtons - kLeft, 70})},
         {lblWarning, PageText({kLeft, 25, kWidth, 290}, WarningReport())},

@@ -155,7 +155,7 @@ FrmLPPlant::FrmLPPlant()
     const QStringList rupture = power::RuptureCaptions();
     const QStringList confine = power::ConfineCaptions();
     const QStringList largeScale = power::LargeScaleCaptions();
-    power::MakeLabels(this, {
+    vb::MakeLabels(this, {
         {lblMenu(0), title},
         {lblMenu(1), MenuItem(1, QStringLiteral("STARTUP"))},
         {lblMenu(2), MenuItem(2, QStringLiteral("POWER DISTRIBUTION"))},
@@ -169,7 +169,7 @@ FrmLPPlant::FrmLPPlant()
     PlaceTextBoxes();
 
     // Self-diagnostic page: eight checks in two columns.
-    power::MakeLabels(this, {
+    vb::MakeLabels(this, {
         {lblStartup(0), Header(startup)},
         {lblStartup(1), Build(startup)},
         {lblStartup(2), Caption(1080, 1300, startup.at(2), 8190, 840)},
@@ -185,7 +185,7 @@ FrmLPPlant::FrmLPPlant()
                         {3, 8, 1260, 3720, 3240}, {4, 9, 1260, 3720, 3600}, {5, 6, 5700, 8640, 2160},
                         {6, 5, 4860, 8640, 2520}, {7, 10, 5340, 8640, 2880}};
     for (const Row& row : rows) {
-        power::MakeLabels(this, {
+        vb::MakeLabels(this, {
             {lblStartup(row.captionIndex),
              Caption(row.captionLeft, row.top, startup.at(row.captionIndex), row.valueLeft - row.captionLeft)},
             {lblStartupChecks(row.check), Value(row.valueLeft, row.top, 465)},
@@ -194,7 +194,7 @@ FrmLPPlant::FrmLPPlant()
 
     vb::LabelSpec confineCode = Value(3840, 2820, 900);
     confineCode.caption = power::ConfineCode(5, 3);
-    power::MakeLabels(this, {
+    vb::MakeLabels(this, {
         // Spatial rupture page.
         {lblRupture(0), Header(rupture)},
         {lblRupture(1), Build(rupture)},
@@ -223,7 +223,7 @@ FrmLPPlant::FrmLPPlant()
     const QStringList stabilize = power::StabilizeCaptions();
     const QStringList grid = power::GridCaptions();
     const QStringList reaction = power::ReactionCaptions();
-    power::MakeLabels(this, {
+    vb::MakeLabels(this, {
         // Stabilization page.
         {lblStabilize(0), Header(stabilize)},
         {lblStabilize(1), Build(stabilize)},
@@ -249,7 +249,7 @@ FrmLPPlant::FrmLPPlant()
         vb::LabelSpec advanced = Value(4320, top, 2700, palette::kDarkRed);
         advanced.caption = reaction.at(11 + row);
         advanced.cursor = Qt::ArrowCursor;  // read-only
-        power::MakeLabels(this, {
+        vb::MakeLabels(this, {
             {lblReaction(5 + row), Caption(1080, top, reaction.at(5 + row), 4320 - 1080, kLine, palette::kOrange)},
             {lblReaction(11 + row), advanced},
         });
@@ -257,14 +257,14 @@ FrmLPPlant::FrmLPPlant()
 
     // Emergency page.
     const QStringList emergency = power::EmergencyCaptions();
-    power::MakeLabels(this, {
+    vb::MakeLabels(this, {
         {lblEmergency(0), Header(emergency)},
         {lblEmergency(1), Build(emergency)},
         {lblEmergency(2), Caption(1080, 1440, emergency.at(2), 8190, 1500)},
     });
     const int emergencyTops[4][2] = {{3060, 3060}, {3480, 3480}, {3900, 3900}, {4320, 4380}};
     for (int setting = 0; setting < 4; ++setting) {
-        power::MakeLabels(this, {
+        vb::MakeLabels(this, {
             {lblEmergency(3 + setting),
              Caption(1080, emergencyTops[setting][0], emergency.at(3 + setting), 4320 - 1080)},
             {lblEmergencyCheck(setting), Value(4320, emergencyTops[setting][1], 2700)},
@@ -274,7 +274,7 @@ FrmLPPlant::FrmLPPlant()
     // The fixed pages.
     const QStringList distribution = power::PowerDistCaptions();
     const QStringList advanced = power::AdvancedCaptions();
-    power::MakeLabels(this, {
+    vb::MakeLabels(this, {
         {lblPowerDist(0), Header(distribution, 1080)},
         {lblPowerDist(1), Build(distribution, 1080)},
         {lblPowerDist(2), Caption(1080, 1500, distribution.at(2), 8190, 3465)},

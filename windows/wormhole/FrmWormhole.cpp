@@ -70,7 +70,7 @@ FrmWormhole::FrmWormhole()
 {
     setFont(power::ConsoleFont(10));
 
-    power::MakeLabels(this, {
+    vb::MakeLabels(this, {
         {lblBootPanel, PageButton({kLeft, 60, 320, 20}, kBootButtonAtRest)},
         {lblBootStatus, PageText({kLeft, kStepLogTop, kWidth, kStepLogHeight},
                                  QStringLiteral("No connection could be made to the electronic security door. The "
@@ -100,7 +100,7 @@ FrmWormhole::FrmWormhole()
         const int column = index / 5;
         const int top = kPowerRowTop + kPowerRowStep * (index % 5);
         const int left = kLeft + 370 * column;
-        power::MakeLabels(this, {
+        vb::MakeLabels(this, {
             {lblWormhole(3 + index), PageText({left, top, 160, 20}, QString::fromLatin1(rows[index].name))},
             {lblWormholeCheck(index), PageButton({left + 170, top, 120, 20}, QString::fromLatin1(rows[index].value))},
         });
@@ -116,7 +116,7 @@ FrmWormhole::FrmWormhole()
     vb::LabelSpec palettePanel = ColourBlock({kLeft, kPaletteTop, 5 * kBlockStep + 8, kBlockSize + 16},
                                              palette::kBlack, QStringLiteral("Label2"));
     palettePanel.font = small;
-    power::MakeLabels(this, {
+    vb::MakeLabels(this, {
         {lblSecurity(0), PageText({kLeft, 25, kWidth, 20}, QStringLiteral("Wormhole Transporter: Security Center"))},
         {lblSecurity(1), PageText({kLeft, 50, kWidth, 20}, QStringLiteral("Build 63.1172"))},
         {lblSecurity(2), PageText({kLeft, 75, kWidth, 20},
