@@ -96,8 +96,7 @@ void FrmPuzzles::SetupWalkthrough()
 void FrmPuzzles::lblPuzzle_Click(int16_t index)
 {
     modGlobal.intPuzzle = vb::CInt(index + 1);
-    frmSolution->lblPuzzle(0)->SetCaption(lblPuzzle(index)->Caption());
-    frmSolution->LoadSolution();
+    frmSolution->ShowPuzzle(lblPuzzle(index)->Caption());
     vb::ShowModal(*frmSolution);
 }
 

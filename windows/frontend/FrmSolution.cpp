@@ -53,6 +53,12 @@ QString FrmSolution::SolutionPath() const
            QStringLiteral(".txt");
 }
 
+void FrmSolution::ShowPuzzle(const QString& title)
+{
+    lblPuzzle(0)->SetCaption(title);
+    LoadSolution();
+}
+
 void FrmSolution::LoadSolution()
 {
     vb::Trap(QStringLiteral("frmSolution.LoadSolution"), [&] {

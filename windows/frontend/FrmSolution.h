@@ -13,6 +13,8 @@ public:
 
     // Fills the text box from the solution file: every line followed by CR LF, or "Solution file not found!".
     void LoadSolution();
+    // Titled with the puzzle the walkthrough's list names, and showing its solution (modGlobal.intPuzzle).
+    void ShowPuzzle(const QString& title);
     // The same file in the player's own text editor, through the desktop.
     void cmdNotepad_Click();
     void cmdClose_Click();
