@@ -28,35 +28,35 @@ const QString kOnGrid = QStringLiteral("ON GRID");
 const QString kOffGrid = QStringLiteral("OFF GRID");
 
 // A text of a page in the console face, hidden until its page opens. Rectangles in pixels.
-vb::LabelSpec Text(const QRect& at, const QString& caption, uint32_t fore, Qt::Alignment alignment = Qt::AlignLeft)
+vb::LabelDescription Text(const QRect& at, const QString& caption, uint32_t fore, Qt::Alignment alignment = Qt::AlignLeft)
 {
-    vb::LabelSpec text = power::PageText(at, caption, fore);
+    vb::LabelDescription text = power::PageText(at, caption, fore);
     text.font = power::ConsoleFont();
     text.alignment = alignment | Qt::AlignTop;
     return text;
 }
 
 // A value of the Power Control page, or one of its buttons: bold red, centred, on black.
-vb::LabelSpec Value(const QRect& at, const QString& caption, double points = 11.25)
+vb::LabelDescription Value(const QRect& at, const QString& caption, double points = 11.25)
 {
-    vb::LabelSpec value = Text(at, caption, palette::kLabelRestFore, Qt::AlignHCenter);
+    vb::LabelDescription value = Text(at, caption, palette::kLabelRestFore, Qt::AlignHCenter);
     value.font = power::ConsoleFont(points, true);
     value.wordWrap = false;
     value.back = palette::kBlack;
     return value;
 }
 
-vb::LabelSpec ValueButton(const QRect& at, const QString& caption, double points = 11.25)
+vb::LabelDescription ValueButton(const QRect& at, const QString& caption, double points = 11.25)
 {
-    vb::LabelSpec button = Value(at, caption, points);
+    vb::LabelDescription button = Value(at, caption, points);
     button.cursor = Qt::PointingHandCursor;
     return button;
 }
 
 // A menu item: white on the light blue that turns deep blue under the pointer.
-vb::LabelSpec MenuItem(int top, const QString& caption)
+vb::LabelDescription MenuItem(int top, const QString& caption)
 {
-    vb::LabelSpec item = Text({688, top, 245, 17}, caption, kWhite, Qt::AlignHCenter);
+    vb::LabelDescription item = Text({688, top, 245, 17}, caption, kWhite, Qt::AlignHCenter);
     item.back = palette::kButtonRestBack;
     item.cursor = Qt::PointingHandCursor;
     return item;
@@ -99,9 +99,9 @@ FrmLPCharlie::FrmLPCharlie()
     cbArea = new QComboBox(this);
     txtIniMsgBox = LogBox(this, {72, 288, 545, 49});
 
-    vb::LabelSpec menuHeading = Text({688, 68, 245, 17}, QStringLiteral("Artilect Interface"), kGreen, Qt::AlignHCenter);
+    vb::LabelDescription menuHeading = Text({688, 68, 245, 17}, QStringLiteral("Artilect Interface"), kGreen, Qt::AlignHCenter);
     menuHeading.font.setUnderline(true);
-    vb::LabelSpec speech = Text({68, 100, 557, 245}, artilect::CommentOf(artilect::kFirstComment)->speech, kGreen);
+    vb::LabelDescription speech = Text({68, 100, 557, 245}, artilect::CommentOf(artilect::kFirstComment)->speech, kGreen);
     speech.font = QFont(QStringLiteral("Bauhaus"));
     speech.font.setPointSizeF(14.25);
     vb::MakeLabels(this, {

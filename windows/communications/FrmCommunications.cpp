@@ -15,7 +15,7 @@
 #include "platform/ErrorModes.h"
 #include "platform/KeyCodes.h"
 #include "platform/ProcessEnd.h"
-#include "platform/widgets/LabelSpec.h"
+#include "platform/widgets/LabelDescription.h"
 #include "windows/console/DeskConsole.h"
 #include "windows/frontend/FrontEndDialog.h"
 
@@ -46,10 +46,10 @@ QString Name(const char* array, int index)
 
 // A label of the panel in the console face on one line, named as the control it is: hidden until a menu shows
 // it, unless it is a part of the panel that is always there.
-vb::LabelSpec Text(const QString& name, const QRect& at, uint32_t fore, const QString& caption = {},
+vb::LabelDescription Text(const QString& name, const QRect& at, uint32_t fore, const QString& caption = {},
                    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop, double points = 11.25)
 {
-    vb::LabelSpec text = power::PageText(at, caption, fore);
+    vb::LabelDescription text = power::PageText(at, caption, fore);
     text.name = name;
     text.alignment = alignment;
     text.font = frontend::GameFont(kConsoleFont, points);
@@ -57,41 +57,41 @@ vb::LabelSpec Text(const QString& name, const QRect& at, uint32_t fore, const QS
     return text;
 }
 
-vb::LabelSpec Bold(vb::LabelSpec label)
+vb::LabelDescription Bold(vb::LabelDescription label)
 {
     label.font.setWeight(QFont::Bold);
     return label;
 }
 
 // A plain coloured square or panel: its colour is all it shows. The code entry's squares are always there.
-vb::LabelSpec Square(const QString& name, const QRect& at, uint32_t colour, bool visible = true)
+vb::LabelDescription Square(const QString& name, const QRect& at, uint32_t colour, bool visible = true)
 {
-    vb::LabelSpec square = Text(name, at, colour);
+    vb::LabelDescription square = Text(name, at, colour);
     square.back = colour;
     square.visible = visible;
     return square;
 }
 
 // Bold red on black, centred: the code entry's button, and the place the entered coordinates name on the map.
-vb::LabelSpec RedOnBlack(const QString& name, const QRect& at, const QString& caption)
+vb::LabelDescription RedOnBlack(const QString& name, const QRect& at, const QString& caption)
 {
-    vb::LabelSpec label = Bold(Text(name, at, kRed, caption, Qt::AlignCenter));
+    vb::LabelDescription label = Bold(Text(name, at, kRed, caption, Qt::AlignCenter));
     label.back = kBlack;
     return label;
 }
 
-vb::LabelSpec TryButton()
+vb::LabelDescription TryButton()
 {
-    vb::LabelSpec button =
+    vb::LabelDescription button =
         RedOnBlack(QStringLiteral("lblTryCode"), QRect(88, 432, 174, 15), QStringLiteral("ENTER COORDINATES"));
     button.cursor = Qt::PointingHandCursor;
     return button;
 }
 
 // The destination's and the logs' text, over the content area.
-vb::LabelSpec DestinationText()
+vb::LabelDescription DestinationText()
 {
-    vb::LabelSpec text = Text(QStringLiteral("lblDestination"), QRect(304, 132, 541, 313), kWhite);
+    vb::LabelDescription text = Text(QStringLiteral("lblDestination"), QRect(304, 132, 541, 313), kWhite);
     text.wordWrap = true;
     return text;
 }
@@ -204,7 +204,7 @@ FrmCommunications::FrmCommunications()
         lblSecureBlock(index) = vb::MakeLabel(
             this, Square(Name("lblSecureBlock", index), QRect(kBlockAt[index], QSize(29, 25)), comm::kEmptyBlock));
     for (int index = 0; index <= 5; ++index) {
-        vb::LabelSpec colour = Square(Name("lblColorBlock", index), QRect(kPaletteAt[index], QSize(29, 25)),
+        vb::LabelDescription colour = Square(Name("lblColorBlock", index), QRect(kPaletteAt[index], QSize(29, 25)),
                                       comm::kPalette.at(static_cast<size_t>(index)));
         colour.cursor = Qt::PointingHandCursor;
         vb::VbLabel* square = vb::MakeLabel(this, colour);
@@ -219,19 +219,19 @@ FrmCommunications::FrmCommunications()
 
     // The menu column: one title for each menu, two items and the map.
     const auto menuName = [](int index, const QString& caption) {
-        vb::LabelSpec name = Text(Name("lblMenuName", index), QRect(56, 56, 221, 17), kGreen, caption,
+        vb::LabelDescription name = Text(Name("lblMenuName", index), QRect(56, 56, 221, 17), kGreen, caption,
                                   Qt::AlignHCenter | Qt::AlignTop);
         name.font.setUnderline(true);
         return name;
     };
     const auto menuItem = [](int index) {
-        vb::LabelSpec item = Text(Name("lblMenu", index), QRect(60, 96 + 32 * index, 221, 17), kWhite, {},
+        vb::LabelDescription item = Text(Name("lblMenu", index), QRect(60, 96 + 32 * index, 221, 17), kWhite, {},
                                   Qt::AlignHCenter | Qt::AlignTop);
         item.back = palette::kButtonRestBack;
         item.cursor = Qt::PointingHandCursor;
         return item;
     };
-    vb::LabelSpec map = Text(Name("lblMenu", 3), QRect(60, 176, 221, 17), kRed, QStringLiteral("Coordinate Map"),
+    vb::LabelDescription map = Text(Name("lblMenu", 3), QRect(60, 176, 221, 17), kRed, QStringLiteral("Coordinate Map"),
                              Qt::AlignHCenter | Qt::AlignTop);
     map.cursor = Qt::PointingHandCursor;
     map.visible = true;
@@ -294,7 +294,7 @@ FrmCommunications::FrmCommunications()
                           Qt::AlignHCenter | Qt::AlignTop, 15.75)},
     });
     for (int index = 0; index <= 9; ++index) {
-        vb::LabelSpec powerItem = Text(Name("lblPowerItem", index),
+        vb::LabelDescription powerItem = Text(Name("lblPowerItem", index),
                                        QRect(index < 5 ? 304 : 592, 132 + 28 * (index % 5), 253, 17), kWhite);
         powerItem.back = comm::kPowerItemColour;
         vb::VbLabel* item = vb::MakeLabel(this, powerItem);
@@ -347,7 +347,7 @@ FrmCommunications::FrmCommunications()
         camera->setGeometry(876, 60 + 136 * index, 130, 97);
         camera->setProperty("Tag", QStringLiteral("1"));
         imgCamera(index) = camera;
-        vb::LabelSpec caption = Text(Name("lblCamera", index), QRect(880, 160 + 136 * index, 125, 17), kCyan,
+        vb::LabelDescription caption = Text(Name("lblCamera", index), QRect(880, 160 + 136 * index, 125, 17), kCyan,
                                      QStringLiteral("Camera %1").arg(index + 1), Qt::AlignHCenter | Qt::AlignTop, 9.75);
         caption.visible = true;
         lblCamera(index) = vb::MakeLabel(this, caption);

@@ -80,9 +80,9 @@ void FitToWholeLines(QPlainTextEdit& box)
     box.resize(box.width(), chrome + qCeil(lines * line));
 }
 
-vb::LabelSpec PageText(const QRect& at, const QString& caption, uint32_t fore)
+vb::LabelDescription PageText(const QRect& at, const QString& caption, uint32_t fore)
 {
-    vb::LabelSpec text;
+    vb::LabelDescription text;
     text.at = at;
     text.caption = caption;
     text.fore = fore;
@@ -91,9 +91,9 @@ vb::LabelSpec PageText(const QRect& at, const QString& caption, uint32_t fore)
     return text;
 }
 
-vb::LabelSpec PageButton(const QRect& at, const QString& caption)
+vb::LabelDescription PageButton(const QRect& at, const QString& caption)
 {
-    vb::LabelSpec button = PageText(at, caption, palette::kLabelRestFore);
+    vb::LabelDescription button = PageText(at, caption, palette::kLabelRestFore);
     button.cursor = Qt::PointingHandCursor;
     return button;
 }

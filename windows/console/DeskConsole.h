@@ -3,7 +3,7 @@
 #include "engine/Palette.h"
 #include "platform/VbArray.h"
 #include "platform/widgets/Controls.h"
-#include "platform/widgets/LabelSpec.h"
+#include "platform/widgets/LabelDescription.h"
 #include "platform/widgets/VbForm.h"
 #include "platform/widgets/VbImage.h"
 #include "platform/widgets/VbLine.h"
@@ -45,8 +45,8 @@ void FitToWholeLines(QPlainTextEdit& box);
 // The labels of a console's pages, as rows of the console's table: hidden until their page opens, geometry in
 // pixels. A text (word wrapped, from the top left, green unless told), and a label that is a button (red text that
 // lights up under the pointer, which becomes a hand over it).
-vb::LabelSpec PageText(const QRect& at, const QString& caption = {}, uint32_t fore = palette::kPageText);
-vb::LabelSpec PageButton(const QRect& at, const QString& caption = {});
+vb::LabelDescription PageText(const QRect& at, const QString& caption = {}, uint32_t fore = palette::kPageText);
+vb::LabelDescription PageButton(const QRect& at, const QString& caption = {});
 
 // A line of a page, hidden until its page opens; ends in pixels.
 vb::VbLine* PageLine(QWidget* console, int x1, int y1, int x2, int y2);

@@ -81,7 +81,7 @@ FrmInstructions::FrmInstructions()
         // A cell of the table of keys, centred on its row.
         const auto cell = [&](const QString& name, const char* caption, QRect at, uint32_t colour,
                               Qt::Alignment horizontal) {
-            return vb::LabelSpec{.name = name.arg(index),
+            return vb::LabelDescription{.name = name.arg(index),
                                  .at = at,
                                  .caption = QString::fromLatin1(caption),
                                  .fore = colour,

@@ -10,7 +10,7 @@
 #include "platform/KeyCodes.h"
 #include "platform/MessageBoxes.h"
 #include "platform/VbError.h"
-#include "platform/widgets/LabelSpec.h"
+#include "platform/widgets/LabelDescription.h"
 #include "windows/frontend/FormKeys.h"
 #include "windows/frontend/SavedGameList.h"
 #include "windows/mainwindow/FrmMain.h"

@@ -7,7 +7,7 @@
 #include "platform/GamePaths.h"
 #include "platform/KeyCodes.h"
 #include "platform/MessageBoxes.h"
-#include "platform/widgets/LabelSpec.h"
+#include "platform/widgets/LabelDescription.h"
 #include "windows/frontend/FormKeys.h"
 #include "windows/frontend/SavedGameList.h"
 

@@ -66,7 +66,7 @@ FrmViewAnimations::FrmViewAnimations()
 
     for (int32_t index = lblAnimation.LBound(); index <= lblAnimation.UBound(); ++index) {
         // As wide as its text, so the pointer beside a label is over the form; placed once all are made.
-        vb::LabelSpec animation = frontend::CaptionSized(
+        vb::LabelDescription animation = frontend::CaptionSized(
             QStringLiteral("lblAnimation(%1)").arg(index),
             QString::fromLatin1(kAnimations.at(static_cast<size_t>(index)).caption), QPoint(0, 0), body,
             palette::kAnimation);

@@ -103,7 +103,7 @@ void FrontEndDialog::mouseMoveEvent(QMouseEvent* event)
     vb::RunHandler(objectName() + QStringLiteral(".Form_MouseMove"), [this] { Form_MouseMove(); });
 }
 
-vb::LabelSpec CaptionSized(const QString& name, const QString& caption, QPoint topLeft, const QFont& font,
+vb::LabelDescription CaptionSized(const QString& name, const QString& caption, QPoint topLeft, const QFont& font,
                            uint32_t colour)
 {
     return {.name = name,
@@ -140,7 +140,7 @@ void ConnectClickableLabel(QWidget& form, vb::VbLabel& label, const QString& arr
                                  [hover = std::move(hover)](auto&&...) { hover(); }));
 }
 
-vb::LabelSpec Column::Text(const QString& name, const QString& caption, const QFont& font, uint32_t colour,
+vb::LabelDescription Column::Text(const QString& name, const QString& caption, const QFont& font, uint32_t colour,
                            Qt::Alignment alignment) const
 {
     return {.name = name,
@@ -153,7 +153,7 @@ vb::LabelSpec Column::Text(const QString& name, const QString& caption, const QF
             .autoSize = true};
 }
 
-vb::LabelSpec Column::Heading(const QString& name, const QString& caption, uint32_t colour) const
+vb::LabelDescription Column::Heading(const QString& name, const QString& caption, uint32_t colour) const
 {
     return Text(name, caption, Bauhaus(20), colour, Qt::AlignHCenter | Qt::AlignTop);
 }
@@ -166,7 +166,7 @@ void Column::Place(QWidget& control)
 }
 
 void PlaceTexts(QWidget& form, Column& column, vb::VbArray<vb::VbLabel*>& texts,
-                std::initializer_list<std::pair<int32_t, vb::LabelSpec>> rows)
+                std::initializer_list<std::pair<int32_t, vb::LabelDescription>> rows)
 {
     for (const auto& [index, text] : rows) {
         texts(index) = vb::MakeLabel(&form, text);

@@ -3,7 +3,7 @@
 #include "engine/Palette.h"
 #include "platform/VbArray.h"
 #include "platform/widgets/Controls.h"
-#include "platform/widgets/LabelSpec.h"
+#include "platform/widgets/LabelDescription.h"
 #include "platform/widgets/VbForm.h"
 
 #include <QFont>
@@ -56,7 +56,7 @@ private:
 };
 
 // A text that stands where the caption's own size ends it: at `topLeft`, as wide and as tall as its caption.
-vb::LabelSpec CaptionSized(const QString& name, const QString& caption, QPoint topLeft, const QFont& font,
+vb::LabelDescription CaptionSized(const QString& name, const QString& caption, QPoint topLeft, const QFont& font,
                            uint32_t colour);
 
 // A command button whose click runs `click` behind the handler barrier, named in reports as "<form>.<name>_Click".
@@ -76,10 +76,10 @@ struct Column {
     int gap;
 
     // A text of the column at its current top: wrapped to the column's width, as tall as its lines.
-    vb::LabelSpec Text(const QString& name, const QString& caption, const QFont& font, uint32_t colour,
+    vb::LabelDescription Text(const QString& name, const QString& caption, const QFont& font, uint32_t colour,
                        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) const;
     // The dialog's heading at the column's current top: centred across it, Bauhaus 20 points.
-    vb::LabelSpec Heading(const QString& name, const QString& caption, uint32_t colour) const;
+    vb::LabelDescription Heading(const QString& name, const QString& caption, uint32_t colour) const;
     // Places `control` at the current top, the column's width and its own height for that width, and moves on.
     void Place(QWidget& control);
 };
@@ -87,7 +87,7 @@ struct Column {
 // Makes the texts of `rows` on `form` in their order, each placed under the one before in `column`, and keeps each
 // in its element of `texts`.
 void PlaceTexts(QWidget& form, Column& column, vb::VbArray<vb::VbLabel*>& texts,
-                std::initializer_list<std::pair<int32_t, vb::LabelSpec>> rows);
+                std::initializer_list<std::pair<int32_t, vb::LabelDescription>> rows);
 
 // A multi-line text box that keeps its text exactly as it was set, line ends included.
 class TextBox : public QPlainTextEdit {

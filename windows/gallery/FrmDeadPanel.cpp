@@ -5,7 +5,7 @@
 #include "engine/ModTransition.h"
 #include "engine/Palette.h"
 #include "platform/ErrorModes.h"
-#include "platform/widgets/LabelSpec.h"
+#include "platform/widgets/LabelDescription.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -20,7 +20,7 @@ namespace {
 
 // A transparent text of the panel's screen in the console's font; text that runs over one line wraps and starts at
 // the top.
-vb::LabelSpec ScreenText(const QRect& at, const QString& caption, uint32_t fore,
+vb::LabelDescription ScreenText(const QRect& at, const QString& caption, uint32_t fore,
                          Qt::Alignment horizontal = Qt::AlignLeft, const QFont& font = power::ConsoleFont())
 {
     return {.at = at,
@@ -44,7 +44,7 @@ FrmDeadPanel::FrmDeadPanel()
 
     QFont underlined = console;
     underlined.setUnderline(true);
-    const std::array<std::pair<vb::VbLabel**, vb::LabelSpec>, 5> texts = {{
+    const std::array<std::pair<vb::VbLabel**, vb::LabelDescription>, 5> texts = {{
         {&lblMenu(0), ScreenText({688, 68, 245, 17}, QStringLiteral("Communication Interface"), palette::kGreen,
                                  Qt::AlignHCenter, underlined)},
         {&lblDoor(0), ScreenText({72, 72, 357, 17}, QStringLiteral("Tachyon Interface: No System Found"),

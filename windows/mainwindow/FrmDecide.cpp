@@ -6,7 +6,7 @@
 #include "engine/Palette.h"
 #include "platform/ErrorModes.h"
 #include "platform/KeyCodes.h"
-#include "platform/widgets/LabelSpec.h"
+#include "platform/widgets/LabelDescription.h"
 
 #include <QFont>
 #include <QKeyEvent>

@@ -3,7 +3,7 @@
 #include "engine/Palette.h"
 #include "engine/StoryTexts.h"
 #include "engine/ZipEntries.h"
-#include "platform/widgets/LabelSpec.h"
+#include "platform/widgets/LabelDescription.h"
 
 #include <QFont>
 #include <QStringList>
@@ -56,7 +56,7 @@ void Place(QWidget& control, const QString& name, const Twips& at, bool visible)
 
 // How a kind of label of the window looks. Font sizes are in pixels: the window is a fixed 1024 x 768 picture, so
 // text must fit it whatever the screen's dpi.
-vb::LabelSpec Style(const QString& family, int pixelSize, uint32_t colour, Qt::Alignment alignment = kTopLeft,
+vb::LabelDescription Style(const QString& family, int pixelSize, uint32_t colour, Qt::Alignment alignment = kTopLeft,
                     bool wordWrap = false)
 {
     return {.units = vb::Units::Twips,
@@ -67,7 +67,7 @@ vb::LabelSpec Style(const QString& family, int pixelSize, uint32_t colour, Qt::A
 }
 
 // A label of `style`, as the window was drawn in twips.
-vb::LabelSpec Row(vb::LabelSpec style, const QString& name, const QString& caption, const Twips& at, bool visible)
+vb::LabelDescription Row(vb::LabelDescription style, const QString& name, const QString& caption, const Twips& at, bool visible)
 {
     style.name = name;
     style.at = QRect(at.left, at.top, at.width, at.height);
@@ -142,8 +142,8 @@ FrmMain::FrmMain()
 
 void FrmMain::CreateMainMenu()
 {
-    const vb::LabelSpec subtitle = Style(kBauhaus, 34, kWhite, kCentred);
-    const std::array<vb::LabelSpec, 3> texts = {
+    const vb::LabelDescription subtitle = Style(kBauhaus, 34, kWhite, kCentred);
+    const std::array<vb::LabelDescription, 3> texts = {
         Row(Style(kBauhaus, 64, kWhite, kCentred), Indexed("lblText", 0), QStringLiteral("TESSARINE"),
             {3690, 540, 7965, 1155}, true),
         Row(subtitle, Indexed("lblText", 1), QStringLiteral("The  Secret  of  Kessenmoor"), {3915, 1620, 7515, 720},
@@ -154,7 +154,7 @@ void FrmMain::CreateMainMenu()
     for (int i = lblText.LBound(); i <= lblText.UBound(); ++i)
         lblText[i] = vb::MakeLabel(this, texts.at(static_cast<size_t>(i)));
 
-    const vb::LabelSpec menuItem = Style(kBard, 28, kWhite);
+    const vb::LabelDescription menuItem = Style(kBard, 28, kWhite);
     for (int i = lblMenu.LBound(); i <= lblMenu.UBound(); ++i) {
         const MenuItem& item = kMenuItems[i];
         lblMenu[i] = vb::MakeLabel(this, Row(menuItem, Indexed("lblMenu", i), QString::fromLatin1(item.caption),
@@ -170,7 +170,7 @@ void FrmMain::CreateStoryPages()
     imgIntro = NewImage(this, QStringLiteral("imgIntro"), {2835, 2130, 9660, 7260});
     imgIntro->SetStretch(true);
 
-    const vb::LabelSpec story = Style(kTempus, 15, kWhite, kTopLeft, true);
+    const vb::LabelDescription story = Style(kTempus, 15, kWhite, kTopLeft, true);
     lblIntro[0] = vb::MakeLabel(this, Row(Style(kBard, 22, kWhite, kTopLeft, true), Indexed("lblIntro", 0),
                                           story::IntroTitlePage(), laidOutWhenShown, false));
     for (int i = 1; i <= lblIntro.UBound(); ++i)
@@ -178,15 +178,15 @@ void FrmMain::CreateStoryPages()
                                               story::IntroParagraphs().at(static_cast<size_t>(i - 1)),
                                               laidOutWhenShown, false));
 
-    const vb::LabelSpec pageButton = Style(kBauhaus, 18, kPageButton);
+    const vb::LabelDescription pageButton = Style(kBauhaus, 18, kPageButton);
     lblNext = vb::MakeLabel(this, Row(pageButton, QStringLiteral("lblNext"), QStringLiteral("Next >>"),
                                       {11220, 8940, 1200, 375}, false));
     lblStart = vb::MakeLabel(this, Row(pageButton, QStringLiteral("lblStart"), QStringLiteral("Start the Game >>"),
                                        {9720, 8940, 2700, 375}, false));
 
     // The endings' titles and return label; their paragraphs follow.
-    const vb::LabelSpec endingTitle = Style(kBauhaus, 30, kWhite, kCentred);
-    const std::array<vb::LabelSpec, 4> endings = {
+    const vb::LabelDescription endingTitle = Style(kBauhaus, 30, kWhite, kCentred);
+    const std::array<vb::LabelDescription, 4> endings = {
         Row(endingTitle, Indexed("lblTheEnd", 0), QStringLiteral("And So You Returned Home..."), laidOutWhenShown,
             false),
         Row(Style(kBauhaus, 15, kPageButton, kCentred), Indexed("lblTheEnd", 1),

@@ -4,7 +4,7 @@
 #include "engine/Palette.h"
 #include "engine/ZipEntries.h"
 #include "platform/ErrorModes.h"
-#include "platform/widgets/LabelSpec.h"
+#include "platform/widgets/LabelDescription.h"
 
 #include <QFont>
 #include <QMouseEvent>

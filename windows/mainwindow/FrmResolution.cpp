@@ -9,7 +9,7 @@
 #include "platform/ErrorModes.h"
 #include "platform/GamePaths.h"
 #include "platform/ProcessEnd.h"
-#include "platform/widgets/LabelSpec.h"
+#include "platform/widgets/LabelDescription.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -2,7 +2,7 @@
 
 #include "engine/ModTransition.h"
 #include "engine/Palette.h"
-#include "platform/widgets/LabelSpec.h"
+#include "platform/widgets/LabelDescription.h"
 #include "windows/panels/PanelWindow.h"
 
 #include <QFont>

@@ -6,7 +6,7 @@
 #include "engine/Palette.h"
 #include "platform/ErrorModes.h"
 #include "platform/KeyCodes.h"
-#include "platform/widgets/LabelSpec.h"
+#include "platform/widgets/LabelDescription.h"
 #include "windows/panels/ModInterface.h"
 
 #include <QCloseEvent>
@@ -71,7 +71,7 @@ QFont ConsoleFont(qreal points, bool bold = false, bool underline = false)
 }
 
 // A text of the panel's screen: hidden until the panel shows it, and placed then (modInterface).
-vb::LabelSpec ScreenText(const char* array, int index, const QFont& font, uint32_t colour,
+vb::LabelDescription ScreenText(const char* array, int index, const QFont& font, uint32_t colour,
                          Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
 {
     return {.name = QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index),
@@ -125,22 +125,22 @@ FrmPanel::FrmPanel()
         lblHeader(index) = vb::MakeLabel(this, ScreenText("lblHeader", index, ConsoleFont(11.25, index == 0),
                                                           palette::kWhite, Qt::AlignHCenter | Qt::AlignTop));
     for (int index = 0; index <= 10; ++index) {
-        vb::LabelSpec row = ScreenText("lblLinks", index, ConsoleFont(11.25, false, index == 0), palette::kRecordRow);
+        vb::LabelDescription row = ScreenText("lblLinks", index, ConsoleFont(11.25, false, index == 0), palette::kRecordRow);
         if (index == 0)
             row.caption = QStringLiteral("Available Data Items");
         lblLinks(index) = vb::MakeLabel(this, row);
     }
     lblBody(0) = vb::MakeLabel(this, ScreenText("lblBody", 0, normal, palette::kWhite, Qt::AlignRight | Qt::AlignTop));
     for (int index = 0; index <= 6; ++index) {
-        vb::LabelSpec link = ScreenText("lblRelated", index, ConsoleFont(9, false, index == 0), palette::kRelatedLink);
+        vb::LabelDescription link = ScreenText("lblRelated", index, ConsoleFont(9, false, index == 0), palette::kRelatedLink);
         if (index == 0)
             link.caption = QStringLiteral("Related Items:");
         lblRelated(index) = vb::MakeLabel(this, link);
     }
-    vb::LabelSpec status = ScreenText("lblNewRecord", 0, normal, palette::kWhite);
+    vb::LabelDescription status = ScreenText("lblNewRecord", 0, normal, palette::kWhite);
     status.wordWrap = true;
     lblNewRecord(0) = vb::MakeLabel(this, status);
-    vb::LabelSpec proceed = ScreenText("lblNewRecord", 1, normal, palette::kLightYellow);
+    vb::LabelDescription proceed = ScreenText("lblNewRecord", 1, normal, palette::kLightYellow);
     proceed.caption = QStringLiteral("PRESS HERE TO CONTINUE >>>>");
     proceed.at = QRect(240, 624, 245, 13);
     lblNewRecord(1) = vb::MakeLabel(this, proceed);

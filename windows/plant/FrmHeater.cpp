@@ -92,9 +92,9 @@ power::DeskShape* PageShape(QWidget* form, const QRect& at, const QString& capti
 }
 
 // The warning page's button: black on a console button's colour, lighting up under the pointer.
-vb::LabelSpec ErrorButton(const QRect& at, const QString& caption)
+vb::LabelDescription ErrorButton(const QRect& at, const QString& caption)
 {
-    vb::LabelSpec button = PageText(at, caption, palette::kBlack);
+    vb::LabelDescription button = PageText(at, caption, palette::kBlack);
     button.back = palette::kButtonRestBack;
     button.alignment = Qt::AlignCenter;
     return button;

@@ -30,36 +30,36 @@ constexpr int kStartButtonHeight = 255;
 constexpr int kPageRight = 9300;
 
 // A label of a page in the console face, hidden until its page opens. The console was drawn in twips.
-vb::LabelSpec PageText(int left, int top, int width, int height, const QString& caption, uint32_t fore)
+vb::LabelDescription PageText(int left, int top, int width, int height, const QString& caption, uint32_t fore)
 {
-    vb::LabelSpec text = power::PageText({left, top, width, height}, caption, fore);
+    vb::LabelDescription text = power::PageText({left, top, width, height}, caption, fore);
     text.units = vb::Units::Twips;
     text.font = power::ConsoleFont();
     return text;
 }
 
 // A description or field caption: green over the console picture, running to the page's right edge.
-vb::LabelSpec Caption(int left, int top, const QString& caption, int width = 0, int height = kLine,
+vb::LabelDescription Caption(int left, int top, const QString& caption, int width = 0, int height = kLine,
                       uint32_t fore = palette::kGreen)
 {
     return PageText(left, top, width > 0 ? width : kPageRight - left, height, caption, fore);
 }
 
 // A page's header and build, its first two labels.
-vb::LabelSpec Header(const QStringList& captions, int top = 1020)
+vb::LabelDescription Header(const QStringList& captions, int top = 1020)
 {
     return Caption(1080, top, captions.at(0), 6000, kLine, palette::kWhite);
 }
 
-vb::LabelSpec Build(const QStringList& captions, int top = 1020)
+vb::LabelDescription Build(const QStringList& captions, int top = 1020)
 {
     return Caption(7200, top, captions.at(1), 2100, kLine, palette::kWhite);
 }
 
 // A value label: bold centred red text on a black box; a click changes it.
-vb::LabelSpec Value(int left, int top, int width, uint32_t fore = palette::kLabelRestFore, int height = kLine)
+vb::LabelDescription Value(int left, int top, int width, uint32_t fore = palette::kLabelRestFore, int height = kLine)
 {
-    vb::LabelSpec value = PageText(left, top, width, height, QString(), fore);
+    vb::LabelDescription value = PageText(left, top, width, height, QString(), fore);
     value.font = power::ConsoleFont(11.25, true);
     value.alignment = Qt::AlignCenter;
     value.wordWrap = false;
@@ -69,27 +69,27 @@ vb::LabelSpec Value(int left, int top, int width, uint32_t fore = palette::kLabe
 }
 
 // A message area: red text on a black box.
-vb::LabelSpec Message(int left, int top, int width, int height, const QString& caption,
+vb::LabelDescription Message(int left, int top, int width, int height, const QString& caption,
                       uint32_t fore = palette::kLabelRestFore, bool bold = false)
 {
-    vb::LabelSpec message = PageText(left, top, width, height, caption, fore);
+    vb::LabelDescription message = PageText(left, top, width, height, caption, fore);
     message.font = power::ConsoleFont(11.25, bold);
     message.back = palette::kBlack;
     return message;
 }
 
 // The menu column: its title and the menu's name transparent and green, the items white on light blue.
-vb::LabelSpec MenuName(int index, const QString& caption)
+vb::LabelDescription MenuName(int index, const QString& caption)
 {
-    vb::LabelSpec name = PageText(kMenuLeft, kMenuTops[index], kMenuWidth, kMenuHeight, caption, palette::kGreen);
+    vb::LabelDescription name = PageText(kMenuLeft, kMenuTops[index], kMenuWidth, kMenuHeight, caption, palette::kGreen);
     name.alignment = Qt::AlignCenter;
     name.wordWrap = false;
     return name;
 }
 
-vb::LabelSpec MenuItem(int index, const QString& caption)
+vb::LabelDescription MenuItem(int index, const QString& caption)
 {
-    vb::LabelSpec item = MenuName(index, caption);
+    vb::LabelDescription item = MenuName(index, caption);
     item.fore = palette::kWhite;
     item.back = palette::kButtonRestBack;
     item.cursor = Qt::PointingHandCursor;
@@ -149,7 +149,7 @@ FrmLPPlant::FrmLPPlant()
 {
     setFont(power::ConsoleFont());
 
-    vb::LabelSpec title = MenuName(0, QStringLiteral("Power Plant Control System"));
+    vb::LabelDescription title = MenuName(0, QStringLiteral("Power Plant Control System"));
     title.font.setUnderline(true);
     const QStringList startup = power::StartupCaptions();
     const QStringList rupture = power::RuptureCaptions();
@@ -192,7 +192,7 @@ FrmLPPlant::FrmLPPlant()
         });
     }
 
-    vb::LabelSpec confineCode = Value(3840, 2820, 900);
+    vb::LabelDescription confineCode = Value(3840, 2820, 900);
     confineCode.caption = power::ConfineCode(5, 3);
     vb::MakeLabels(this, {
         // Spatial rupture page.
@@ -246,7 +246,7 @@ FrmLPPlant::FrmLPPlant()
     });
     for (int row = 0; row < 6; ++row) {
         const int top = 3420 + 300 * row;
-        vb::LabelSpec advanced = Value(4320, top, 2700, palette::kDarkRed);
+        vb::LabelDescription advanced = Value(4320, top, 2700, palette::kDarkRed);
         advanced.caption = reaction.at(11 + row);
         advanced.cursor = Qt::ArrowCursor;  // read-only
         vb::MakeLabels(this, {

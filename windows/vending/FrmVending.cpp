@@ -8,7 +8,7 @@
 #include "platform/ErrorModes.h"
 #include "platform/KeyCodes.h"
 #include "platform/Random.h"
-#include "platform/widgets/LabelSpec.h"
+#include "platform/widgets/LabelDescription.h"
 #include "windows/frontend/CursorPictures.h"
 
 #include <QCloseEvent>
@@ -62,7 +62,7 @@ QFont DisplayFont(bool underlined = false)
 }
 
 // A text of the machine's display: white, wrapped, from the top.
-vb::LabelSpec DisplayText(const QRect& at, const QString& caption, const QFont& font)
+vb::LabelDescription DisplayText(const QRect& at, const QString& caption, const QFont& font)
 {
     return {.at = at, .caption = caption, .fore = palette::kWhite, .font = font, .wordWrap = true};
 }

@@ -30,9 +30,9 @@ const QString kBootButtonAtRest = QStringLiteral("BOOT PANEL INTERFACE");
 const QString kCancelBackupRestore = QStringLiteral("CANCEL BACKUP RESTORE");
 
 // A menu item: white text, readable on the bar at rest and lit.
-vb::LabelSpec MenuItem(const QRect& at, const QString& caption)
+vb::LabelDescription MenuItem(const QRect& at, const QString& caption)
 {
-    vb::LabelSpec item = PageText(at, caption, palette::kWhite);
+    vb::LabelDescription item = PageText(at, caption, palette::kWhite);
     item.back = palette::kButtonRestBack;
     item.alignment = Qt::AlignCenter;
     item.cursor = Qt::PointingHandCursor;
@@ -40,9 +40,9 @@ vb::LabelSpec MenuItem(const QRect& at, const QString& caption)
 }
 
 // A block of colour: a code block, a palette colour, a swatch or a panel under them.
-vb::LabelSpec ColourBlock(const QRect& at, uint32_t colour, const QString& caption = {})
+vb::LabelDescription ColourBlock(const QRect& at, uint32_t colour, const QString& caption = {})
 {
-    vb::LabelSpec block = PageText(at, caption, palette::kBlack);
+    vb::LabelDescription block = PageText(at, caption, palette::kBlack);
     block.back = colour;
     return block;
 }
@@ -110,10 +110,10 @@ FrmWormhole::FrmWormhole()
     // in small print.
     QFont small = font();
     small.setPointSize(7);
-    vb::LabelSpec codePanel = ColourBlock({kLeft, kCodeTop, 9 * kBlockStep + 8, kBlockSize + 16}, palette::kCodePanel,
+    vb::LabelDescription codePanel = ColourBlock({kLeft, kCodeTop, 9 * kBlockStep + 8, kBlockSize + 16}, palette::kCodePanel,
                                           QStringLiteral("Label2"));
     codePanel.font = small;
-    vb::LabelSpec palettePanel = ColourBlock({kLeft, kPaletteTop, 5 * kBlockStep + 8, kBlockSize + 16},
+    vb::LabelDescription palettePanel = ColourBlock({kLeft, kPaletteTop, 5 * kBlockStep + 8, kBlockSize + 16},
                                              palette::kBlack, QStringLiteral("Label2"));
     palettePanel.font = small;
     vb::MakeLabels(this, {
@@ -134,7 +134,7 @@ FrmWormhole::FrmWormhole()
             this, ColourBlock({kLeft + 8 + kBlockStep * block, kCodeTop + 8, kBlockSize, kBlockSize},
                               power::kCodeBlockEmpty));
     for (int index = 0; index <= 4; ++index) {
-        vb::LabelSpec colour = ColourBlock({kLeft + 8 + kBlockStep * index, kPaletteTop + 8, kBlockSize, kBlockSize},
+        vb::LabelDescription colour = ColourBlock({kLeft + 8 + kBlockStep * index, kPaletteTop + 8, kBlockSize, kBlockSize},
                                            static_cast<uint32_t>(power::kCodePalette.at(static_cast<size_t>(index))));
         colour.cursor = Qt::PointingHandCursor;
         lblColorBlock(index) = vb::MakeLabel(this, colour);

@@ -20,7 +20,7 @@ enum class Units { Pixels, Twips };
 // One label of a form, as a row of the form's table: everything a form sets on a label when it loads. A form lays
 // its labels out from such rows and keeps only the wiring in its constructor. Tables that hold a font are built
 // once the application runs (in the form's constructor, or a function's static), never at program start.
-struct LabelSpec {
+struct LabelDescription {
     QString name{};  // the control's name; "lblMenu(3)" for an element of a control array
     QRect at{};      // left, top, width and height, in `units`
     Units units = Units::Pixels;
@@ -38,12 +38,12 @@ struct LabelSpec {
 };
 
 // Makes the label a row describes, on `parent`.
-VbLabel* MakeLabel(QWidget* parent, const LabelSpec& spec);
+VbLabel* MakeLabel(QWidget* parent, const LabelDescription& row);
 
 // A row of a form's table of labels: the member the label is made for, and the label.
 struct LabelRow {
     VbLabel*& label;
-    LabelSpec spec;
+    LabelDescription description;
 };
 // Makes the labels of a table in its order: of two overlapping controls, the one made later lies on top.
 void MakeLabels(QWidget* parent, std::initializer_list<LabelRow> rows);
