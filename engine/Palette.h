@@ -53,7 +53,7 @@ inline constexpr uint32_t kPlaceUnderTheMouse = kLightYellow;
 inline constexpr uint32_t kCompassDot = kOrange;
 inline constexpr uint32_t kCompassCross = kGrey;
 
-// ---- forms-a: the front end, the main window, the data and door panels, the vending machine, the dead panel ----
+// ---- The front end, the main window, the data and door panels, the vending machine, the dead panel ----
 
 // The story pages' buttons and the endings' return label under the mouse.
 inline constexpr uint32_t kPageButtonUnderTheMouse = kGreen;
@@ -72,7 +72,7 @@ inline constexpr uint32_t kRecordRowUnderTheMouse = kBrown;
 inline constexpr uint32_t kRelatedLink = kLightYellow;
 inline constexpr uint32_t kRelatedLinkUnderTheMouse = kWhite;
 
-// ---- forms-b: the desk consoles ----
+// ---- The desk consoles ----
 
 // The desk's three round buttons.
 inline constexpr uint32_t kBlueRoundButton = kRoyalBlue;
