@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Media.h"
+#include "platform/TextFiles.h"
 
 #include <QSize>
 #include <QString>
@@ -82,6 +83,15 @@ public:
     // Opens the played movie again on a hidden player, runs and stops it at once; that player stays until the
     // next movie.
     void CorruptMovie(const QString& path);
+
+private:
+    // The file the player opens for the movie at `path`: the repaired copy of a movie that is a link, else the movie.
+    QString PlayableFile(const QString& path) const;
+
+    // A movie that is a link may lead to any file of the player's and is never written: it plays from a repaired
+    // copy in the game folder, kept until the next repair.
+    QString linkedMovie_;
+    vb::TemporaryCopy linkedMovieCopy_;
 };
 
 inline ModMovies modMovies;
