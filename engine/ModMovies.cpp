@@ -122,8 +122,7 @@ void ModMovies::RestoreMovie(int16_t number, const QString& path)
             if (movie->wide)
                 window.SetTheaterSize(engine::TheaterSize(modGlobal.blnFullScreen, true));
         }
-        linkedMovieCopy_ = vb::TemporaryCopy();
-        linkedMovie_.clear();
+        DropLinkedMovieCopy();
         QString repaired = path;
         if (vb::IsLink(path)) {
             linkedMovie_ = path;
@@ -243,4 +242,13 @@ void ModMovies::CorruptMovie(const QString& path)
         player.Play();
         player.Stop();
     });
+    // The showing is over: the copy a linked movie played from is let go, so that only a run cut short leaves one.
+    if (!linkedMovie_.isEmpty() && path == linkedMovie_)
+        DropLinkedMovieCopy();
+}
+
+void ModMovies::DropLinkedMovieCopy()
+{
+    linkedMovieCopy_ = vb::TemporaryCopy();
+    linkedMovie_.clear();
 }

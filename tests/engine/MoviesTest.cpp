@@ -419,9 +419,7 @@ TEST_F(Movies, AMovieThatIsALinkPlaysFromARepairedCopyAndTheFileItLeadsToIsNever
         EXPECT_TRUE(QFileInfo(link).isSymLink());
         EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                   QStringList{QStringLiteral("logo.CRM")});
-        // The next movie's repair lets the copy go.
-        modMovies.RestoreMovie(5, MoviePath(5));
-        EXPECT_FALSE(QFileInfo::exists(played));
+        EXPECT_FALSE(QFileInfo::exists(played)) << "the copy goes with the showing";
     }
 }
 
