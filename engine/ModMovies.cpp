@@ -74,9 +74,13 @@ QSize TheaterSize(bool fullScreen, bool wide)
 
 namespace {
 
-const QString kAnimationError = QStringLiteral(
-    "There has been an error playing the animation. If this problem persists, please reinstall Tessarine or "
-    "contact technical support at %1.");
+// The movie's file is named the way the game's error reports name files: its native path in brackets.
+QString AnimationError(const QString& moviePath)
+{
+    return QStringLiteral("There has been an error playing the animation (%1). If this problem persists, please "
+                          "reinstall Tessarine or contact technical support at %2.")
+        .arg(vb::ResolveGamePath(moviePath), QString::fromLatin1(vb::kSupportAddress));
+}
 
 // A path as the maker's library takes it: "/" for every separator, in the system's single-byte encoding. The
 // program folder is a native path of its own and is left as it stands.
@@ -118,11 +122,25 @@ void ModMovies::RestoreMovie(int16_t number, const QString& path)
             if (movie->wide)
                 window.SetTheaterSize(engine::TheaterSize(modGlobal.blnFullScreen, true));
         }
+        DropLinkedMovieCopy();
+        QString repaired = path;
+        if (vb::IsLink(path)) {
+            linkedMovie_ = path;
+            linkedMovieCopy_ = vb::TemporaryCopy(vb::ResolveGamePath(path), vb::GameFolder());
+            repaired = linkedMovieCopy_.Path();
+        }
         const QByteArray companionArgument = ForLibrary(companion);
-        const QByteArray movieArgument = ForLibrary(path);
-        if (tvx::blnFixMovie(companionArgument.constData(), movieArgument.constData()) != 0)
-            vb::MsgBox(kAnimationError.arg(QString::fromLatin1(vb::kSupportAddress)));
+        const QByteArray movieArgument = ForLibrary(repaired);
+        if (repaired.isEmpty() || tvx::blnFixMovie(companionArgument.constData(), movieArgument.constData()) != 0)
+            vb::MsgBox(AnimationError(path));
     });
+}
+
+QString ModMovies::PlayableFile(const QString& path) const
+{
+    return !linkedMovie_.isEmpty() && path == linkedMovie_ && !linkedMovieCopy_.Path().isEmpty()
+               ? linkedMovieCopy_.Path()
+               : path;
 }
 
 void ModMovies::ShowMovie(int16_t number)
@@ -162,7 +180,7 @@ void ModMovies::PlayMovie(const QString& path)
     objMediaControl.reset();
     vb::SkipOnError([&] { objMediaControl = vb::Media::Get().CreatePlayer(); });
     const auto step = [&](auto&& action) { vb::SkipOnError([&] { action(Player(objMediaControl)); }); };
-    step([&](vb::MediaPlayer& player) { player.Open(vb::ResolveGamePath(strMediaFile)); });
+    step([&](vb::MediaPlayer& player) { player.Open(vb::ResolveGamePath(PlayableFile(strMediaFile))); });
     step([](vb::MediaPlayer& player) { player.SetVolume(0); });
     // The left channel 25 dB down.
     step([](vb::MediaPlayer& player) { player.SetBalance(2500); });
@@ -216,7 +234,7 @@ void ModMovies::CorruptMovie(const QString& path)
     vb::Trap(QStringLiteral("modMovies.CorruptMovie"), [&] {
         objMediaControl = vb::Media::Get().CreatePlayer();
         vb::MediaPlayer& player = *objMediaControl;
-        player.Open(vb::ResolveGamePath(path));
+        player.Open(vb::ResolveGamePath(PlayableFile(path)));
         player.SetVideoRect(QRect(-1000, -1000, 0, 0));
         player.SetVideoOwner(engine::MovieWindow::Get().Theater());
         player.SetRate(1.0);
@@ -224,4 +242,13 @@ void ModMovies::CorruptMovie(const QString& path)
         player.Play();
         player.Stop();
     });
+    // The showing is over: the copy a linked movie played from is let go, so that only a run cut short leaves one.
+    if (!linkedMovie_.isEmpty() && path == linkedMovie_)
+        DropLinkedMovieCopy();
+}
+
+void ModMovies::DropLinkedMovieCopy()
+{
+    linkedMovieCopy_ = vb::TemporaryCopy();
+    linkedMovie_.clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Media.h"
+#include "platform/TextFiles.h"
 
 #include <QSize>
 #include <QString>
@@ -80,8 +81,18 @@ public:
     // Stops the movie and lets go of its player.
     void CloseMovie();
     // Opens the played movie again on a hidden player, runs and stops it at once; that player stays until the
-    // next movie.
+    // next movie. The showing ends with it.
     void CorruptMovie(const QString& path);
+
+private:
+    // The file the player opens for the movie at `path`: the repaired copy of a movie that is a link, else the movie.
+    QString PlayableFile(const QString& path) const;
+    void DropLinkedMovieCopy();
+
+    // A movie that is a link may lead to any file of the player's and is never written: it plays from a repaired
+    // copy in the game folder, kept for the one showing.
+    QString linkedMovie_;
+    vb::TemporaryCopy linkedMovieCopy_;
 };
 
 inline ModMovies modMovies;

@@ -1,8 +1,11 @@
 #include "platform/GamePaths.h"
 
+#include "platform/TextFiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryFile>
 
@@ -99,10 +102,33 @@ VbError NamingFile(const VbError& error, const QString& gamePath)
     return VbError(error.number(), QStringLiteral("%1 (%2)").arg(error.description(), ResolveGamePath(gamePath)));
 }
 
+namespace {
+
+// The probe's name: the temporary-file template turns its six X into six letters.
+const QString kProbePrefix = QStringLiteral(".write-test-");
+
+bool IsProbeName(const QString& fileName)
+{
+    static const QRegularExpression probe(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(kProbePrefix) + QStringLiteral("[A-Za-z]{6}")));
+    return probe.match(fileName).hasMatch();
+}
+
+}  // namespace
+
 bool GameFolderIsWritable()
 {
-    QTemporaryFile probe(QDir(GameFolder()).filePath(QStringLiteral(".write-test-XXXXXX")));
+    QTemporaryFile probe(QDir(GameFolder()).filePath(kProbePrefix + QStringLiteral("XXXXXX")));
     return probe.open();  // removed again when the probe goes
+}
+
+void RemoveLeftovers()
+{
+    const QDir folder(GameFolder());
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+        if (IsTemporaryFileName(name) || IsProbeName(name))
+            QFile::remove(folder.filePath(name));
+    }
 }
 
 }  // namespace vb

@@ -27,6 +27,11 @@ QString ResolveGamePath(const QString& gamePath);
 // It is tried, not read off the permissions: neither a read-only mount nor the superuser shows in those.
 bool GameFolderIsWritable();
 
+// Clears from the game folder what a process cut short left there: the program's temporary files (TextFiles.h) and
+// the probe of GameFolderIsWritable (".write-test-" and the six letters its template gives). Only regular files
+// whose whole name has one of those two forms go; a player's file, folder or link of any other name stays.
+void RemoveLeftovers();
+
 // The original's existence test: true for an existing file, false for a folder or nothing.
 bool FileExists(const QString& gamePath);
 

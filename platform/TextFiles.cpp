@@ -189,11 +189,17 @@ QString TemporaryFileName(const QString& targetName)
     return name;
 }
 
+// The names of the temporary files that stand in for a file whose name matches `targetPattern`.
+QRegularExpression TemporaryNamePattern(const QString& targetPattern)
+{
+    return QRegularExpression(QRegularExpression::anchoredPattern(
+        QStringLiteral("\\.") + targetPattern + QRegularExpression::escape(kTemporaryMark) +
+        QStringLiteral("[A-Za-z0-9]{%1}").arg(kTemporaryRandomLength)));
+}
+
 void RemoveStrayTemporaryFiles(const QFileInfo& target)
 {
-    const QRegularExpression ours(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(QLatin1Char('.') + target.fileName() + kTemporaryMark) +
-        QStringLiteral("[A-Za-z0-9]{%1}").arg(kTemporaryRandomLength)));
+    const QRegularExpression ours = TemporaryNamePattern(QRegularExpression::escape(target.fileName()));
     const QDir folder = target.absoluteDir();
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         if (ours.match(name).hasMatch())
@@ -241,6 +247,59 @@ bool WriteAndReplace(const QString& nativePath, const QByteArray& bytes)
 }
 
 }  // namespace
+
+bool IsTemporaryFileName(const QString& fileName)
+{
+    static const QRegularExpression anyTarget = TemporaryNamePattern(QStringLiteral(".+"));
+    return anyTarget.match(fileName).hasMatch();
+}
+
+TemporaryCopy::TemporaryCopy(const QString& sourcePath, const QString& folder)
+{
+    const QFileInfo sourceInfo(sourcePath);
+    QFile source(sourcePath);
+    if (!sourceInfo.isFile() || !source.open(QIODevice::ReadOnly))
+        return;
+    QFile copy;
+    if (!OpenTemporaryFile(QFileInfo(QDir(folder).filePath(sourceInfo.fileName())), copy))
+        return;
+    path_ = copy.fileName();
+    constexpr qint64 kChunk = qint64{1} << 20;
+    qint64 copied = 0;
+    bool whole = true;
+    for (QByteArray chunk = source.read(kChunk); whole && !chunk.isEmpty(); chunk = source.read(kChunk)) {
+        whole = copy.write(chunk) == chunk.size();
+        copied += chunk.size();
+    }
+    whole = whole && source.error() == QFileDevice::NoError && copy.flush() && WhollyOnDisk(copy, copied);
+    copy.close();
+    if (!whole || copy.error() != QFileDevice::NoError)
+        Remove();
+}
+
+TemporaryCopy::~TemporaryCopy()
+{
+    Remove();
+}
+
+TemporaryCopy::TemporaryCopy(TemporaryCopy&& other) noexcept : path_(std::exchange(other.path_, QString())) {}
+
+TemporaryCopy& TemporaryCopy::operator=(TemporaryCopy&& other) noexcept
+{
+    if (this != &other) {
+        Remove();
+        path_ = std::exchange(other.path_, QString());
+    }
+    return *this;
+}
+
+void TemporaryCopy::Remove() noexcept
+{
+    // No Qt object here: a copy may go with a module after the application object has gone.
+    if (!path_.isEmpty())
+        std::remove(QFile::encodeName(path_).constData());
+    path_.clear();
+}
 
 void ReplaceFile(const QString& nativePath, const QByteArray& bytes)
 {

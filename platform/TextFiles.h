@@ -72,6 +72,34 @@ private:
 // Replaces the file with `bytes` as TextFileWriter::Commit does, with its errors.
 void ReplaceFile(const QString& nativePath, const QByteArray& bytes);
 
+// Whether `fileName` is of the form of the program's temporary files: hidden, the name of the file it stands in for,
+// the program's mark and six letters or digits (".settings.ini.tessarine-unfinished-AbC12x"). A file of that name
+// outlives its process only when the process was cut short.
+bool IsTemporaryFileName(const QString& fileName);
+
+// A copy the program owns of a file it must not write: a new temporary file in a folder of the program's, removed
+// when the copy goes. A process cut short leaves it behind under the temporary form, for the next start to clear.
+class TemporaryCopy {
+public:
+    TemporaryCopy() = default;
+    // Copies what `sourcePath` reads as (for a link, the file it leads to) into `folder`; an empty copy when the
+    // source cannot be read or the copy cannot be written whole, and then nothing is left in the folder.
+    TemporaryCopy(const QString& sourcePath, const QString& folder);
+    ~TemporaryCopy();
+    TemporaryCopy(TemporaryCopy&& other) noexcept;
+    TemporaryCopy& operator=(TemporaryCopy&& other) noexcept;
+    TemporaryCopy(const TemporaryCopy&) = delete;
+    TemporaryCopy& operator=(const TemporaryCopy&) = delete;
+
+    // The copy's native path; empty when there is no copy.
+    const QString& Path() const { return path_; }
+
+private:
+    void Remove() noexcept;
+
+    QString path_;
+};
+
 // A Windows-1252 byte as its character: Latin-1, except for the symbols of 0x80 to 0x9F.
 QChar Windows1252Char(uchar byte);
 

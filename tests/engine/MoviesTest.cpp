@@ -46,9 +46,13 @@ tst::MediaDouble& Media()
     return tst::Seams().media;
 }
 
-const QString kAnimationError = QStringLiteral(
-    "There has been an error playing the animation. If this problem persists, please reinstall Tessarine or "
-    "contact technical support at https://tessarine.example/support.");
+// The box for a movie that cannot be repaired, naming the movie's file by its native path.
+QString AnimationError(const QString& nativePath)
+{
+    return QStringLiteral("There has been an error playing the animation (") + nativePath +
+           QStringLiteral("). If this problem persists, please reinstall Tessarine or contact technical support at "
+                          "https://tessarine.example/support.");
+}
 
 QString MoviePath(int16_t number)
 {
@@ -145,7 +149,8 @@ TEST_F(Movies, ThePictureTakesTheMoviesSizeForTheFullScreenSetting)
             if (engine::FindMovie(number)->stem)
                 path = MoviePath(number);
             else
-                tst::Seams().boxes.Expect(kAnimationError, MsgStyle::Plain);
+                tst::Seams().boxes.Expect(AnimationError(Folder().path() + QStringLiteral("/movies/none.CRM")),
+                                          MsgStyle::Plain);
             modMovies.RestoreMovie(number, path);
             const QSize expected = wide.count(number) ? (fullScreen ? QSize(1024, 683) : QSize(720, 480))
                                                       : (fullScreen ? QSize(1024, 768) : QSize(640, 480));
@@ -341,22 +346,30 @@ TEST_F(Movies, AFailedRepairIsToldOnceAndTheWindowStillShowsAndCloses)
     const QByteArray shipped = ReadAll(bareMovie);
     ASSERT_FALSE(shipped.startsWith("RIFF"));
 
+    // A movie that is a link leading nowhere: there is nothing to copy and repair.
+    const QString danglingLink = QDir(bare.path()).filePath(QStringLiteral("movies/liftoff.CRA"));
+    ASSERT_TRUE(QFile::link(QDir(bare.path()).filePath(QStringLiteral("nothing.CRA")), danglingLink));
+    const QStringList gameFolderBefore = QDir(Folder().path()).entryList(QDir::AllEntries | QDir::Hidden);
+
     struct Case {
         const char* what;
         int16_t number;
         QString path;
+        QString named;  // the file the box names
     };
+    const QString inGameFolder = Folder().path() + QStringLiteral("/movies/ending.CRM");
     const Case cases[] = {
-        {"no companion file", 5, bareMovie},
-        {"a number below the table", 0, modGlobal.strAppPath + QStringLiteral("movies\\ending.CRM")},
-        {"a number beyond the table", 26, modGlobal.strAppPath + QStringLiteral("movies\\ending.CRM")},
+        {"no companion file", 5, bareMovie, bareMovie},
+        {"a number below the table", 0, modGlobal.strAppPath + QStringLiteral("movies\\ending.CRM"), inGameFolder},
+        {"a number beyond the table", 26, modGlobal.strAppPath + QStringLiteral("movies\\ending.CRM"), inGameFolder},
+        {"a link that leads nowhere", 7, danglingLink, danglingLink},
     };
     modGlobal.blnFullScreen = true;
     // A damaged movie cannot be played: it lasts 0 seconds.
     Media().fileDuration = 0.0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        tst::Seams().boxes.Expect(kAnimationError, MsgStyle::Plain);
+        tst::Seams().boxes.Expect(AnimationError(c.named), MsgStyle::Plain);
         ShowMovie(c.number, c.path, [] {
             EXPECT_EQ(frmSequence->pctTheater->size(), QSize(1024, 768));
             frmSequence->tmrPlay->Tick();
@@ -368,6 +381,46 @@ TEST_F(Movies, AFailedRepairIsToldOnceAndTheWindowStillShowsAndCloses)
         tst::Seams().boxes.Reset();
     }
     EXPECT_EQ(ReadAll(bareMovie), shipped);
+    EXPECT_EQ(QDir(Folder().path()).entryList(QDir::AllEntries | QDir::Hidden), gameFolderBefore)
+        << "no copy is left of a link that leads nowhere";
+}
+
+TEST_F(Movies, AMovieThatIsALinkPlaysFromARepairedCopyAndTheFileItLeadsToIsNeverWritten)
+{
+    const TempGameFolder folder;
+    vb::SetGameFolder(folder.path());
+    modGlobal.ApplyStartValues();
+    modGlobal.blnPlayMusic = false;
+    const QTemporaryDir elsewhere;
+    const QString outside = QDir(elsewhere.path()).filePath(QStringLiteral("logo.CRM"));
+    const QString link = folder.path() + QStringLiteral("/movies/logo.CRM");
+    ASSERT_TRUE(QFile::copy(link, outside));
+    ASSERT_TRUE(QFile::remove(link));
+    ASSERT_TRUE(QFile::link(outside, link));
+    const QByteArray shipped = ReadAll(outside);
+    ASSERT_FALSE(shipped.startsWith("RIFF"));
+
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(testing::Message() << "showing " << showing);
+        QString played;
+        ShowMovie(24, [&] {
+            frmSequence->tmrPlay->Tick();
+            played = Media().LastOpened().file;
+            EXPECT_NE(played.toStdString(), link.toStdString());
+            EXPECT_EQ(QFileInfo(played).absolutePath().toStdString(), folder.path().toStdString())
+                << "a copy in the game folder";
+            EXPECT_TRUE(ReadAll(played).startsWith("RIFF")) << "the copy is repaired";
+            EXPECT_EQ(ReadAll(played).size(), shipped.size());
+            QTest::keyClick(&*frmSequence, Qt::Key_Escape);
+        });
+        EXPECT_FALSE(IsShowing());
+        EXPECT_EQ(Media().LastOpened().file.toStdString(), played.toStdString()) << "the copy is opened again";
+        EXPECT_EQ(ReadAll(outside), shipped) << "the file the link leads to is never written";
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("logo.CRM")});
+        EXPECT_FALSE(QFileInfo::exists(played)) << "the copy goes with the showing";
+    }
 }
 
 TEST_F(Movies, PlayerFailuresEachGiveTheirOwnTextAndTheShowingStillEnds)

@@ -8,6 +8,7 @@
 #include "platform/VbError.h"
 #include "platform/widgets/Controls.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/TempGameFolder.h"
 #include "tests/support/TestSeams.h"
 #include "windows/mainwindow/FrmMain.h"
 #include "windows/mainwindow/FrmResolution.h"
@@ -344,6 +345,59 @@ TEST_F(StartUp, AnEmptyOrShortSettingsFileIsReportedAndTheLinesItLacksKeepTheirD
         EXPECT_EQ(read, c.flags);
         EXPECT_EQ(VisibleItems(), kFreshMenu) << "the start goes on to the menu";
     }
+}
+
+TEST_F(StartUp, TheStartClearsWhatARunCutShortLeftAndNoFileOfThePlayers)
+{
+    const TempGameFolder folder;
+    vb::SetGameFolder(folder.path());
+    const QDir game(folder.path());
+    QTemporaryDir elsewhere;
+    const QString letter = QDir(elsewhere.path()).filePath(QStringLiteral("letter.txt"));
+
+    // What a write killed halfway and a start-up check killed halfway leave: hidden temporary files of the program.
+    const QStringList leftovers = {
+        QStringLiteral(".save1.tq.tessarine-unfinished-AbCdE1"), QStringLiteral(".load.tmp.tessarine-unfinished-qWeRtY"),
+        QStringLiteral(".save12.tq.tessarine-unfinished-000000"), QStringLiteral(".logo.CRM.tessarine-unfinished-zZ9aA0"),
+        QStringLiteral(".write-test-AbCdEf"),                     QStringLiteral(".write-test-qwerty"),
+    };
+    // Files of the player's whose names only come close to those forms.
+    const QStringList players = {
+        QStringLiteral("notes.tessarine-unfinished-AbCdE1.txt"),    QStringLiteral("my.write-test-123456"),
+        QStringLiteral(".save1.tq.tessarine-unfinished-"),          QStringLiteral("x.tessarine-unfinished-ABCDEF"),
+        QStringLiteral(".save1.tq.tessarine-unfinished-AbCdE12"),   QStringLiteral(".save1.tq.tessarine-unfinished-AbCd"),
+        QStringLiteral(".save1.tq.tessarine-unfinished-AbCdE1.bak"), QStringLiteral(".tessarine-unfinished-AbCdE1"),
+        QStringLiteral(".save1.tq.tessarine-unfinished-Ab-dE1"),    QStringLiteral("write-test-AbCdEf"),
+        QStringLiteral(".write-test-123456"),                       QStringLiteral(".write-test-AbCdE"),
+        QStringLiteral(".write-test-AbCdEfG"),                      QStringLiteral(".write-test-XXXXXX.txt"),
+    };
+    for (const QString& name : leftovers + players) {
+        QFile file(game.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+        file.write("kept\r\n");
+    }
+    // A folder and a link under leftover names are no files of the program's.
+    const QString leftoverFolder = QStringLiteral(".settings.ini.tessarine-unfinished-Folder");
+    ASSERT_TRUE(game.mkpath(leftoverFolder + QStringLiteral("/inside")));
+    const QString leftoverLink = QStringLiteral(".write-test-LinkAb");
+    QFile original(letter);
+    ASSERT_TRUE(original.open(QIODevice::WriteOnly));
+    original.write("Dear diary\r\n");
+    original.close();
+    ASSERT_TRUE(QFile::link(letter, game.filePath(leftoverLink)));
+    // A settings file that is read, not written: the start itself must clear, not the next write.
+    WriteSettings("011111101001");
+
+    Start();
+
+    EXPECT_EQ(VisibleItems(), kFreshMenu) << "the start goes on to the menu";
+    for (const QString& name : leftovers)
+        EXPECT_FALSE(QFileInfo::exists(game.filePath(name))) << name.toStdString() << " is left";
+    for (const QString& name : players)
+        EXPECT_EQ(ReadAll(game.filePath(name)), QByteArray("kept\r\n")) << name.toStdString() << " is gone";
+    EXPECT_TRUE(QFileInfo(game.filePath(leftoverFolder + QStringLiteral("/inside"))).isDir());
+    EXPECT_TRUE(QFileInfo(game.filePath(leftoverLink)).isSymLink());
+    EXPECT_EQ(ReadAll(letter), QByteArray("Dear diary\r\n"));
 }
 
 }  // namespace

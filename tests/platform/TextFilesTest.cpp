@@ -289,6 +289,60 @@ TEST_F(TextFiles, AReplacedFileKeepsItsPermissionsAndANewOneIsReadableByOthers)
     EXPECT_TRUE(QFile::permissions(fresh) & QFileDevice::ReadOther) << "not a private temporary file's mode";
 }
 
+TEST_F(TextFiles, ACopyOfALinkHoldsWhatTheLinkLeadsToBesideTheProgramsFilesAndGoesWithIt)
+{
+    QTemporaryDir elsewhere;
+    const QString document = elsewhere.filePath(QStringLiteral("movie.avi"));
+    QFile original(document);
+    ASSERT_TRUE(original.open(QIODevice::WriteOnly));
+    const QByteArray bytes = QByteArray(3 << 20, 'm') + "end";  // more than one read's worth
+    original.write(bytes);
+    original.close();
+    ASSERT_TRUE(QFile::link(document, PathOf(QStringLiteral("logo.CRM"))));
+
+    QString copied;
+    {
+        vb::TemporaryCopy copy(PathOf(QStringLiteral("logo.CRM")), dir_.path());
+        copied = copy.Path();
+        ASSERT_FALSE(copied.isEmpty());
+        EXPECT_EQ(QFileInfo(copied).absolutePath(), dir_.path());
+        EXPECT_TRUE(vb::IsTemporaryFileName(QFileInfo(copied).fileName())) << copied.toStdString();
+        EXPECT_TRUE(QFileInfo(copied).isFile() && !QFileInfo(copied).isSymLink());
+        EXPECT_EQ(ReadRaw(copied), bytes);
+
+        vb::TemporaryCopy moved = std::move(copy);
+        EXPECT_TRUE(copy.Path().isEmpty());
+        EXPECT_TRUE(QFileInfo::exists(copied)) << "a moved copy stays";
+    }
+    EXPECT_FALSE(QFileInfo::exists(copied));
+    EXPECT_EQ(Listing(), QStringList{QStringLiteral("logo.CRM")});
+    EXPECT_EQ(ReadRaw(document), bytes);
+}
+
+TEST_F(TextFiles, ACopyThatCannotBeMadeIsEmptyAndLeavesNothing)
+{
+    WriteRaw(QStringLiteral("logo.CRM"), "movie");
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder")));
+    ASSERT_TRUE(QFile::link(PathOf(QStringLiteral("nothing")), PathOf(QStringLiteral("dangling.CRM"))));
+    const struct {
+        const char* what;
+        QString source;
+        QString folder;
+    } cases[] = {
+        {"a missing source", PathOf(QStringLiteral("missing.CRM")), dir_.path()},
+        {"a link leading nowhere", PathOf(QStringLiteral("dangling.CRM")), dir_.path()},
+        {"a folder as the source", PathOf(QStringLiteral("folder")), dir_.path()},
+        {"a missing folder for the copy", PathOf(QStringLiteral("logo.CRM")), PathOf(QStringLiteral("nofolder"))},
+    };
+    const QStringList before = Listing();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const vb::TemporaryCopy copy(c.source, c.folder);
+        EXPECT_TRUE(copy.Path().isEmpty());
+        EXPECT_EQ(Listing(), before);
+    }
+}
+
 struct FailedCommit {
     const char* what;
     QString target;

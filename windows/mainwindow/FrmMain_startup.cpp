@@ -113,6 +113,9 @@ void FrmMain::StartUp()
             vb::End();
         }
 
+        // Before the first write of the run: what a run cut short left behind is cleared, never taken for a file.
+        vb::RemoveLeftovers();
+
         // The settings start from their defaults, so a line the file lacks keeps its default. strAppPath is not
         // set yet: the program's own folder.
         modGlobal.SetDefaultSettings();
