@@ -19,19 +19,22 @@ FrmHeater::FrmHeater() : DeskConsole(QStringLiteral("frmHeater"), DeskPanelTitle
 {
     LayOutPages();
 
-    const auto on = [this](vb::VbLabel* label, void (FrmHeater::*handler)(), bool doubleClickToo, const char* name) {
-        const QString where = QStringLiteral("frmHeater.") + QString::fromLatin1(name);
-        connect(label, &vb::VbLabel::Click, this, vb::Guarded(where, [this, handler] { (this->*handler)(); }));
-        if (doubleClickToo)
-            connect(label, &vb::VbLabel::DblClick, this, vb::Guarded(where, [this, handler] { (this->*handler)(); }));
-    };
-    on(lblPowerCheck, &FrmHeater::lblPowerCheck_Click, true, "lblPowerCheck_Click");
-    on(lblEngage, &FrmHeater::lblEngage_Click, false, "lblEngage_Click");
-    on(lblEngagePipes, &FrmHeater::lblEngagePipes_Click, false, "lblEngagePipes_Click");
-    connect(lblMenu(1), &vb::VbLabel::Click, this, [] { modSounds.Play_Click5(); });
-    connect(imgBlue, &vb::VbImage::Click, this, [this] { imgBlue_Click(); });
-    connect(imgGreen, &vb::VbImage::Click, this, [this] { imgGreen_Click(); });
-    connect(imgRed, &vb::VbImage::Click, this, [this] { imgRed_Click(); });
+    const auto powerCheck =
+        vb::Guarded(QStringLiteral("frmHeater.lblPowerCheck_Click"), [this] { lblPowerCheck_Click(); });
+    connect(lblPowerCheck, &vb::VbLabel::Click, this, powerCheck);
+    connect(lblPowerCheck, &vb::VbLabel::DblClick, this, powerCheck);
+    connect(lblEngage, &vb::VbLabel::Click, this,
+            vb::Guarded(QStringLiteral("frmHeater.lblEngage_Click"), [this] { lblEngage_Click(); }));
+    connect(lblEngagePipes, &vb::VbLabel::Click, this,
+            vb::Guarded(QStringLiteral("frmHeater.lblEngagePipes_Click"), [this] { lblEngagePipes_Click(); }));
+    connect(lblMenu(1), &vb::VbLabel::Click, this,
+            vb::Guarded(QStringLiteral("frmHeater.lblMenu_Click"), [] { modSounds.Play_Click5(); }));
+    connect(imgBlue, &vb::VbImage::Click, this,
+            vb::Guarded(QStringLiteral("frmHeater.imgBlue_Click"), [this] { imgBlue_Click(); }));
+    connect(imgGreen, &vb::VbImage::Click, this,
+            vb::Guarded(QStringLiteral("frmHeater.imgGreen_Click"), [this] { imgGreen_Click(); }));
+    connect(imgRed, &vb::VbImage::Click, this,
+            vb::Guarded(QStringLiteral("frmHeater.imgRed_Click"), [this] { imgRed_Click(); }));
 
     const std::pair<power::DeskShape*, power::PowerSelector> selectors[] = {
         {shpPowerDrain, power::PowerSelector::Drain},
@@ -56,7 +59,9 @@ FrmHeater::FrmHeater() : DeskConsole(QStringLiteral("frmHeater"), DeskPanelTitle
     // Hover: the label buttons light their text; the selectors, multipliers and the error button their back,
     // with a sound as the pointer enters.
     for (vb::VbLabel* label : {lblPowerCheck, lblEngage, lblEngagePipes})
-        connect(label, &vb::VbLabel::MouseMove, this, [label] { label->SetForeColor(palette::kLabelHoverFore); });
+        connect(label, &vb::VbLabel::MouseMove, this,
+                vb::Guarded(QStringLiteral("frmHeater.MouseMove"),
+                            [label](auto&&...) { label->SetForeColor(palette::kLabelHoverFore); }));
     for (power::DeskShape* shape : {shpPowerDrain, shpSurge, shpVariance, shp2x, shp5x, shpHalfx})
         connect(shape, &power::DeskShape::MouseMove, this,
                 vb::Guarded(QStringLiteral("frmHeater.MouseMove"), [shape](auto&&...) { HoverWithSound(*shape); }));

@@ -35,7 +35,8 @@ FrmLPPlant::FrmLPPlant()
     connect(imgGreen, &vb::VbImage::Click, this, vb::Guarded(QStringLiteral("frmLPPlant.imgGreen_Click"), [this] { imgGreen_Click(); }));
     connect(imgRed, &vb::VbImage::Click, this, vb::Guarded(QStringLiteral("frmLPPlant.imgRed_Click"), [this] { imgRed_Click(); }));
     for (int16_t index = 0; index <= 7; ++index) {
-        connect(lblMenu(index), &vb::VbLabel::Click, this, [this, index] { lblMenu_Click(index); });
+        connect(lblMenu(index), &vb::VbLabel::Click, this,
+                vb::Guarded(QStringLiteral("frmLPPlant.lblMenu_Click"), [this, index] { lblMenu_Click(index); }));
         connect(lblMenu(index), &vb::VbLabel::MouseMove, this,
                 vb::Guarded(QStringLiteral("frmLPPlant.lblMenu_MouseMove"), [this, index](auto&&...) { lblMenu_MouseMove(index); }));
     }

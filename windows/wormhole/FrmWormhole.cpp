@@ -32,35 +32,43 @@ FrmWormhole::FrmWormhole()
     LayOutPages();
 
     // Handlers. Only loading the picture reports its own errors; a failure anywhere else is caught at the edge.
-    const auto guarded = [](const char* name, auto handler) {
-        return vb::Guarded(QStringLiteral("frmWormhole.") + QString::fromLatin1(name), handler);
-    };
-    connect(imgBlue, &vb::VbImage::Click, this, guarded("imgBlue_Click", [this] { imgBlue_Click(); }));
-    connect(imgGreen, &vb::VbImage::Click, this, guarded("imgGreen_Click", [this] { imgGreen_Click(); }));
-    connect(imgRed, &vb::VbImage::Click, this, guarded("imgRed_Click", [this] { imgRed_Click(); }));
-    connect(lblBootPanel, &vb::VbLabel::Click, this, guarded("lblBootPanel_Click", [this] { lblBootPanel_Click(); }));
+    connect(imgBlue, &vb::VbImage::Click, this,
+            vb::Guarded(QStringLiteral("frmWormhole.imgBlue_Click"), [this] { imgBlue_Click(); }));
+    connect(imgGreen, &vb::VbImage::Click, this,
+            vb::Guarded(QStringLiteral("frmWormhole.imgGreen_Click"), [this] { imgGreen_Click(); }));
+    connect(imgRed, &vb::VbImage::Click, this,
+            vb::Guarded(QStringLiteral("frmWormhole.imgRed_Click"), [this] { imgRed_Click(); }));
+    connect(lblBootPanel, &vb::VbLabel::Click, this,
+            vb::Guarded(QStringLiteral("frmWormhole.lblBootPanel_Click"), [this] { lblBootPanel_Click(); }));
     connect(lblBootPanel, &vb::VbLabel::MouseMove, this,
-            guarded("lblBootPanel_MouseMove", [this](auto&&...) { lblBootPanel_MouseMove(); }));
-    connect(lblTryCode, &vb::VbLabel::Click, this, guarded("lblTryCode_Click", [this] { lblTryCode_Click(); }));
+            vb::Guarded(QStringLiteral("frmWormhole.lblBootPanel_MouseMove"),
+                        [this](auto&&...) { lblBootPanel_MouseMove(); }));
+    connect(lblTryCode, &vb::VbLabel::Click, this,
+            vb::Guarded(QStringLiteral("frmWormhole.lblTryCode_Click"), [this] { lblTryCode_Click(); }));
     connect(lblTryCode, &vb::VbLabel::MouseMove, this,
-            guarded("lblTryCode_MouseMove", [this](auto&&...) { lblTryCode_MouseMove(); }));
+            vb::Guarded(QStringLiteral("frmWormhole.lblTryCode_MouseMove"), [this](auto&&...) { lblTryCode_MouseMove(); }));
     for (int16_t index = 0; index <= 4; ++index) {
         connect(lblColorBlock(index), &vb::VbLabel::Click, this,
-                guarded("lblColorBlock_Click", [this, index] { lblColorBlock_Click(index); }));
+                vb::Guarded(QStringLiteral("frmWormhole.lblColorBlock_Click"),
+                            [this, index] { lblColorBlock_Click(index); }));
         connect(lblColorBlock(index), &vb::VbLabel::DblClick, this,
-                guarded("lblColorBlock_DblClick", [this, index] { lblColorBlock_DblClick(index); }));
+                vb::Guarded(QStringLiteral("frmWormhole.lblColorBlock_DblClick"),
+                            [this, index] { lblColorBlock_DblClick(index); }));
     }
     for (int16_t index = 0; index <= 2; ++index) {
         connect(lblMenu(index), &vb::VbLabel::Click, this,
-                guarded("lblMenu_Click", [this, index] { lblMenu_Click(index); }));
+                vb::Guarded(QStringLiteral("frmWormhole.lblMenu_Click"), [this, index] { lblMenu_Click(index); }));
         connect(lblMenu(index), &vb::VbLabel::MouseMove, this,
-                guarded("lblMenu_MouseMove", [this, index](auto&&...) { lblMenu_MouseMove(index); }));
+                vb::Guarded(QStringLiteral("frmWormhole.lblMenu_MouseMove"),
+                            [this, index](auto&&...) { lblMenu_MouseMove(index); }));
     }
     for (int16_t index = 0; index <= 9; ++index) {
         connect(lblWormholeCheck(index), &vb::VbLabel::Click, this,
-                guarded("lblWormholeCheck_Click", [this, index] { lblWormholeCheck_Click(index); }));
+                vb::Guarded(QStringLiteral("frmWormhole.lblWormholeCheck_Click"),
+                            [this, index] { lblWormholeCheck_Click(index); }));
         connect(lblWormholeCheck(index), &vb::VbLabel::MouseMove, this,
-                guarded("lblWormholeCheck_MouseMove", [this, index](auto&&...) { lblWormholeCheck_MouseMove(index); }));
+                vb::Guarded(QStringLiteral("frmWormhole.lblWormholeCheck_MouseMove"),
+                            [this, index](auto&&...) { lblWormholeCheck_MouseMove(index); }));
     }
     tmrBootPanel->SetHandler([this] { tmrBootPanel_Timer(); });
 }
