@@ -18,13 +18,14 @@ constexpr int kStartButtonHeight = 255;
 // The page area's right edge, where descriptions and messages end.
 constexpr int kPageRight = 9300;
 
-// A row of the console face: measured in twips, in the console's typeface.
+// A row of the console face, which was drawn in twips.
 vb::LabelDescription InTwips(vb::LabelDescription row)
 {
     row.units = vb::Units::Twips;
     return row;
 }
 
+// A label of a page in the console's typeface, hidden until its page opens.
 vb::LabelDescription PageText(int left, int top, int width, int height, const QString& caption, uint32_t fore)
 {
     vb::LabelDescription text = InTwips(power::PageText({left, top, width, height}, caption, fore));
