@@ -1,5 +1,6 @@
 #include "platform/QtMediaWave.h"
 
+#include "platform/ErrorModes.h"
 #include "platform/MessageBoxes.h"
 
 #include <QAudioDevice>
@@ -96,7 +97,8 @@ private:
         output_->setBufferSize(format.bytesForDuration(kOutputBufferMs * 1000));
         stream_ = output_->start();
         feed_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&feed_, &QTimer::timeout, this, [this] { Feed(); });
+        QObject::connect(&feed_, &QTimer::timeout, this,
+                         vb::Guarded(QStringLiteral("WaveMixer.Feed"), [this](auto&&...) { Feed(); }));
         Wake();
     }
 

@@ -1,5 +1,6 @@
 #include "platform/widgets/QtMedia.h"
 
+#include "platform/ErrorModes.h"
 #include "platform/QtMediaWave.h"
 #include "platform/VbError.h"
 
@@ -60,10 +61,11 @@ public:
         // Clicks on the picture are clicks on its owner, as on the original's video window.
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_OpaquePaintEvent);
-        QObject::connect(sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
-            frame_ = frame;
-            update();
-        });
+        QObject::connect(sink_, &QVideoSink::videoFrameChanged, this,
+                         vb::Guarded(QStringLiteral("VideoPicture.videoFrameChanged"), [this](const QVideoFrame& frame) {
+                             frame_ = frame;
+                             update();
+                         }));
         player.setVideoSink(sink_);
     }
 
@@ -356,9 +358,11 @@ private:
             player.setPlaybackRate(rate_);
             pipeline_->output.setVolume(LinearVolume(volume_));
             QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &player,
-                             [this](QMediaPlayer::MediaStatus status) { OnStatus(status); });
+                             vb::Guarded(QStringLiteral("StreamPlayer.OnStatus"),
+                                         [this](QMediaPlayer::MediaStatus status) { OnStatus(status); }));
             QObject::connect(&player, &QMediaPlayer::errorOccurred, &player,
-                             [this](QMediaPlayer::Error error, const QString&) { OnError(error); });
+                             vb::Guarded(QStringLiteral("StreamPlayer.OnError"),
+                                         [this](QMediaPlayer::Error error, const QString&) { OnError(error); }));
         }
         return pipeline_->player;
     }

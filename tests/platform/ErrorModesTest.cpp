@@ -2,6 +2,8 @@
 #include "platform/ProcessEnd.h"
 #include "tests/support/TestSeams.h"
 
+#include <QObject>
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -98,4 +100,20 @@ TEST(HandlerBarrier, GuardedSlotsForwardTheirArguments)
     auto slot = vb::Guarded(QStringLiteral("frmMain.lblZip_Click"), [&](int index) { received = index; });
     slot(7);
     EXPECT_EQ(received, 7);
+}
+
+TEST(HandlerBarrier, AConnectedHandlerThatFailsReportsOnceAndTheSignalGoesOn)
+{
+    tst::Seams().boxes.ExpectStartingWith(QStringLiteral("frmMain.imgAhead_Click: Error 91:"), MsgStyle::Critical);
+    const size_t shownBefore = tst::Seams().boxes.Shown().size();
+    QObject sender;
+    QObject::connect(&sender, &QObject::objectNameChanged, &sender,
+                     vb::Guarded(QStringLiteral("frmMain.imgAhead_Click"),
+                                 [](auto&&...) { vb::Raise(vb::kObjectNotSet); }));
+    bool nextSlotRan = false;
+    QObject::connect(&sender, &QObject::objectNameChanged, &sender, [&] { nextSlotRan = true; });
+
+    EXPECT_NO_THROW(sender.setObjectName(QStringLiteral("imgAhead")));
+    EXPECT_TRUE(nextSlotRan);
+    EXPECT_EQ(tst::Seams().boxes.Shown().size(), shownBefore + 1);
 }

@@ -78,6 +78,8 @@ private:
     power::DeskPage& areaSettings_ = AddPage();  // a chosen area's values and buttons
     power::DeskPage& powerLog_ = AddPage();
 
+    // Makes the console's controls and lists each page's controls.
+    void LayOutPages();
     void OpenConversation();
     void CloseConversation();
     void AnswerCharlie(int16_t index);

@@ -102,6 +102,8 @@ protected:
 
 private:
     enum class Menu { Control, Communications, ExtendedLog };
+    // Makes the view's controls; the grid list's entries are made with their handlers.
+    void LayOutPages();
     void OpenMenu(Menu menu);
     void ClearCodeEntry();
     void HideElements();

@@ -98,6 +98,45 @@ vb::LabelDescription PageButton(const QRect& at, const QString& caption)
     return button;
 }
 
+vb::LabelDescription PageMenuItem(const QRect& at, const QString& caption, Qt::Alignment alignment)
+{
+    vb::LabelDescription item = PageText(at, caption, palette::kWhite);
+    item.back = palette::kButtonRestBack;
+    item.alignment = alignment;
+    item.cursor = Qt::PointingHandCursor;
+    return item;
+}
+
+vb::LabelDescription PageValue(const QRect& at, const QString& caption, uint32_t fore, Qt::Alignment alignment,
+                               double points)
+{
+    vb::LabelDescription value = PageText(at, caption, fore);
+    value.font = ConsoleFont(points, /*bold=*/true);
+    value.alignment = alignment;
+    value.wordWrap = false;
+    value.back = palette::kBlack;
+    return value;
+}
+
+vb::LabelDescription PageValueButton(const QRect& at, const QString& caption, uint32_t fore,
+                                     Qt::Alignment alignment, double points)
+{
+    vb::LabelDescription button = PageValue(at, caption, fore, alignment, points);
+    button.cursor = Qt::PointingHandCursor;
+    return button;
+}
+
+void SetUpLogBox(QPlainTextEdit& box, uint32_t textColour)
+{
+    box.setReadOnly(true);  // the console writes here, the player only reads
+    box.setFont(ConsoleFont());
+    QPalette colours = box.palette();
+    colours.setColor(QPalette::Base, vb::ColorFromBgr(palette::kBlack));
+    colours.setColor(QPalette::Text, vb::ColorFromBgr(textColour));
+    box.setPalette(colours);
+    vb::SetVisible(box, false);
+}
+
 // Ends in pixels; a line is placed in twips.
 vb::VbLine* PageLine(QWidget* console, int x1, int y1, int x2, int y2)
 {

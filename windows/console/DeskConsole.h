@@ -48,6 +48,22 @@ void FitToWholeLines(QPlainTextEdit& box);
 vb::LabelDescription PageText(const QRect& at, const QString& caption = {}, uint32_t fore = palette::kPageText);
 vb::LabelDescription PageButton(const QRect& at, const QString& caption = {});
 
+// A menu item: white on the button colour that lights up under the pointer, centred unless told.
+vb::LabelDescription PageMenuItem(const QRect& at, const QString& caption,
+                                  Qt::Alignment alignment = Qt::AlignCenter);
+
+// A value of a settings page: bold text of the console's face on black, on one line, red and centred unless
+// told. A value button also takes the hand pointer: a click changes it.
+vb::LabelDescription PageValue(const QRect& at, const QString& caption = {}, uint32_t fore = palette::kLabelRestFore,
+                               Qt::Alignment alignment = Qt::AlignCenter, double points = 11.25);
+vb::LabelDescription PageValueButton(const QRect& at, const QString& caption = {},
+                                     uint32_t fore = palette::kLabelRestFore,
+                                     Qt::Alignment alignment = Qt::AlignCenter, double points = 11.25);
+
+// Makes a text box a log of a page: read-only text of the console's face in `textColour` on black, hidden until
+// its page opens.
+void SetUpLogBox(QPlainTextEdit& box, uint32_t textColour);
+
 // A line of a page, hidden until its page opens; ends in pixels.
 vb::VbLine* PageLine(QWidget* console, int x1, int y1, int x2, int y2);
 

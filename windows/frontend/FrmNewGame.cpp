@@ -2,6 +2,7 @@
 
 #include "engine/ModGlobal.h"
 #include "platform/CheckedInt.h"
+#include "platform/ErrorModes.h"
 
 #include <QButtonGroup>
 
@@ -67,10 +68,11 @@ FrmNewGame::FrmNewGame() : FrontEndDialog(QStringLiteral("frmNewGame"), QStringL
         const frontend::Column indented{column.left + kOptionIndent, column.width - kOptionIndent, column.top, 0};
         vb::VbLabel* label = vb::MakeLabel(
             this, indented.Text(QStringLiteral("lblDifficulty(%1)").arg(index), text, body, option.colour));
-        connect(label, &vb::VbLabel::Click, this, [button] {
-            button->setChecked(true);
-            button->setFocus(Qt::MouseFocusReason);
-        });
+        connect(label, &vb::VbLabel::Click, this,
+                vb::Guarded(QStringLiteral("frmNewGame.lblDifficulty_Click"), [button] {
+                    button->setChecked(true);
+                    button->setFocus(Qt::MouseFocusReason);
+                }));
         lblDifficulty(index) = label;
         button->setGeometry(column.left, column.top + 1, kOptionIndent - 4, body.pixelSize() + 4);
         column.top = label->geometry().bottom() + 1 + column.gap;

@@ -34,7 +34,8 @@ FrmBlack::FrmBlack()
     CoverScreen();
     // A switch of the display mode resizes the screen: the window follows it, and the main window with it.
     if (QScreen* screen = QGuiApplication::primaryScreen())
-        connect(screen, &QScreen::geometryChanged, this, [this] { CoverScreen(); });
+        connect(screen, &QScreen::geometryChanged, this,
+                vb::Guarded(QStringLiteral("frmBlack.CoverScreen"), [this](auto&&...) { CoverScreen(); }));
 }
 
 void FrmBlack::Form_Activate()

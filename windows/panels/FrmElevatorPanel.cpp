@@ -48,16 +48,13 @@ FrmElevatorPanel::FrmElevatorPanel()
       imgGreen(NewButton(this, "imgGreen", panels::kGreenButton)),
       imgRed(NewButton(this, "imgRed", panels::kRedButton))
 {
-    const auto onMove = [this](const char* where, void (FrmElevatorPanel::*handler)()) {
-        return vb::Guarded(QString::fromLatin1(where),
-                           [this, handler](Qt::MouseButtons, Qt::KeyboardModifiers, int, int) { (this->*handler)(); });
-    };
     connect(imgGreen, &vb::VbImage::MouseMove, this,
-            onMove("frmElevatorPanel.imgGreen_MouseMove", &FrmElevatorPanel::imgGreen_MouseMove));
+            vb::Guarded(QStringLiteral("frmElevatorPanel.imgGreen_MouseMove"), [this](auto&&...) { imgGreen_MouseMove(); }));
     connect(imgRed, &vb::VbImage::MouseMove, this,
-            onMove("frmElevatorPanel.imgRed_MouseMove", &FrmElevatorPanel::imgRed_MouseMove));
+            vb::Guarded(QStringLiteral("frmElevatorPanel.imgRed_MouseMove"), [this](auto&&...) { imgRed_MouseMove(); }));
     connect(imgBothPanel, &vb::VbImage::MouseMove, this,
-            onMove("frmElevatorPanel.imgBothPanel_MouseMove", &FrmElevatorPanel::imgBothPanel_MouseMove));
+            vb::Guarded(QStringLiteral("frmElevatorPanel.imgBothPanel_MouseMove"),
+                        [this](auto&&...) { imgBothPanel_MouseMove(); }));
     connect(imgGreen, &vb::VbImage::Click, this,
             vb::Guarded(QStringLiteral("frmElevatorPanel.imgGreen_Click"), [this] { imgGreen_Click(); }));
     connect(imgRed, &vb::VbImage::Click, this,

@@ -151,23 +151,21 @@ FrmPanel::FrmPanel()
 
     for (int16_t index = 0; index <= 10; ++index) {
         connect(lblLinks(index), &vb::VbLabel::Click, this,
-                [this, index] { vb::RunHandler(QStringLiteral("frmPanel.lblLinks_Click"), [&] { lblLinks_Click(index); }); });
-        connect(lblLinks(index), &vb::VbLabel::MouseMove, this, [this, index] {
-            vb::RunHandler(QStringLiteral("frmPanel.lblLinks_MouseMove"), [&] { lblLinks_MouseMove(index); });
-        });
+                vb::Guarded(QStringLiteral("frmPanel.lblLinks_Click"), [this, index] { lblLinks_Click(index); }));
+        connect(lblLinks(index), &vb::VbLabel::MouseMove, this,
+                vb::Guarded(QStringLiteral("frmPanel.lblLinks_MouseMove"),
+                            [this, index](auto&&...) { lblLinks_MouseMove(index); }));
     }
     for (int16_t index = 0; index <= 6; ++index) {
-        connect(lblRelated(index), &vb::VbLabel::Click, this, [this, index] {
-            vb::RunHandler(QStringLiteral("frmPanel.lblRelated_Click"), [&] { lblRelated_Click(index); });
-        });
-        connect(lblRelated(index), &vb::VbLabel::MouseMove, this, [this, index] {
-            vb::RunHandler(QStringLiteral("frmPanel.lblRelated_MouseMove"), [&] { lblRelated_MouseMove(index); });
-        });
+        connect(lblRelated(index), &vb::VbLabel::Click, this,
+                vb::Guarded(QStringLiteral("frmPanel.lblRelated_Click"), [this, index] { lblRelated_Click(index); }));
+        connect(lblRelated(index), &vb::VbLabel::MouseMove, this,
+                vb::Guarded(QStringLiteral("frmPanel.lblRelated_MouseMove"),
+                            [this, index](auto&&...) { lblRelated_MouseMove(index); }));
     }
     for (int16_t index = 0; index <= 1; ++index)
-        connect(lblNewRecord(index), &vb::VbLabel::Click, this, [this, index] {
-            vb::RunHandler(QStringLiteral("frmPanel.lblNewRecord_Click"), [&] { lblNewRecord_Click(index); });
-        });
+        connect(lblNewRecord(index), &vb::VbLabel::Click, this,
+                vb::Guarded(QStringLiteral("frmPanel.lblNewRecord_Click"), [this, index] { lblNewRecord_Click(index); }));
 
     txtBox->setFont(ConsoleFont(12));
     QPalette text = txtBox->palette();
@@ -180,9 +178,9 @@ FrmPanel::FrmPanel()
     txtBox->installEventFilter(this);
 
     connect(imgRed, &vb::VbImage::Click, this,
-            [this] { vb::RunHandler(QStringLiteral("frmPanel.imgRed_Click"), [&] { imgRed_Click(); }); });
+            vb::Guarded(QStringLiteral("frmPanel.imgRed_Click"), [this] { imgRed_Click(); }));
     connect(imgGreen, &vb::VbImage::Click, this,
-            [this] { vb::RunHandler(QStringLiteral("frmPanel.imgGreen_Click"), [&] { imgGreen_Click(); }); });
+            vb::Guarded(QStringLiteral("frmPanel.imgGreen_Click"), [this] { imgGreen_Click(); }));
     tmrNewRecord->SetHandler([this] { tmrNewRecord_Timer(); });
 
     powerPause_.setParent(this);
@@ -190,7 +188,7 @@ FrmPanel::FrmPanel()
     powerPause_.setSingleShot(true);
     powerPause_.setInterval(kPowerPauseMs);
     connect(&powerPause_, &QTimer::timeout, this,
-            [this] { vb::RunHandler(QStringLiteral("frmPanel.imgRed_Click"), [&] { FinishPowerPause(); }); });
+            vb::Guarded(QStringLiteral("frmPanel.imgRed_Click"), [this](auto&&...) { FinishPowerPause(); }));
 }
 
 void FrmPanel::Form_Load()

@@ -85,6 +85,8 @@ private:
     power::DeskPage& warningPage_ = AddPage();
     power::DeskPage& pipePage_ = AddPage();  // with the result line, which waits for ENGAGE
 
+    // Makes the console's controls and lists each page's controls.
+    void LayOutPages();
     void DoDrainIce();
     void ShowPowerPage();
     void ShowWarningPage();

@@ -114,6 +114,8 @@ private:
     power::DeskPage& startLog_ = AddPage();  // the run's log under its rule, once the start button is clicked
     std::map<power::PlantPage, power::DeskPage*> settingsPages_;
 
+    // Makes the console's controls, as the console face was drawn, and lists each page's controls.
+    void LayOutPages();
     // Esc or the close box while a run is going.
     void AbandonReactorRun();
     // The status box and the start-up log at their places, showing whole lines.

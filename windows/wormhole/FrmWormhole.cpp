@@ -14,52 +14,13 @@
 
 namespace {
 
-using power::PageButton;
-using power::PageText;
-
-constexpr int kLeft = 60;
-constexpr int kWidth = 720;
-// The texts that reach down to the round buttons end left of them: a label over a button would take its clicks.
-constexpr int kLogWidth = power::kDeskGreenButton.left() - 8 - kLeft;
-// The boot and creation logs end above the round buttons instead, so that each step's line, dots and result stand
-// on one line across the screen.
-constexpr int kStepLogTop = 95;
-constexpr int kStepLogHeight = power::kDeskGreenButton.top() - 8 - kStepLogTop;
-
-const QString kBootButtonAtRest = QStringLiteral("BOOT PANEL INTERFACE");
 const QString kCancelBackupRestore = QStringLiteral("CANCEL BACKUP RESTORE");
-
-// A menu item: white text, readable on the bar at rest and lit.
-vb::LabelDescription MenuItem(const QRect& at, const QString& caption)
-{
-    vb::LabelDescription item = PageText(at, caption, palette::kWhite);
-    item.back = palette::kButtonRestBack;
-    item.alignment = Qt::AlignCenter;
-    item.cursor = Qt::PointingHandCursor;
-    return item;
-}
-
-// A block of colour: a code block, a palette colour, a swatch or a panel under them.
-vb::LabelDescription ColourBlock(const QRect& at, uint32_t colour, const QString& caption = {})
-{
-    vb::LabelDescription block = PageText(at, caption, palette::kBlack);
-    block.back = colour;
-    return block;
-}
 
 // The main menu is up: a sequence that ends meanwhile leaves the picture to "Return to Game".
 bool MainMenuShowing()
 {
     return frmMain.IsLoaded() && vb::IsVisible(*frmMain->lblMenu(mainwindow::MenuItem::kNewGame));
 }
-
-// Where the pages' rows and columns lie on the desk's screen, in pixels.
-constexpr int kPowerRowTop = 120;
-constexpr int kPowerRowStep = 28;
-constexpr int kBlockStep = 48;
-constexpr int kBlockSize = 40;
-constexpr int kCodeTop = 110;
-constexpr int kPaletteTop = 185;
 
 }  // namespace
 
@@ -68,128 +29,46 @@ FrmWormhole::FrmWormhole()
       tmrBootPanel(new vb::VbTimer(this, QStringLiteral("frmWormhole.tmrBootPanel_Timer"),
                                    power::kWormholeSequenceInterval))
 {
-    setFont(power::ConsoleFont(10));
-
-    vb::MakeLabels(this, {
-        {lblBootPanel, PageButton({kLeft, 60, 320, 20}, kBootButtonAtRest)},
-        {lblBootStatus, PageText({kLeft, kStepLogTop, kWidth, kStepLogHeight},
-                                 QStringLiteral("No connection could be made to the electronic security door. The "
-                                                "current status could not be determined."))},
-        {lblAttempt, PageText({kLeft, 100, kWidth, 230}, power::EvacuationNotice())},
-        {lblAttemptResult, PageText({kLeft, 350, kLogWidth, 40},
-                                    QStringLiteral("Error 428: Invalid Wormhole Status. The door cannot be opened."))},
-        {lblTryCode, PageButton({kLeft, 260, 200, 20}, QStringLiteral("ATTEMPT CODE"))},
-        {lblMenu(0), PageText({kLeft, 25, kWidth, 20}, QStringLiteral("Error 3131: Panel Interface Not Available"))},
-        {lblMenu(1), MenuItem({kLeft, 60, 250, 22}, QStringLiteral("OPEN SECURITY DOOR"))},
-        {lblMenu(2), MenuItem({kLeft + 270, 60, 250, 22}, QStringLiteral("ENGAGE WORMHOLE"))},
-        // Power settings page: two columns of a name and its value.
-        {lblWormhole(0), PageText({kLeft, 25, kWidth, 20}, QStringLiteral("Wormhole Transporter: Power Settings"))},
-        {lblWormhole(1), PageText({kLeft, 50, kWidth, 20}, QStringLiteral("Build 63.1170"))},
-        {lblWormhole(2), PageText({kLeft, 75, kWidth, 20},
-                                  QStringLiteral("The current settings for the wormhole transporter are:"))},
-    });
-    const struct {
-        const char* name;
-        const char* value;
-    } rows[] = {
-        {"Frequency:", "2000"},     {"Port:", "1749"},          {"Power Drain:", "1000"},  {"Surge Peak:", "1160"},
-        {"Variance:", "200"},       {"Burst Rate:", "49.72"},   {"Max Diameter:", "1541.7"},
-        {"Target Length:", "170"},  {"SMUV:", "1910"},          {"Quality %:", "78.91"},
-    };
-    for (int index = 0; index <= 9; ++index) {
-        const int column = index / 5;
-        const int top = kPowerRowTop + kPowerRowStep * (index % 5);
-        const int left = kLeft + 370 * column;
-        vb::MakeLabels(this, {
-            {lblWormhole(3 + index), PageText({left, top, 160, 20}, QString::fromLatin1(rows[index].name))},
-            {lblWormholeCheck(index), PageButton({left + 170, top, 120, 20}, QString::fromLatin1(rows[index].value))},
-        });
-    }
-
-    // Security page. The panels under the code blocks and under the palette carry a caption the first block covers,
-    // in small print.
-    QFont small = font();
-    small.setPointSize(7);
-    vb::LabelDescription codePanel = ColourBlock({kLeft, kCodeTop, 9 * kBlockStep + 8, kBlockSize + 16}, palette::kCodePanel,
-                                          QStringLiteral("Label2"));
-    codePanel.font = small;
-    vb::LabelDescription palettePanel = ColourBlock({kLeft, kPaletteTop, 5 * kBlockStep + 8, kBlockSize + 16},
-                                             palette::kBlack, QStringLiteral("Label2"));
-    palettePanel.font = small;
-    vb::MakeLabels(this, {
-        {lblSecurity(0), PageText({kLeft, 25, kWidth, 20}, QStringLiteral("Wormhole Transporter: Security Center"))},
-        {lblSecurity(1), PageText({kLeft, 50, kWidth, 20}, QStringLiteral("Build 63.1172"))},
-        {lblSecurity(2), PageText({kLeft, 75, kWidth, 20},
-                                  QStringLiteral("Please enter the security code to unlock the door:"))},
-        {lblSecurity(3), codePanel},
-        {lblSecurity(4), palettePanel},
-    });
-    // The swatches: the palette's colours in their dark shades.
-    for (int index = 0; index <= 4; ++index)
-        lblSecurity(5 + index) =
-            vb::MakeLabel(this, ColourBlock({kLeft + 5 * kBlockStep + 30 + 32 * index, kPaletteTop + 16, 24, 24},
-                                            palette::kPaletteShades.at(static_cast<size_t>(index))));
-    for (int block = 0; block <= 8; ++block)
-        lblSecureBlock(block) = vb::MakeLabel(
-            this, ColourBlock({kLeft + 8 + kBlockStep * block, kCodeTop + 8, kBlockSize, kBlockSize},
-                              power::kCodeBlockEmpty));
-    for (int index = 0; index <= 4; ++index) {
-        vb::LabelDescription colour = ColourBlock({kLeft + 8 + kBlockStep * index, kPaletteTop + 8, kBlockSize, kBlockSize},
-                                           static_cast<uint32_t>(power::kCodePalette.at(static_cast<size_t>(index))));
-        colour.cursor = Qt::PointingHandCursor;
-        lblColorBlock(index) = vb::MakeLabel(this, colour);
-    }
-    const int frameLeft = kLeft - 4;
-    const int frameRight = kLeft + 9 * kBlockStep + 12;
-    const int frameTop = kCodeTop - 4;
-    const int frameBottom = kCodeTop + kBlockSize + 20;
-    SecureLine(0) = power::PageLine(this, frameLeft, frameTop, frameRight, frameTop);
-    SecureLine(1) = power::PageLine(this, frameRight, frameTop, frameRight, frameBottom);
-    SecureLine(2) = power::PageLine(this, frameLeft, frameBottom, frameRight, frameBottom);
-    SecureLine(3) = power::PageLine(this, frameLeft, frameTop, frameLeft, frameBottom);
-
-    // The panels lie under what they frame, their captions under the first block.
-    for (vb::VbLabel* underlay : {lblSecurity(3), lblSecurity(4)}) {
-        underlay->setContentsMargins(12, 20, 0, 0);
-        underlay->lower();
-    }
-
-    bootPage_ << lblBootStatus << lblBootPanel;
-    menuPage_ << lblAttempt << lblMenu;
-    resultLine_ << lblAttemptResult;
-    powerPage_ << lblWormhole << lblWormholeCheck;
-    securityPage_ << lblTryCode << lblSecurity << lblSecureBlock << lblColorBlock << SecureLine;
+    LayOutPages();
 
     // Handlers. Only loading the picture reports its own errors; a failure anywhere else is caught at the edge.
-    const auto guarded = [](const char* name, auto handler) {
-        return vb::Guarded(QStringLiteral("frmWormhole.") + QString::fromLatin1(name), handler);
-    };
-    connect(imgBlue, &vb::VbImage::Click, this, guarded("imgBlue_Click", [this] { imgBlue_Click(); }));
-    connect(imgGreen, &vb::VbImage::Click, this, guarded("imgGreen_Click", [this] { imgGreen_Click(); }));
-    connect(imgRed, &vb::VbImage::Click, this, guarded("imgRed_Click", [this] { imgRed_Click(); }));
-    connect(lblBootPanel, &vb::VbLabel::Click, this, guarded("lblBootPanel_Click", [this] { lblBootPanel_Click(); }));
+    connect(imgBlue, &vb::VbImage::Click, this,
+            vb::Guarded(QStringLiteral("frmWormhole.imgBlue_Click"), [this] { imgBlue_Click(); }));
+    connect(imgGreen, &vb::VbImage::Click, this,
+            vb::Guarded(QStringLiteral("frmWormhole.imgGreen_Click"), [this] { imgGreen_Click(); }));
+    connect(imgRed, &vb::VbImage::Click, this,
+            vb::Guarded(QStringLiteral("frmWormhole.imgRed_Click"), [this] { imgRed_Click(); }));
+    connect(lblBootPanel, &vb::VbLabel::Click, this,
+            vb::Guarded(QStringLiteral("frmWormhole.lblBootPanel_Click"), [this] { lblBootPanel_Click(); }));
     connect(lblBootPanel, &vb::VbLabel::MouseMove, this,
-            guarded("lblBootPanel_MouseMove", [this](auto&&...) { lblBootPanel_MouseMove(); }));
-    connect(lblTryCode, &vb::VbLabel::Click, this, guarded("lblTryCode_Click", [this] { lblTryCode_Click(); }));
+            vb::Guarded(QStringLiteral("frmWormhole.lblBootPanel_MouseMove"),
+                        [this](auto&&...) { lblBootPanel_MouseMove(); }));
+    connect(lblTryCode, &vb::VbLabel::Click, this,
+            vb::Guarded(QStringLiteral("frmWormhole.lblTryCode_Click"), [this] { lblTryCode_Click(); }));
     connect(lblTryCode, &vb::VbLabel::MouseMove, this,
-            guarded("lblTryCode_MouseMove", [this](auto&&...) { lblTryCode_MouseMove(); }));
+            vb::Guarded(QStringLiteral("frmWormhole.lblTryCode_MouseMove"), [this](auto&&...) { lblTryCode_MouseMove(); }));
     for (int16_t index = 0; index <= 4; ++index) {
         connect(lblColorBlock(index), &vb::VbLabel::Click, this,
-                guarded("lblColorBlock_Click", [this, index] { lblColorBlock_Click(index); }));
+                vb::Guarded(QStringLiteral("frmWormhole.lblColorBlock_Click"),
+                            [this, index] { lblColorBlock_Click(index); }));
         connect(lblColorBlock(index), &vb::VbLabel::DblClick, this,
-                guarded("lblColorBlock_DblClick", [this, index] { lblColorBlock_DblClick(index); }));
+                vb::Guarded(QStringLiteral("frmWormhole.lblColorBlock_DblClick"),
+                            [this, index] { lblColorBlock_DblClick(index); }));
     }
     for (int16_t index = 0; index <= 2; ++index) {
         connect(lblMenu(index), &vb::VbLabel::Click, this,
-                guarded("lblMenu_Click", [this, index] { lblMenu_Click(index); }));
+                vb::Guarded(QStringLiteral("frmWormhole.lblMenu_Click"), [this, index] { lblMenu_Click(index); }));
         connect(lblMenu(index), &vb::VbLabel::MouseMove, this,
-                guarded("lblMenu_MouseMove", [this, index](auto&&...) { lblMenu_MouseMove(index); }));
+                vb::Guarded(QStringLiteral("frmWormhole.lblMenu_MouseMove"),
+                            [this, index](auto&&...) { lblMenu_MouseMove(index); }));
     }
     for (int16_t index = 0; index <= 9; ++index) {
         connect(lblWormholeCheck(index), &vb::VbLabel::Click, this,
-                guarded("lblWormholeCheck_Click", [this, index] { lblWormholeCheck_Click(index); }));
+                vb::Guarded(QStringLiteral("frmWormhole.lblWormholeCheck_Click"),
+                            [this, index] { lblWormholeCheck_Click(index); }));
         connect(lblWormholeCheck(index), &vb::VbLabel::MouseMove, this,
-                guarded("lblWormholeCheck_MouseMove", [this, index](auto&&...) { lblWormholeCheck_MouseMove(index); }));
+                vb::Guarded(QStringLiteral("frmWormhole.lblWormholeCheck_MouseMove"),
+                            [this, index](auto&&...) { lblWormholeCheck_MouseMove(index); }));
     }
     tmrBootPanel->SetHandler([this] { tmrBootPanel_Timer(); });
 }
@@ -234,7 +113,7 @@ void FrmWormhole::Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int, i
 {
     if (vb::IsVisible(*lblBootPanel)) {
         lblBootPanel->SetForeColor(palette::kLabelRestFore);
-        lblBootPanel->SetCaption(kBootButtonAtRest);
+        lblBootPanel->SetCaption(BootButtonAtRest());
     }
     if (vb::IsVisible(*lblMenu(1))) {
         lblMenu(1)->SetBackColor(palette::kButtonRestBack);
@@ -382,7 +261,7 @@ void FrmWormhole::tmrBootPanel_Timer()
     case power::WormholeSequenceEnd::GoOn:
         return;
     case power::WormholeSequenceEnd::BootFailed:
-        lblBootPanel->SetCaption(kBootButtonAtRest);
+        lblBootPanel->SetCaption(BootButtonAtRest());
         tmrBootPanel->SetEnabled(false);
         ShowRoundButtons(true);
         return;

@@ -70,6 +70,11 @@ private:
     power::DeskPage& powerPage_ = AddPage();
     power::DeskPage& securityPage_ = AddPage();
 
+    // Makes the console's controls and lists each page's controls.
+    void LayOutPages();
+    // The boot button's caption while no boot runs.
+    static QString BootButtonAtRest() { return QStringLiteral("BOOT PANEL INTERFACE"); }
+
     void DoEnterSecurityCode();
     void DoSynchronizeSettings();
 
