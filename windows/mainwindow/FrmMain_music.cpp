@@ -30,6 +30,9 @@ const QString kMenuTrack = QStringLiteral("music\\mainmenu.mp3");
 constexpr int kLoopStepMs = 10;
 // A timer interval that stands for "no tick until something changes".
 constexpr int kNoTick = 0;
+// A track that reads as all but ended is waited for this long at most: the back end tells of the end itself as
+// soon as it comes, and a back end that reckons its end from a clock is at its end by then.
+constexpr int kLastMomentsMs = 250;
 // No drawn wait goes beyond this many steps; the chance of a longer one is below 1e-45.
 constexpr int kMostDrawnSteps = 1000;
 
@@ -198,13 +201,15 @@ private:
         return UntilTheEndMs(position, duration, player.DS_GetRate());
     }
 
-    // The time to the end of a track that plays on, in whole milliseconds, rounded up, and one more.
+    // The time to the end of a track that plays on, in whole milliseconds, rounded up, and one more; the last
+    // moments of one that reads as all but ended.
     static int UntilTheEndMs(double position, double duration, double rate)
     {
         const double seconds = (duration - position) / (rate > 0.0 ? rate : 1.0);
         const double milliseconds = std::ceil(seconds * 1000.0) + 1.0;
-        return static_cast<int>(std::clamp(milliseconds, static_cast<double>(kLoopStepMs),
-                                           static_cast<double>(std::numeric_limits<int>::max() / 2)));
+        if (milliseconds < kLoopStepMs)
+            return kLastMomentsMs;
+        return static_cast<int>(std::min(milliseconds, static_cast<double>(std::numeric_limits<int>::max() / 2)));
     }
 
     void LookAround()
