@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -72,6 +73,22 @@ public:
     virtual ~MediaService() = default;
     // One player for the whole life of its owner; it opens one file after another.
     virtual std::unique_ptr<MediaPlayer> CreatePlayer() = 0;
+
+    // Who is told, on the interface thread, that a player's answers may have changed by themselves: its file has
+    // loaded, its length has become known, it has played to its end or broken off. What a caller does to a player
+    // is not told. One listener for all the players; a new one replaces it, an empty one ends the telling. A
+    // player whose answers change only with time (the position of a file playing on) tells nothing of it: a
+    // caller that needs that reckons it from the position, the duration and the rate.
+    void SetChangeListener(std::function<void()> listener) { changeListener_ = std::move(listener); }
+    // For the back ends: tells the listener.
+    void TellChange() const
+    {
+        if (changeListener_)
+            changeListener_();
+    }
+
+private:
+    std::function<void()> changeListener_;
 };
 
 using Media = Seam<MediaService>;

@@ -1,6 +1,7 @@
 #include "bench/process/GameDriver.h"
 
 #include "engine/ModSounds.h"
+#include "platform/widgets/Controls.h"
 #include "windows/mainwindow/FrmMain.h"
 
 #include <QApplication>
@@ -46,14 +47,30 @@ void MakeMoves(int left)
     poll->start(kMovePollMs);
 }
 
+void Say(const char* word)
+{
+    std::puts(word);
+    std::fflush(stdout);
+}
+
 void Run(const QString& run)
 {
     if (run == QLatin1String("menu")) {
         QCoreApplication::exit(0);
     } else if (run == QLatin1String("sound")) {
         modSounds.Play_Click1();
-        std::puts("ready");
-        std::fflush(stdout);
+        Say("ready");
+    } else if (run == QLatin1String("node")) {
+        frmMain->lblMenu_Click(0);
+        auto* poll = new QTimer(qApp);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+            if (MovesUnderWay())
+                return;
+            poll->deleteLater();
+            modSounds.Play_Click1();
+            Say(vb::IsVisible(*frmMain->imgLeft) ? "ready" : "failed");
+        });
+        poll->start(kMovePollMs);
     } else if (run.startsWith(QLatin1String("moves="))) {
         const int moves = run.mid(6).toInt();
         QTimer::singleShot(kMenuPauseMs, qApp, [moves] {

@@ -5,7 +5,9 @@
 //   menu       ends the program at once;
 //   moves=<n>  starts a new game and makes n moves as a player does, each once the one before has finished, then
 //              ends the program;
-//   sound      plays one sound effect, prints "ready" and stays idle until it is killed.
+//   sound      plays one sound effect, prints "ready" and stays idle at the menu until it is killed;
+//   node       starts a new game, plays one sound effect at its first node, prints "ready" (or "failed" when the
+//              node does not stand with its arrows) and stays idle there until it is killed.
 // Without the variable the bench build plays as the game does.
 namespace bench {
 

@@ -1,51 +1,71 @@
-// The yardstick of the whole-process benchmarks: the least a Qt Widgets program does to show the main menu's
-// backdrop, a 1024 x 768 picture of the game folder, and, given a track, to play it with Qt Multimedia as well.
-// It ends itself once the picture has been painted (and the track has played for a second).
-//   tessarine-minimal-window <picture> [<track>]
+// The yardsticks of the whole-process benchmarks: the least a Qt Widgets program does to show the main menu's
+// backdrop, a 1024 x 768 picture of the game folder, and (built with TESSARINE_MINIMAL_MUSIC, against Qt
+// Multimedia as well) to play a track beside it.
+//   tessarine-minimal-window <picture> [painted|idle]
+//   tessarine-minimal-music <picture> <track> [painted|played|idle]
+// painted: ends once the picture has been painted (and the track asked to play);
+// played:  ends once the picture has been painted and the track has played for a second (the default with a
+//          track);
+// idle:    prints "ready" once the picture has been painted (and the track has started), then plays the track over
+//          and over and never ends.
 #include "platform/PictureOpening.h"
 
 #include <QApplication>
-#include <QAudioOutput>
-#include <QEvent>
 #include <QFile>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QPixmap>
 #include <QTimer>
+
+#ifdef TESSARINE_MINIMAL_MUSIC
+#include <QAudioOutput>
+#include <QMediaPlayer>
 #include <QUrl>
+#endif
 
 #include <cstdio>
-#include <memory>
+#include <cstring>
 
 namespace {
 
-constexpr qint64 kPlayedMs = 1000;
+enum class End { Painted, Played, Idle };
 
 class Window final : public QLabel {
 public:
-    explicit Window(bool waitForMusic) : musicDone_(!waitForMusic) {}
+    Window(End end, bool waitForMusic) : end_(end), musicDone_(!waitForMusic) {}
 
+    // The track has played as far as the end asks.
     void MusicPlayed()
     {
+        if (musicDone_)
+            return;
         musicDone_ = true;
-        QuitWhenDone();
+        Done();
     }
 
 protected:
     void paintEvent(QPaintEvent* event) override
     {
         QLabel::paintEvent(event);
+        if (painted_)
+            return;
         painted_ = true;
-        QTimer::singleShot(0, this, [this] { QuitWhenDone(); });
+        QTimer::singleShot(0, this, [this] { Done(); });
     }
 
 private:
-    void QuitWhenDone()
+    void Done()
     {
-        if (painted_ && musicDone_)
+        if (!painted_ || !musicDone_)
+            return;
+        if (end_ != End::Idle) {
             QCoreApplication::exit(0);
+            return;
+        }
+        std::puts("ready");
+        std::fflush(stdout);
     }
 
+    End end_;
     bool painted_ = false;
     bool musicDone_;
 };
@@ -55,9 +75,28 @@ private:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <picture> [<track>]\n", argv[0]);
+#ifdef TESSARINE_MINIMAL_MUSIC
+    constexpr int kArguments = 3;
+    const End defaultEnd = End::Played;
+#else
+    constexpr int kArguments = 2;
+    const End defaultEnd = End::Painted;
+#endif
+    if (argc < kArguments) {
+        std::fprintf(stderr, "usage: %s <picture>%s [painted|played|idle]\n", argv[0],
+                     kArguments == 3 ? " <track>" : "");
         return 2;
+    }
+    End end = defaultEnd;
+    if (argc > kArguments) {
+        if (std::strcmp(argv[kArguments], "painted") == 0)
+            end = End::Painted;
+        else if (std::strcmp(argv[kArguments], "played") == 0 && kArguments == 3)
+            end = End::Played;
+        else if (std::strcmp(argv[kArguments], "idle") == 0)
+            end = End::Idle;
+        else
+            return 2;
     }
     QFile file(QString::fromLocal8Bit(argv[1]));
     if (!file.open(QIODevice::ReadOnly))
@@ -69,25 +108,27 @@ int main(int argc, char** argv)
     QPixmap picture;
     picture.loadFromData(bytes);
 
-    const bool music = argc > 2;
-    Window window(music);
+    // Ending once painted, the track is only asked to play, as the game's start-up asks for it; idle waits for it to
+    // start, and the benchmark listens for it.
+    const bool music = kArguments == 3;
+    Window window(end, music && end != End::Painted);
     window.setPixmap(picture);
     window.resize(1024, 768);
     window.show();
 
-    // Made only for a track: without one the program loads nothing of Qt Multimedia.
-    std::unique_ptr<QAudioOutput> output;
-    std::unique_ptr<QMediaPlayer> player;
-    if (music) {
-        output = std::make_unique<QAudioOutput>();
-        player = std::make_unique<QMediaPlayer>();
-        player->setAudioOutput(output.get());
-        QObject::connect(player.get(), &QMediaPlayer::positionChanged, &window, [&](qint64 position) {
-            if (position >= kPlayedMs)
-                window.MusicPlayed();
-        });
-        player->setSource(QUrl::fromLocalFile(QString::fromLocal8Bit(argv[2])));
-        player->play();
-    }
+#ifdef TESSARINE_MINIMAL_MUSIC
+    QAudioOutput output;
+    QMediaPlayer player;
+    player.setAudioOutput(&output);
+    const qint64 playedMs = end == End::Played ? 1000 : 1;
+    QObject::connect(&player, &QMediaPlayer::positionChanged, &window, [&](qint64 position) {
+        if (position >= playedMs)
+            window.MusicPlayed();
+    });
+    if (end == End::Idle)
+        player.setLoops(QMediaPlayer::Infinite);
+    player.setSource(QUrl::fromLocalFile(QString::fromLocal8Bit(argv[2])));
+    player.play();
+#endif
     return QApplication::exec();
 }

@@ -3,7 +3,8 @@
 // speeds up meanwhile moves both sides alike. Each prints one line:
 //   <measure>: <ratio> (p10 <a>, p90 <b>; goal <= <g>) pass|FAIL
 // The game runs from a copy of the build's game folder, against a sound server of its own, on the display it is
-// given (`make bench` starts a private X server when there is none).
+// given (`make bench` starts a private X server when there is none). The program ends with status 1 when a goal
+// is missed.
 //   tessarine-process-bench [--rounds <n>] [--only startup|memory|idle|rebuild]
 #include "tests/support/SoundServer.h"
 
@@ -18,6 +19,7 @@
 #include <QJsonObject>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QThread>
 
 #include <sys/resource.h>
@@ -28,6 +30,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -140,15 +143,29 @@ double Percentile(std::vector<double> values, double fraction)
     return values[below] + (values[above] - values[below]) * (at - static_cast<double>(below));
 }
 
+// Whether a goal has been missed in this run.
+bool goalMissed = false;
+
 void Report(const char* measure, const std::vector<double>& values, double goal)
 {
     if (values.empty()) {
         std::printf("%s: no measurement (goal <= %g) FAIL\n", measure, goal);
+        std::fflush(stdout);
+        goalMissed = true;
         return;
     }
     const double median = Percentile(values, 0.5);
     std::printf("%s: %.2f (p10 %.2f, p90 %.2f; goal <= %g) %s\n", measure, median, Percentile(values, 0.1),
                 Percentile(values, 0.9), goal, median <= goal ? "pass" : "FAIL");
+    std::fflush(stdout);
+    goalMissed = goalMissed || median > goal;
+}
+
+// A figure that has no goal of its own, printed beside those that have.
+void Note(const char* measure, const std::vector<double>& values)
+{
+    if (!values.empty())
+        std::printf("  (%s: %.2f)\n", measure, Percentile(values, 0.5));
     std::fflush(stdout);
 }
 
@@ -192,36 +209,52 @@ private:
 };
 
 struct Setup {
-    QString minimal;
+    QString minimal;       // the yardstick with Qt Widgets only
+    QString minimalMusic;  // the yardstick that plays a track as well
     QString pulseServer;
     const GameCopy* game = nullptr;
     int rounds = 0;
 };
 
-Command Minimal(const Setup& setup, bool music)
+// The yardstick of the game with music off, or on: the menu's backdrop, and the menu's track beside it. `end` as
+// the program takes it.
+Command Minimal(const Setup& setup, bool music, const QString& end)
 {
-    QStringList argv{setup.minimal, setup.game->Path(QString::fromLatin1(kBackdrop))};
-    if (music)
-        argv << setup.game->Path(QString::fromLatin1(kMenuTrack));
+    const QString backdrop = setup.game->Path(QString::fromLatin1(kBackdrop));
+    const QStringList argv = music ? QStringList{setup.minimalMusic, backdrop,
+                                                 setup.game->Path(QString::fromLatin1(kMenuTrack)), end}
+                                   : QStringList{setup.minimal, backdrop, end};
     return {argv, {QStringLiteral("PULSE_SERVER=") + setup.pulseServer}, {}};
 }
 
+const char* MusicSetting(bool music)
+{
+    return music ? "music on" : "music off";
+}
+
+// Start-up to the painted menu, in each music setting: the game against the yardstick that does as much, timed
+// in turns. A run that did not reach the menu counts for nothing.
 void StartUp(const Setup& setup)
 {
-    std::vector<double> wall;
-    std::vector<double> cpu;
-    const Command game = setup.game->Game(QStringLiteral("menu"), false, setup.pulseServer);
-    const Command minimal = Minimal(setup, false);
-    Run(game);  // a first run of each, unmeasured, fills the file cache
-    Run(minimal);
-    for (int round = 0; round < setup.rounds; ++round) {
-        const Finished a = Run(game);
-        const Finished b = Run(minimal);
-        wall.push_back(a.wallSeconds / b.wallSeconds);
-        cpu.push_back(a.cpuSeconds / b.cpuSeconds);
+    for (const bool music : {false, true}) {
+        std::vector<double> wall;
+        std::vector<double> cpu;
+        const Command game = setup.game->Game(QStringLiteral("menu"), music, setup.pulseServer);
+        const Command minimal = Minimal(setup, music, QStringLiteral("painted"));
+        Run(game);  // a first run of each, unmeasured, fills the file cache
+        Run(minimal);
+        for (int round = 0; round < setup.rounds; ++round) {
+            const Finished a = Run(game);
+            const Finished b = Run(minimal);
+            if (a.status != 0 || b.status != 0)
+                continue;
+            wall.push_back(a.wallSeconds / b.wallSeconds);
+            cpu.push_back(a.cpuSeconds / b.cpuSeconds);
+        }
+        const QByteArray setting = MusicSetting(music);
+        Report(("start-up to the painted menu, " + setting + ", wall / minimal program").constData(), wall, 1.5);
+        Report(("start-up to the painted menu, " + setting + ", CPU / minimal program").constData(), cpu, 1.5);
     }
-    Report("start-up to the painted menu, wall / minimal program", wall, 1.5);
-    Report("start-up to the painted menu, CPU / minimal program", cpu, 1.5);
 }
 
 void Memory(const Setup& setup)
@@ -230,7 +263,7 @@ void Memory(const Setup& setup)
         std::vector<double> peaks;
         const Command game =
             setup.game->Game(QStringLiteral("moves=") + QString::number(kMoves), music, setup.pulseServer);
-        const Command minimal = Minimal(setup, music);
+        const Command minimal = Minimal(setup, music, music ? QStringLiteral("played") : QStringLiteral("painted"));
         const int rounds = std::max(3, setup.rounds / 3);
         for (int round = 0; round < rounds; ++round) {
             const Finished a = Run(game);
@@ -268,42 +301,144 @@ std::optional<Ticks> ReadTicks(pid_t pid)
     return ticks;
 }
 
-// The game idle at its menu with music off, once a sound has played: its share of a core, and how often its
-// interface thread wakes.
+// What the sound server played while it was listened to: the loudest sample of its one sink, 0 to 32767.
+class Listening {
+public:
+    explicit Listening(const QString& pulseServer)
+    {
+        if (!recording_.open())
+            return;
+        const Command recorder{{QStringLiteral("/usr/bin/parec"), QStringLiteral("--device=heard.monitor"),
+                                QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
+                                QStringLiteral("--channels=1"), QStringLiteral("--rate=8000")},
+                               {QStringLiteral("PULSE_SERVER=") + pulseServer},
+                               {}};
+        started_ = std::chrono::steady_clock::now();
+        pid_ = Start(recorder, recording_.handle());
+    }
+
+    Listening(const Listening&) = delete;
+    Listening& operator=(const Listening&) = delete;
+    ~Listening() { Stop(); }
+
+    int LoudestSample()
+    {
+        Stop();
+        recording_.seek(0);
+        const QByteArray samples = recording_.readAll();
+        int loudest = 0;
+        for (qsizetype at = 0; at + 1 < samples.size(); at += 2) {
+            const auto sample = static_cast<int16_t>(static_cast<uint8_t>(samples[at]) |
+                                                     static_cast<uint8_t>(samples[at + 1]) << 8);
+            loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
+        }
+        return loudest;
+    }
+
+private:
+    void Stop()
+    {
+        if (pid_ <= 0)
+            return;
+        kill(pid_, SIGTERM);
+        Wait(pid_, started_);
+        pid_ = -1;
+    }
+
+    QTemporaryFile recording_;
+    pid_t pid_ = -1;
+    std::chrono::steady_clock::time_point started_;
+};
+
+// Louder than this the sound server has heard something: the demo tracks peak near 5000.
+constexpr int kHeard = 500;
+
+struct IdleFigures {
+    double load = 0;     // % of a core, the whole process
+    double wakeups = 0;  // of the interface thread, per second
+    bool heard = false;  // the sound server played something meanwhile
+};
+
+// Starts the command, waits for it to say "ready", lets it settle, watches it idle while the sound server is
+// listened to, and ends it. Nothing when it never said it was ready.
+std::optional<IdleFigures> WatchIdle(const Command& command, const QString& pulseServer)
+{
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        return std::nullopt;
+    const auto started = std::chrono::steady_clock::now();
+    const pid_t pid = Start(command, pipeFds[1]);
+    close(pipeFds[1]);
+    char text[16] = {};
+    const ssize_t got = read(pipeFds[0], text, sizeof text - 1);
+    close(pipeFds[0]);
+    std::optional<IdleFigures> figures;
+    if (got > 0 && std::string(text).starts_with("ready")) {
+        QThread::msleep(kIdleSettleMs);
+        Listening listening(pulseServer);
+        const std::optional<Ticks> before = ReadTicks(pid);
+        const auto from = std::chrono::steady_clock::now();
+        QThread::msleep(kIdleWatchMs);
+        const std::optional<Ticks> after = ReadTicks(pid);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+        if (before && after) {
+            figures = IdleFigures{(after->cpuSeconds - before->cpuSeconds) / seconds * 100.0,
+                                  static_cast<double>(after->mainThreadSwitches - before->mainThreadSwitches) / seconds,
+                                  listening.LoudestSample() > kHeard};
+        }
+    }
+    kill(pid, SIGTERM);
+    Wait(pid, started);
+    return figures;
+}
+
+// The game idle, once a sound has played, at the menu and at the first node of a new game (the crater, which has
+// no track), with music off and on: its share of a core and how often its interface thread wakes. With music on
+// the menu's track plays on: the game is held against the yardstick playing the same track, watched in turns, and
+// a round counts only when the sound server heard the track from both.
 void Idle(const Setup& setup)
 {
-    std::vector<double> load;
-    std::vector<double> wakeups;
-    const Command game = setup.game->Game(QStringLiteral("sound"), false, setup.pulseServer);
-    const int rounds = std::max(3, setup.rounds / 3);
-    for (int round = 0; round < rounds; ++round) {
-        int pipeFds[2];
-        if (pipe(pipeFds) != 0)
-            return;
-        const auto started = std::chrono::steady_clock::now();
-        const pid_t pid = Start(game, pipeFds[1]);
-        close(pipeFds[1]);
-        char text[16] = {};
-        const ssize_t got = read(pipeFds[0], text, sizeof text - 1);
-        close(pipeFds[0]);
-        if (got > 0 && std::string(text).starts_with("ready")) {
-            QThread::msleep(kIdleSettleMs);
-            const std::optional<Ticks> before = ReadTicks(pid);
-            const auto from = std::chrono::steady_clock::now();
-            QThread::msleep(kIdleWatchMs);
-            const std::optional<Ticks> after = ReadTicks(pid);
-            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
-            if (before && after) {
-                load.push_back((after->cpuSeconds - before->cpuSeconds) / seconds * 100.0);
-                wakeups.push_back(static_cast<double>(after->mainThreadSwitches - before->mainThreadSwitches) /
-                                  seconds);
+    const int rounds = std::max(3, setup.rounds / 5);
+    for (const bool music : {false, true}) {
+        for (const bool atTheMenu : {true, false}) {
+            const QByteArray where =
+                QByteArray("idle ") + (atTheMenu ? "at the menu" : "at a crater node") + ", " + MusicSetting(music);
+            const Command game =
+                setup.game->Game(atTheMenu ? QStringLiteral("sound") : QStringLiteral("node"), music, setup.pulseServer);
+            const Command minimal = Minimal(setup, true, QStringLiteral("idle"));
+            const bool againstTheTrack = music && atTheMenu;
+            std::vector<double> load;
+            std::vector<double> ratios;
+            std::vector<double> wakeups;
+            std::vector<double> minimalWakeups;
+            for (int round = 0; round < rounds; ++round) {
+                const std::optional<IdleFigures> a = WatchIdle(game, setup.pulseServer);
+                if (!againstTheTrack) {
+                    if (a) {
+                        load.push_back(a->load);
+                        wakeups.push_back(a->wakeups);
+                    }
+                    continue;
+                }
+                const std::optional<IdleFigures> b = WatchIdle(minimal, setup.pulseServer);
+                if (!a || !b || !a->heard || !b->heard) {
+                    std::fprintf(stderr, "warning: %s: the track was not heard from %s\n", where.constData(),
+                                 !a || !a->heard ? "the game" : "the minimal program");
+                    continue;
+                }
+                ratios.push_back(a->load / std::max(b->load, 0.01));
+                wakeups.push_back(a->wakeups);
+                minimalWakeups.push_back(b->wakeups);
             }
+            if (againstTheTrack) {
+                Report((where + ", CPU / minimal program playing the track").constData(), ratios, 1.2);
+                Note("the minimal program's interface thread wake-ups per second", minimalWakeups);
+            } else {
+                Report((where + ", % of a core").constData(), load, 0.5);
+            }
+            Report((where + ", interface thread wake-ups per second").constData(), wakeups, 5.0);
         }
-        kill(pid, SIGTERM);
-        Wait(pid, started);
     }
-    Report("idle at the menu after a sound, music off, % of a core", load, 0.5);
-    Report("idle at the menu after a sound, music off, interface thread wake-ups per second", wakeups, 5.0);
 }
 
 // The build after a change to one game file, against compiling that file alone, in CPU time of all they run.
@@ -372,7 +507,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "tessarine-process-bench: the sound server would not start\n");
         return 2;
     }
-    const Setup setup{QStringLiteral(TESSARINE_BENCH_MINIMAL), pulseServer, &game, rounds};
+    const Setup setup{QStringLiteral(TESSARINE_BENCH_MINIMAL), QStringLiteral(TESSARINE_BENCH_MINIMAL_MUSIC),
+                      pulseServer, &game, rounds};
     const std::vector<std::pair<QString, std::function<void(const Setup&)>>> measures = {
         {QStringLiteral("startup"), StartUp},
         {QStringLiteral("memory"), Memory},
@@ -383,5 +519,5 @@ int main(int argc, char** argv)
         if (only.isEmpty() || only == name)
             measure(setup);
     }
-    return 0;
+    return goalMissed ? 1 : 0;
 }

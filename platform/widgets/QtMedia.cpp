@@ -101,7 +101,7 @@ private:
 // holds its threads and buffers.
 class StreamPlayer final : public MediaPlayer {
 public:
-    StreamPlayer() = default;
+    explicit StreamPlayer(const MediaService& service) : service_(service) {}
 
     ~StreamPlayer() override { DropVideo(); }
 
@@ -313,16 +313,19 @@ private:
             return;
         if (status == QMediaPlayer::InvalidMedia) {
             broken_ = true;
+            service_.TellChange();
             return;
         }
         if (IsLoaded(status) && !loaded_) {
             loaded_ = true;
             if (seekPending_)
                 SeekTo(position_);
+            service_.TellChange();
         }
         if (status == QMediaPlayer::EndOfMedia && state_ == State::Playing) {
             atEnd_ = true;
             event_ = MediaEvent::Completed;
+            service_.TellChange();
         }
     }
 
@@ -333,12 +336,14 @@ private:
         if (!loaded_) {
             // The file never opened: a player with nothing to play.
             broken_ = true;
+            service_.TellChange();
             return;
         }
         if (state_ == State::Playing && !atEnd_) {
             position_ = Position();
             state_ = State::Stopped;
             event_ = MediaEvent::Aborted;
+            service_.TellChange();
         }
     }
 
@@ -363,10 +368,17 @@ private:
             QObject::connect(&player, &QMediaPlayer::errorOccurred, &player,
                              vb::Guarded(QStringLiteral("StreamPlayer.OnError"),
                                          [this](QMediaPlayer::Error error, const QString&) { OnError(error); }));
+            // A playing file's length stands for a day until it is known.
+            QObject::connect(&player, &QMediaPlayer::durationChanged, &player,
+                             vb::Guarded(QStringLiteral("StreamPlayer.OnDuration"), [this] {
+                                 if (state_ != State::Closed)
+                                     service_.TellChange();
+                             }));
         }
         return pipeline_->player;
     }
 
+    const MediaService& service_;
     std::unique_ptr<Pipeline> pipeline_;
     State state_ = State::Closed;
     double position_ = 0.0;  // where a stopped or paused file stands, and where a starting one starts
@@ -387,6 +399,8 @@ private:
 // volume, balance and rate, so that a player reads the same whichever of them holds its file.
 class QtMediaPlayer final : public MediaPlayer {
 public:
+    explicit QtMediaPlayer(const MediaService& service) : stream_(service) {}
+
     void Open(const QString& nativePath) override
     {
         if (current_ == &wave_)
@@ -443,7 +457,7 @@ private:
 
 std::unique_ptr<MediaPlayer> QtMedia::CreatePlayer()
 {
-    return std::make_unique<QtMediaPlayer>();
+    return std::make_unique<QtMediaPlayer>(*this);
 }
 
 }  // namespace vb

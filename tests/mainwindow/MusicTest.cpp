@@ -8,7 +8,9 @@
 #include "tests/support/TestSeams.h"
 #include "windows/mainwindow/FrmMain.h"
 
+#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +39,14 @@ QString Track(const char* name)
 QString LastOpened()
 {
     return Media().Opened().empty() ? QString() : Media().Opened().back();
+}
+
+// Lets the interface thread go idle for a moment, as it does between the player's actions.
+void LetTheInterfaceThreadSleep()
+{
+    QEventLoop idle;
+    QTimer::singleShot(20, &idle, &QEventLoop::quit);
+    idle.exec();
 }
 
 const vb::VbError kDeviceLost(vb::kMediaError, QStringLiteral("The sound device is lost"));
@@ -160,7 +170,6 @@ TEST_F(Music, InTheGameTheLoopStartsTheTrackOfTheAreaThePlayerStandsInOnceTheLas
 
     player.position = 30.0;
     Loop().Tick();
-    EXPECT_EQ(Loop().Interval(), 10);
     EXPECT_EQ(Media().Opened().size(), 1u) << "a track in its middle plays on";
 
     InGame(8);
@@ -212,6 +221,103 @@ TEST_F(Music, OutsideTheGameTheLoopPlaysTheMenuTrackOnceTheLastOneEnds)
     player.ReachEnd();
     Loop().Tick();
     EXPECT_EQ(LastOpened(), Track("mainmenu.mp3"));
+}
+
+TEST_F(Music, AtASilentNodeTheLoopSleepsUntilThePlayerWalksIntoAnAreaWithATrack)
+{
+    // A new game stops the menu track and asks for the crater's music, which has none.
+    InMenu();
+    frmMain->StartMenuMusic();
+    frmMain->StopMenuMusic();
+    InGame(1);
+    frmMain->StartHallMusic();
+
+    Loop().Tick();
+    EXPECT_TRUE(Loop().Enabled());
+    EXPECT_FALSE(Loop().IsTicking()) << "nothing can change at the crater";
+    modGlobal.intWorld = 2;
+    LetTheInterfaceThreadSleep();
+    Loop().Tick();
+    EXPECT_FALSE(Loop().IsTicking()) << "nor in the canyon";
+
+    // The timer itself ticks from here on.
+    modGlobal.intWorld = 3;
+    for (int waitedMs = 0; LastOpened() != Track("mainhall.mp3") && waitedMs < 10000; waitedMs += 20)
+        LetTheInterfaceThreadSleep();
+    EXPECT_EQ(LastOpened(), Track("mainhall.mp3")) << "the walk into the hall wakes the loop";
+}
+
+TEST_F(Music, WhileATrackPlaysFarFromItsEndTheLoopSleepsUntilTheEnd)
+{
+    for (const bool inTheGame : {true, false}) {
+        if (inTheGame) {
+            InGame(3);
+            modGlobal.intMusicState = 0;
+            frmMain->StartHallMusic();
+        } else {
+            InMenu();
+            frmMain->StartMenuMusic();
+        }
+        FakeMediaPlayer& player = Media().LastOpened();
+        const size_t opened = Media().Opened().size();
+        player.position = 45.0;  // of 60
+
+        Loop().Tick();
+        EXPECT_TRUE(Loop().IsTicking()) << "in the game: " << inTheGame;
+        EXPECT_GE(Loop().Interval(), 15000) << "in the game: " << inTheGame;
+        EXPECT_LE(Loop().Interval(), 15002) << "in the game: " << inTheGame;
+
+        // The back end tells of the end, which may come earlier than reckoned.
+        player.ReachEnd();
+        EXPECT_EQ(Loop().Interval(), 10) << "in the game: " << inTheGame;
+        tst::Seams().random.Queue({0.0f});
+        Loop().Tick();
+        EXPECT_EQ(Media().Opened().size(), opened + 1) << "in the game: " << inTheGame;
+    }
+
+    // A menu track that breaks off is followed by the menu track at the next step.
+    FakeMediaPlayer& player = Media().LastOpened();
+    player.position = 20.0;
+    Loop().Tick();
+    player.Abort();
+    EXPECT_EQ(Loop().Interval(), 10);
+    Loop().Tick();
+    EXPECT_EQ(LastOpened(), Track("mainmenu.mp3"));
+    EXPECT_EQ(Media().LastOpened().state, FakeMediaPlayer::State::Playing);
+}
+
+TEST_F(Music, AfterAnAreaTrackEndsEachStepOfTenMillisecondsHasItsOwnOneInTenChance)
+{
+    struct Case {
+        std::initializer_list<float> draws;
+        int waitMs;  // after the first check past the end; 0: restarted at that check
+    };
+    const Case cases[] = {
+        {{0.0f}, 0},
+        {{0.1f, 0.0999f}, 10},
+        {{0.95f, 0.5f, 0.3f, 0.05f}, 30},
+    };
+    for (const Case& c : cases) {
+        InGame(3);
+        modGlobal.intMusicState = 0;
+        frmMain->StartHallMusic();
+        Media().LastOpened().ReachEnd();
+        const size_t opened = Media().Opened().size();
+        tst::Seams().random.Queue(c.draws);
+
+        Loop().Tick();
+        // One draw a step, no more and no fewer: a number queued now is the next to come.
+        tst::Seams().random.Queue({0.77f});
+        EXPECT_EQ(vb::Rnd(), 0.77f) << "waits " << c.waitMs;
+        if (c.waitMs == 0) {
+            EXPECT_EQ(Media().Opened().size(), opened + 1);
+            continue;
+        }
+        EXPECT_EQ(Media().Opened().size(), opened) << "waits " << c.waitMs;
+        EXPECT_EQ(Loop().Interval(), c.waitMs);
+        Loop().Tick();
+        EXPECT_EQ(Media().Opened().size(), opened + 1) << "waits " << c.waitMs;
+    }
 }
 
 TEST_F(Music, StopMenuMusicStopsWhateverPlaysAndTheLoop)

@@ -17,12 +17,14 @@ void FakeMediaPlayer::ReachEnd()
 {
     position = duration;
     event = vb::MediaEvent::Completed;
+    media_.TellChange();
 }
 
 void FakeMediaPlayer::Abort()
 {
     state = State::Stopped;
     event = vb::MediaEvent::Aborted;
+    media_.TellChange();
 }
 
 void FakeMediaPlayer::Check(const char* operation)
@@ -155,6 +157,7 @@ void MediaDouble::Reset()
     opened_.clear();
     lastOpened_ = nullptr;
     fileDuration = 60.0;
+    SetChangeListener({});
 }
 
 }  // namespace tst

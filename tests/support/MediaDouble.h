@@ -26,9 +26,10 @@ public:
     explicit FakeMediaPlayer(MediaDouble& media) : media_(media) {}
     ~FakeMediaPlayer() override;
 
-    // Plays to the end: the position reads the duration and a wait for the end brings Completed.
+    // Plays to the end: the position reads the duration and a wait for the end brings Completed. The media's
+    // change listener is told, as a real back end tells it.
     void ReachEnd();
-    // Playback breaks off: the player stops and a wait for the end brings Aborted.
+    // Playback breaks off: the player stops and a wait for the end brings Aborted. The listener is told.
     void Abort();
 
     QString file;  // native path of the open file; empty when nothing is open
