@@ -160,11 +160,9 @@ void FrmLoadGame::lstGames_Click()
     const QString path = lstNames->item(row)->text();
     bool previewed = false;
     {
+        // The reader repairs the saved game in memory and leaves the file as it lies: nothing to damage again.
         const PreviewScope preview;
         previewed = modGlobal.LoadSavedGame(path);
-        // The reader leaves the file repaired; a file that is gone has nothing to damage again.
-        if (IsRegularFile(path))
-            frontend::CorruptListedGame(path, savedGameMessages_);
     }
     lblGameDescription->SetCaption(lstGames->item(row)->text());
     // A saved game that did not load cannot be loaded; it can still be erased.
