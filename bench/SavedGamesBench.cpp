@@ -7,6 +7,8 @@
 #include "platform/GamePaths.h"
 #include "windows/frontend/FrmLoadGame.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -30,6 +32,18 @@ void UseFolder(const QString& path)
     modGlobal.strAppPath = vb::AppPath();
 }
 
+// A second game folder: the first one's files and folders, through links, without its saved games.
+bool MirrorWithoutSaves(const QString& gameFolder, const QString& mirror)
+{
+    const QDir from(gameFolder);
+    for (const QString& name : from.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (!name.endsWith(QLatin1String(".tq"), Qt::CaseInsensitive) &&
+            !QFile::link(from.filePath(name), QDir(mirror).filePath(name)))
+            return false;
+    }
+    return true;
+}
+
 // Fills the folder with saved games of the running game, written as the save dialog writes them.
 bool FillWithSaves(const SaveFolder& folder)
 {
@@ -51,7 +65,8 @@ bool ManySavedGames()
     QTemporaryDir few;
     const SaveFolder many{gameFolder, kManySaves};
     const SaveFolder handful{few.path(), kFewSaves};
-    if (!few.isValid() || !FillWithSaves(many) || !FillWithSaves(handful)) {
+    if (!few.isValid() || !MirrorWithoutSaves(gameFolder, few.path()) || !FillWithSaves(many) ||
+        !FillWithSaves(handful)) {
         std::printf("many saved games: the saved games could not be written FAIL\n");
         UseFolder(gameFolder);
         return false;
