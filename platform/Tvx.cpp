@@ -172,9 +172,15 @@ std::optional<QString> SaveFile(const char* path)
     const QFileInfo info(*native);
     if (info.isSymLink() || !info.isFile())
         return std::nullopt;
-    const QString folder = QDir(info.absolutePath()).canonicalPath();
-    if (folder.isEmpty() || folder != QDir(vb::GameFolder()).canonicalPath())
-        return std::nullopt;
+    // A name written straight after the game folder's own prefix, as the game writes its saves, lies directly in
+    // it without resolving either folder; any other spelling is compared by where it leads.
+    const QString prefix = vb::AppPath();
+    const QString name = native->startsWith(prefix) ? native->mid(prefix.size()) : QString();
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String("..")) {
+        const QString folder = QDir(info.absolutePath()).canonicalPath();
+        if (folder.isEmpty() || folder != QDir(vb::GameFolder()).canonicalPath())
+            return std::nullopt;
+    }
     return native;
 }
 
