@@ -196,6 +196,7 @@ int main(int argc, char** argv)
     bench::TurnClick();
     bench::NodeStepWithRepaint();
     bench::ConsoleReopen();
+    bench::ManySavedGames();
 
     ResetProcessState();
     return 0;

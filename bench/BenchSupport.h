@@ -55,6 +55,7 @@ bool Compare(const std::string& measure, double goal, int rounds, const Side& me
 bool TurnClick();
 bool NodeStepWithRepaint();
 bool ConsoleReopen();
+bool ManySavedGames();
 
 // A step ahead as the game makes it, from a fixed node: the yardstick of the console's reopening, and the thing
 // measured against a decode and a paint.

@@ -1,5 +1,6 @@
 // Saved games: the writer and the reader of the saved-game file, both driven by the one field list of
-// engine/SavedGame.h, and the damage the maker's library keeps the file in between uses.
+// engine/SavedGame.h, and the damage the maker's library keeps the file in between uses: the writer damages
+// it, the reader repairs it in memory.
 #include "engine/GameState.h"
 #include "engine/ModGlobal.h"
 #include "engine/ModTransition.h"
@@ -62,11 +63,11 @@ bool ModGlobal::LoadSavedGame(const QString& file)
                    vb::MsgStyle::Critical);
         return false;
     }
-    if (tvx::blnFixSGame(tvx::LibraryPath(file).constData()) != 0)
-        vb::MsgBox(QStringLiteral("There has been an error loading your saved game.") + engine::SavedGameAdvice());
-
     return vb::Trap(QStringLiteral("modGlobal.LoadSavedGame"), [&] {
-        vb::TextFileReader reader(nativePath);
+        // The file stays as it lies: a load, a preview included, writes nothing.
+        vb::TextFileReader reader = engine::OpenRepairedSave(file, [] {
+            vb::MsgBox(QStringLiteral("There has been an error loading your saved game.") + engine::SavedGameAdvice());
+        });
         ApplyAndShow(engine::ReadSavedGame(reader, engine::IndexCheck::Checked));
     });
 }

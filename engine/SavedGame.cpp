@@ -6,6 +6,8 @@
 #include "engine/ModHeater.h"
 #include "engine/ModText.h"
 #include "engine/ModWormhole.h"
+#include "platform/GamePaths.h"
+#include "platform/Tvx.h"
 #include "platform/VbArray.h"
 #include "platform/VbError.h"
 
@@ -295,6 +297,15 @@ QString SavedGameAdvice()
 {
     return QStringLiteral(" If this problem persists, please reinstall Tessarine or contact technical support at ") +
            QString::fromLatin1(vb::kSupportAddress) + QLatin1Char('.');
+}
+
+vb::TextFileReader OpenRepairedSave(const QString& file, const std::function<void()>& repairFailed)
+{
+    QByteArray plain;
+    if (tvx::ReadSGame(tvx::LibraryPath(file).constData(), plain) == tvx::kOk)
+        return vb::TextFileReader::FromBytes(std::move(plain));
+    repairFailed();
+    return vb::TextFileReader(vb::ResolveGamePath(file));
 }
 
 }  // namespace engine

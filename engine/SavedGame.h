@@ -70,6 +70,11 @@ SavedGameRecord ReadSavedGame(vb::TextFileReader& file, IndexCheck check);
 // Puts a complete record into the game state.
 void ApplySavedGame(const SavedGameRecord& record);
 
+// A saved game's text, repaired in memory by the maker's library: reading never writes the file, so a save that
+// cannot be written (a full disk, a read-only file or folder) still reads. When the repair fails, `repairFailed`
+// runs and the file is read as it lies. Raises the reading's error for a file that cannot be read.
+vb::TextFileReader OpenRepairedSave(const QString& file, const std::function<void()>& repairFailed);
+
 // What the saved-game messages tell the player to do: " If this problem persists, ..." with the support address.
 QString SavedGameAdvice();
 

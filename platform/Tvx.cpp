@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace tvx {
 
@@ -171,9 +172,15 @@ std::optional<QString> SaveFile(const char* path)
     const QFileInfo info(*native);
     if (info.isSymLink() || !info.isFile())
         return std::nullopt;
-    const QString folder = QDir(info.absolutePath()).canonicalPath();
-    if (folder.isEmpty() || folder != QDir(vb::GameFolder()).canonicalPath())
-        return std::nullopt;
+    // A name written straight after the game folder's own prefix, as the game writes its saves, lies directly in
+    // it without resolving either folder; any other spelling is compared by where it leads.
+    const QString prefix = vb::AppPath();
+    const QString name = native->startsWith(prefix) ? native->mid(prefix.size()) : QString();
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String("..")) {
+        const QString folder = QDir(info.absolutePath()).canonicalPath();
+        if (folder.isEmpty() || folder != QDir(vb::GameFolder()).canonicalPath())
+            return std::nullopt;
+    }
     return native;
 }
 
@@ -188,27 +195,43 @@ Result Replace(const QString& nativePath, const QByteArray& bytes)
     }
 }
 
+// The bytes of a saved game the transforms may touch, as they lie on disk.
+Result ReadSaveFile(const char* path, QString& native, QByteArray& bytes)
+{
+    const std::optional<QString> file = SaveFile(path);
+    if (!file)
+        return kNoSave;
+    QFile in(*file);
+    if (!in.open(QIODevice::ReadOnly))
+        return kNoSave;
+    bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        return kNoSave;
+    native = *file;
+    return kOk;
+}
+
+// The plain text of a saved game's bytes: the bytes themselves when they lie plain.
+std::optional<QByteArray> RepairedBytes(const QByteArray& bytes)
+{
+    return IsStoredSave(bytes) ? PlainSave(bytes) : bytes;
+}
+
 enum class Direction { Fix, Corrupt };
 
 Result TransformSave(const char* path, Direction direction)
 {
-    const std::optional<QString> native = SaveFile(path);
-    if (!native)
-        return kNoSave;
-    QFile in(*native);
-    if (!in.open(QIODevice::ReadOnly))
-        return kNoSave;
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return kNoSave;
-    in.close();
+    QString native;
+    QByteArray bytes;
+    if (const Result read = ReadSaveFile(path, native, bytes); read != kOk)
+        return read;
 
     if (direction == Direction::Corrupt)
-        return IsStoredSave(bytes) ? kOk : Replace(*native, StoredSave(bytes));
+        return IsStoredSave(bytes) ? kOk : Replace(native, StoredSave(bytes));
     if (!IsStoredSave(bytes))
         return kOk;
     const std::optional<QByteArray> plain = PlainSave(bytes);
-    return plain ? Replace(*native, *plain) : kNotItsSave;
+    return plain ? Replace(native, *plain) : kNotItsSave;
 }
 
 }  // namespace
@@ -230,13 +253,17 @@ double blnCorruptSGame(const char* path)
     return TransformSave(path, Direction::Corrupt);
 }
 
-bool IsDamagedSave(const char* path)
+Result ReadSGame(const char* path, QByteArray& plain)
 {
-    const std::optional<QString> native = SaveFile(path);
-    if (!native)
-        return false;
-    QFile file(*native);
-    return file.open(QIODevice::ReadOnly) && IsStoredSave(file.read(sizeof kSaveMark));
+    QString native;
+    QByteArray bytes;
+    if (const Result read = ReadSaveFile(path, native, bytes); read != kOk)
+        return read;
+    std::optional<QByteArray> repaired = RepairedBytes(bytes);
+    if (!repaired)
+        return kNotItsSave;
+    plain = std::move(*repaired);
+    return kOk;
 }
 
 double blnFixMovie(const char* companion, const char* movie)

@@ -45,9 +45,10 @@ double blnFixSGame(const char* path);
 // Damages a saved game in place. A file that is damaged already is left as it is.
 double blnCorruptSGame(const char* path);
 
-// Whether the file is a saved game lying damaged: a regular file of the game folder that starts with the damage
-// mark, whether or not its content checks out.
-bool IsDamagedSave(const char* path);
+// The plain text that blnFixSGame would put into the saved game, read without writing the file: a save that lies
+// damaged is repaired in memory, one that lies plain is its own text. Answers as blnFixSGame does (kNoSave,
+// kNotItsSave), and fills `plain` only on success.
+Result ReadSGame(const char* path, QByteArray& plain);
 
 // A game path as the entry points take it: "/" for every backslash, in the system's single-byte encoding.
 QByteArray LibraryPath(const QString& gamePath);

@@ -25,9 +25,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <functional>
 #include <random>
 #include <variant>
@@ -287,31 +284,6 @@ const QString kLoadAdvice = QStringLiteral(
 const QString kNotFound = QStringLiteral(
     "There has been an error: the saved game could not be found. The saved game was not loaded.");
 
-// Limits the size of any file this process writes, for as long as it lives; a write beyond it fails (the
-// limit holds for root as well).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*previousHandler_)(int) = nullptr;
-};
-
 class SavedGame : public GameFixture {
 protected:
     void SetUp() override
@@ -395,6 +367,7 @@ TEST_F(SavedGame, EveryValueIsWrittenInItsDocumentedFormAndComesBack)
         ASSERT_EQ(Fix(Save("save1.tq")), 0);
         EXPECT_EQ(tst::ReadBytes(Native("save1.tq")), expected);
         ASSERT_EQ(Corrupt(Save("save1.tq")), 0);
+        const tst::FileState lying = tst::StateOf(Native("save1.tq"));
 
         ChangeEveryValue(lines);
         frmMain->tmrVideo->SetEnabled(true);
@@ -402,9 +375,26 @@ TEST_F(SavedGame, EveryValueIsWrittenInItsDocumentedFormAndComesBack)
         const QStringList loaded = FileLines(lines);
         for (const DocumentedLine& line : lines)
             EXPECT_EQ(loaded.at(line.number - 2), values.at(line.number - 2)) << line.name.toStdString();
-        EXPECT_EQ(tst::ReadBytes(Native("save1.tq")), expected) << "the reader leaves the file repaired";
+        EXPECT_EQ(tst::StateOf(Native("save1.tq")), lying) << "the reader repairs in memory and writes nothing";
         EXPECT_FALSE(frmMain->tmrVideo->Enabled()) << "a load stops the sequences of the game it replaces";
     }
+}
+
+// Reading never writes the saved game, so a save that cannot be written still loads: here no file may grow past
+// 1 KB, too little for a saved game, enough for the repair of a node picture's opening.
+TEST_F(SavedGame, ASaveThatCannotBeWrittenStillLoads)
+{
+    ResetForNewGame();
+    PlacePlayer(2, 1, 1);
+    ASSERT_TRUE(modGlobal.WriteSavedGame(Save("save1.tq"), QStringLiteral("@#canyon")));
+    const tst::FileState lying = tst::StateOf(Native("save1.tq"));
+    PlacePlayer(3, 2, 4);
+    {
+        const tst::FileSizeLimit noRoomForASave(1024);
+        EXPECT_TRUE(modGlobal.LoadSavedGame(Save("save1.tq")));
+    }
+    EXPECT_EQ(modGlobal.intWorld, 2);
+    EXPECT_EQ(tst::StateOf(Native("save1.tq")), lying);
 }
 
 TEST_F(SavedGame, ANewGameReloadedShowsTheCratersFirstPicture)
@@ -554,7 +544,7 @@ TEST_F(SavedGame, AWriteThatFailsPartWayKeepsTheOldSave)
 
     tst::Seams().boxes.ExpectStartingWith(QStringLiteral("modGlobal.WriteSavedGame: Error "), MsgStyle::Critical);
     {
-        const FileSizeLimit limit(2048);
+        const tst::FileSizeLimit limit(2048);
         EXPECT_FALSE(modGlobal.WriteSavedGame(Save("save1.tq"), QStringLiteral("@#new")));
     }
     EXPECT_EQ(tst::ReadBytes(Native("save1.tq")), old);
@@ -574,7 +564,7 @@ TEST_F(SavedGame, AFailedDamageAfterWritingIsReportedAndTheSaveStillCounts)
         MsgStyle::Plain);
     {
         // Room for the plain text, not for the damaged form, which is longer.
-        const FileSizeLimit limit(static_cast<rlim_t>(plain.size() + 8));
+        const tst::FileSizeLimit limit(static_cast<rlim_t>(plain.size() + 8));
         EXPECT_TRUE(modGlobal.WriteSavedGame(Save("save1.tq"), QStringLiteral("@#new")));
     }
     EXPECT_EQ(tst::ReadBytes(Native("save1.tq")), plain);

@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -136,7 +137,7 @@ TEST_F(SavedGameDialogs, TheListsLeaveEveryFileThatIsNotASavedGameAsItWas)
     };
     for (const auto& [name, bytes] : others)
         tst::WriteBytes(Native(name), bytes);
-    // A saved game lying plain is one: it is damaged as every saved game lies.
+    // A saved game lying plain (its damage after writing failed) is listed, and stays as it lies.
     const QByteArray plain = "@#Plain" + body;
     tst::WriteBytes(Native(QStringLiteral("save4.tq")), plain);
 
@@ -146,9 +147,66 @@ TEST_F(SavedGameDialogs, TheListsLeaveEveryFileThatIsNotASavedGameAsItWas)
     EXPECT_EQ(Rows(*frmLoadGame->lstGames), QStringList{QStringLiteral("Plain")});
     for (const auto& [name, bytes] : others)
         EXPECT_EQ(tst::ReadBytes(Native(name)), bytes) << name.toStdString();
-    EXPECT_NE(tst::ReadBytes(Native(QStringLiteral("save4.tq"))), plain);
-    ASSERT_EQ(tvx::blnFixSGame(Native(QStringLiteral("save4.tq")).toLocal8Bit().constData()), 0);
     EXPECT_EQ(tst::ReadBytes(Native(QStringLiteral("save4.tq"))), plain);
+}
+
+// Listing only reads: no file is written, so a saved game that cannot be written (a read-only file, a full disk)
+// is listed like any other, and nothing is reported.
+TEST_F(SavedGameDialogs, TheListsWriteNoFileAndListSavesThatCannotBeWritten)
+{
+    SavedGameAt(QStringLiteral("save1.tq"), QStringLiteral("@#crater"), 1, 1, 1);
+    SavedGameAt(QStringLiteral("save2.tq"), QStringLiteral("@#read-only"), 2, 1, 1);
+    ASSERT_TRUE(QFile::setPermissions(Native(QStringLiteral("save2.tq")),
+                                      QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    tst::WriteBytes(Native(QStringLiteral("save3.tq")), engine::SavedGameText(QStringLiteral("@#lying plain")));
+    const QStringList names = {QStringLiteral("save1.tq"), QStringLiteral("save2.tq"), QStringLiteral("save3.tq")};
+    const QStringList listed = {QStringLiteral("crater"), QStringLiteral("read-only"), QStringLiteral("lying plain")};
+    std::vector<tst::FileState> before;
+    for (const QString& name : names)
+        before.push_back(tst::StateOf(Native(name)));
+
+    for (const bool fullDisk : {false, true}) {
+        SCOPED_TRACE(fullDisk ? "a full disk" : "a disk with room");
+        {
+            std::optional<tst::FileSizeLimit> full;
+            if (fullDisk)
+                full.emplace(0);
+            frmLoadGame->PopulateGameList();
+            frmSaveGame->PopulateGameList();
+        }
+        EXPECT_EQ(Rows(*frmLoadGame->lstGames), listed);
+        EXPECT_EQ(Rows(*frmSaveGame->lstGames), QStringList{QStringLiteral("(new saved game)")} + listed);
+        EXPECT_EQ(frmSaveGame->lstNames->item(0)->text(), modGlobal.strAppPath + QStringLiteral("save4.tq"));
+        for (qsizetype file = 0; file < names.size(); ++file)
+            EXPECT_EQ(tst::StateOf(Native(names[file])), before[file]) << names[file].toStdString();
+    }
+}
+
+// A preview reads the saved game without writing it, so a read-only save is previewed and loaded like any other.
+TEST_F(SavedGameDialogs, PreviewsAndALoadLeaveTheSavedGamesAsTheyLie)
+{
+    SavedGameAt(QStringLiteral("save1.tq"), QStringLiteral("@#crater"), 1, 1, 1);
+    SavedGameAt(QStringLiteral("save2.tq"), QStringLiteral("@#read-only"), 2, 1, 1);
+    ASSERT_TRUE(QFile::setPermissions(Native(QStringLiteral("save2.tq")),
+                                      QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const tst::FileState first = tst::StateOf(Native(QStringLiteral("save1.tq")));
+    const tst::FileState readOnly = tst::StateOf(Native(QStringLiteral("save2.tq")));
+    RunningGame();
+    frmLoadGame->InitializeScreen();
+    frmLoadGame->show();
+
+    frmLoadGame->lstGames->setCurrentRow(0);
+    frmLoadGame->lstGames->setCurrentRow(1);
+    EXPECT_EQ(modGlobal.intWorld, 2);
+    tst::Seams().boxes.Expect(
+        QStringLiteral("Warning! Loading this saved game will cause you to lose your current game. Are you sure you "
+                       "want to do this?"),
+        MsgStyle::YesNo, MsgResult::Yes);
+    frmLoadGame->cmdLoadGame_Click();
+    EXPECT_TRUE(frmLoadGame->isHidden());
+    EXPECT_EQ(modGlobal.intWorld, 2);
+    EXPECT_EQ(tst::StateOf(Native(QStringLiteral("save1.tq"))), first);
+    EXPECT_EQ(tst::StateOf(Native(QStringLiteral("save2.tq"))), readOnly);
 }
 
 // A saved game whose stored text no longer checks out is reported by name, once for each opening of a dialog,
@@ -478,6 +536,58 @@ TEST_F(SavedGameDialogs, TheRunningGamesSequencesWaitWhileTheDialogIsOpenAndEndO
     frmLoadGame->InitializeScreen();
     frmLoadGame->cmdCancel_Click();
     expectRunning(false, "after the next opening of the dialog");
+}
+
+// Over several openings in a row, each way out but Load gives back exactly the sequences that ran when the dialog
+// opened: a boot that ended between two openings is not started again, and the door log, running all along, is
+// never left waiting.
+TEST_F(SavedGameDialogs, EachOpeningGivesBackExactlyTheSequencesThatRanWhenItOpened)
+{
+    SavedGameAt(QStringLiteral("save1.tq"), QStringLiteral("@#crater"), 1, 1, 1);
+    RunningGame();
+    modText.intPanel = 1;
+    frmPanel->show();
+    frmPanel->imgRed_Click();
+    frmPanel->Hide();
+    vb::VbTimer* boot = frmPanel->tmrNewRecord;
+    vb::VbTimer* doorLog = frmLPCharlie->tmDoorUnlockTimer;
+    doorLog->SetEnabled(true);
+    ASSERT_TRUE(boot->Enabled());
+
+    const std::pair<const char*, std::function<void()>> closes[] = {
+        {"Cancel after a preview",
+         [] {
+             frmLoadGame->lstGames->setCurrentRow(0);
+             frmLoadGame->cmdCancel_Click();
+         }},
+        {"Esc", [] { QTest::keyClick(frmLoadGame->lstGames, Qt::Key_Escape); }},
+        {"Cancel after a preview, again",
+         [] {
+             frmLoadGame->lstGames->setCurrentRow(0);
+             frmLoadGame->cmdCancel_Click();
+         }},
+        {"the window's close button", [] { frmLoadGame->close(); }},
+    };
+    bool bootRunning = true;
+    for (const auto& [close, closeDialog] : closes) {
+        SCOPED_TRACE(close);
+        frmLoadGame->InitializeScreen();
+        frmLoadGame->show();
+        EXPECT_FALSE(boot->Enabled());
+        EXPECT_FALSE(doorLog->Enabled());
+        closeDialog();
+        ASSERT_TRUE(frmLoadGame->isHidden());
+        EXPECT_EQ(boot->Enabled(), bootRunning);
+        EXPECT_TRUE(doorLog->Enabled());
+
+        // Between the first two openings the boot runs to its end.
+        for (int guard = 0; guard < 100 && boot->Enabled(); ++guard)
+            frmPanel->tmrNewRecord_Timer();
+        bootRunning = false;
+        EXPECT_TRUE(modText.blnPanelBooted);
+        EXPECT_EQ(modText.intPanelStep, 53);
+    }
+    doorLog->SetEnabled(false);
 }
 
 TEST_F(SavedGameDialogs, LoadWithoutAGameInProgressAsksNothing)

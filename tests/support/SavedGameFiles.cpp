@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <csignal>
+
 namespace tst {
 
 QByteArray ReadBytes(const QString& nativePath)
@@ -33,6 +37,39 @@ void RemoveSavedGames(const QString& folder)
         else
             QFile::remove(path);
     }
+}
+
+FileState StateOf(const QString& nativePath)
+{
+    FileState state;
+    state.bytes = ReadBytes(nativePath);
+    struct stat status {};
+    if (stat(QFile::encodeName(nativePath).constData(), &status) == 0) {
+        state.inode = status.st_ino;
+        state.modifiedNanoseconds = int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec;
+    }
+    return state;
+}
+
+void PrintTo(const FileState& state, std::ostream* out)
+{
+    *out << state.bytes.size() << " bytes, inode " << state.inode << ", modified at " << state.modifiedNanoseconds
+         << " ns";
+}
+
+FileSizeLimit::FileSizeLimit(rlim_t bytes)
+{
+    getrlimit(RLIMIT_FSIZE, &old_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, previousHandler_);
 }
 
 }  // namespace tst

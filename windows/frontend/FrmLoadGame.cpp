@@ -75,6 +75,8 @@ FrmLoadGame::FrmLoadGame()
     imgGame->setGeometry(16, 28, 400, 308);
     lstGames->setObjectName(QStringLiteral("lstGames"));
     lstGames->setGeometry(432, 56, 341, 277);
+    // Every row is one line of the same font: laying out a long list of saved games measures none of them.
+    lstGames->setUniformItemSizes(true);
     lstNames->setObjectName(QStringLiteral("lstNames"));
     vb::SetVisible(*lstNames, false);
     cmdEraseGame->setObjectName(QStringLiteral("cmdEraseGame"));
@@ -160,11 +162,9 @@ void FrmLoadGame::lstGames_Click()
     const QString path = lstNames->item(row)->text();
     bool previewed = false;
     {
+        // The reader repairs the saved game in memory and leaves the file as it lies: nothing to damage again.
         const PreviewScope preview;
         previewed = modGlobal.LoadSavedGame(path);
-        // The reader leaves the file repaired; a file that is gone has nothing to damage again.
-        if (IsRegularFile(path))
-            frontend::CorruptListedGame(path, savedGameMessages_);
     }
     lblGameDescription->SetCaption(lstGames->item(row)->text());
     // A saved game that did not load cannot be loaded; it can still be erased.

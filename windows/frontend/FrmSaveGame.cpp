@@ -43,6 +43,8 @@ FrmSaveGame::FrmSaveGame()
     imgGame->setGeometry(16, 28, 400, 308);
     lstGames->setObjectName(QStringLiteral("lstGames"));
     lstGames->setGeometry(432, 56, 321, 277);
+    // Every row is one line of the same font: laying out a long list of saved games measures none of them.
+    lstGames->setUniformItemSizes(true);
     lstNames->setObjectName(QStringLiteral("lstNames"));
     vb::SetVisible(*lstNames, false);
     txtGameDescription->setObjectName(QStringLiteral("txtGameDescription"));

@@ -6,7 +6,6 @@
 #include "platform/GamePaths.h"
 #include "platform/MessageBoxes.h"
 #include "platform/TextFiles.h"
-#include "platform/Tvx.h"
 #include "platform/VbError.h"
 
 #include <QDir>
@@ -89,36 +88,12 @@ void SavedGameMessages::Report(const QString& path)
                QStringLiteral("\n\n") + QFileInfo(vb::ResolveGamePath(path)).fileName());
 }
 
-void FixListedGame(const QString& path, SavedGameMessages& messages)
-{
-    if (tvx::blnFixSGame(tvx::LibraryPath(path).constData()) != 0)
-        messages.Report(path);
-}
-
-void CorruptListedGame(const QString& path, SavedGameMessages& messages)
-{
-    if (tvx::blnCorruptSGame(tvx::LibraryPath(path).constData()) != 0)
-        messages.Report(path);
-}
-
 QString ReadDescriptionLine(const QString& path, SavedGameMessages& messages)
 {
-    // A player's own file that happens to end in ".tq", or one damaged some other way, is never wrapped as a saved
-    // game: only a saved game is damaged again.
-    const bool layDamaged = tvx::IsDamagedSave(tvx::LibraryPath(path).constData());
-    FixListedGame(path, messages);
-    QString line;
-    try {
-        vb::TextFileReader file(vb::ResolveGamePath(path));
-        line = file.Eof() ? QString() : file.LineInput();
-    } catch (const vb::VbError&) {
-        if (layDamaged)
-            CorruptListedGame(path, messages);
-        throw;
-    }
-    if (layDamaged || IsValidDescriptionLine(line))
-        CorruptListedGame(path, messages);
-    return line;
+    // Listing writes nothing: each opening costs one read of each file, and a save that cannot be written is
+    // listed all the same.
+    vb::TextFileReader file = engine::OpenRepairedSave(path, [&] { messages.Report(path); });
+    return file.Eof() ? QString() : file.LineInput();
 }
 
 bool IsValidDescriptionLine(const QString& line)

@@ -8,8 +8,8 @@
 #include <vector>
 
 // The saved games of the program folder as the save and load dialogs list them: every regular file whose name
-// ends in ".tq" (never a link or a folder), each read for its line 1 between the maker's library's repair and
-// damage. A file is valid when line 1 starts with "@#"; only valid files are listed and counted.
+// ends in ".tq" (never a link or a folder), each read for its line 1 as the maker's library repairs it. A file is
+// valid when line 1 starts with "@#"; only valid files are listed and counted.
 namespace frontend {
 
 struct SavedGameRow {
@@ -35,13 +35,9 @@ private:
     QSet<QString> named_;
 };
 
-// The library's repair and damage of a listed file; a failure shows the saved-game message and nothing stops.
-void FixListedGame(const QString& path, SavedGameMessages& messages);
-void CorruptListedGame(const QString& path, SavedGameMessages& messages);
-
-// Line 1 of a file of the list, read after FixListedGame. Only a saved game is damaged again afterwards, whatever
-// the read does: one that lay damaged, or a plain one with a valid line 1; any other file keeps its bytes. An
-// empty file has an empty line 1; a file that cannot be read raises its error.
+// Line 1 of a file of the list, repaired in memory by the maker's library: the file itself is never written. A
+// save whose repair fails is reported, then read as it lies (its damaged line 1 is no description). An empty file
+// has an empty line 1; a file that cannot be read raises its error.
 QString ReadDescriptionLine(const QString& path, SavedGameMessages& messages);
 
 bool IsValidDescriptionLine(const QString& line);
