@@ -21,3 +21,10 @@ void ModCamera::ApplyNewGameValues()
         strGridDevice(index) = kGridDevices.at(static_cast<size_t>(index));
     lngCommSecureBlock.Fill(palette::kGrey);
 }
+
+void ModCamera::ClearGridEntries()
+{
+    blnPowerItemShown.Fill(false);
+    blnPowerItemVisible.Fill(false);
+    strPowerItemCaption.Fill(QString());
+}

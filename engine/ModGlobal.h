@@ -85,7 +85,11 @@ public:
     bool blnGridDynamic = false;  // grid deployment DYNAMIC, else STATIC
     QString strReactorStatus;     // message of the last reactor run
     int16_t intReactorStep = 0;   // step 0 to 48 of the reactor start-up
-    int16_t intPowerState = 0;    // plant output: 0 none, 2 on; powered panels act only at 2
+    int16_t intPowerState = 0;    // plant output: 0 none, kPlantOutput on
+    // The plant's output at which the base's powered panels act.
+    static constexpr int16_t kPlantOutput = 2;
+    // The plant delivers its output: the powered panels act.
+    bool PlantOutputOn() const { return intPowerState == kPlantOutput; }
     bool blnSafetyOverrideDisabled = false;  // set by the heater, read by the reactor start-up
     bool blnPlantMeltdown = false;
     int16_t intPlantMenuMode = 0;  // the plant console's menus act only at 1

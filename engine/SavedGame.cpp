@@ -216,19 +216,12 @@ std::vector<SavedField> SavedGameFields()
     list.Flags("blnPowerItemShown", camera.blnPowerItemShown);
     list.Flags("blnDeviceOnGrid", camera.blnDeviceOnGrid);
 
-    // The grid entries of the communications centre: every caption, then every visibility.
-    for (int32_t index = 0; index < ModCamera::kPowerItemCount; ++index) {
-        list.Add(Element("lblPowerItem", index) + QStringLiteral(".Caption"), SavedForm::String,
-                 [index] { return SavedValue(PowerItemLabels::Get().Caption(index)); },
-                 [index](const SavedValue& value) {
-                     PowerItemLabels::Get().SetCaption(index, std::get<QString>(value));
-                 });
-    }
-    for (int32_t index = 0; index < ModCamera::kPowerItemCount; ++index) {
-        list.Add(Element("lblPowerItem", index) + QStringLiteral(".Visible"), SavedForm::Flag,
-                 [index] { return SavedValue(PowerItemLabels::Get().Visible(index)); },
-                 [index](const SavedValue& value) { PowerItemLabels::Get().SetVisible(index, std::get<bool>(value)); });
-    }
+    // The grid entries of the communications centre as its window shows them: every caption, then every
+    // visibility.
+    for (int32_t index = 0; index < ModCamera::kPowerItemCount; ++index)
+        list.String(Element("lblPowerItem", index) + QStringLiteral(".Caption"), camera.strPowerItemCaption(index));
+    for (int32_t index = 0; index < ModCamera::kPowerItemCount; ++index)
+        list.Flag(Element("lblPowerItem", index) + QStringLiteral(".Visible"), camera.blnPowerItemVisible(index));
 
     list.Integer(QStringLiteral("intDifficulty"), g.intDifficulty);
 

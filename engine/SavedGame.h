@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/Seam.h"
 #include "platform/TextFiles.h"
 
 #include <QByteArray>
@@ -29,20 +28,6 @@ struct SavedField {
     std::function<void(const SavedValue&)> set;
     std::optional<std::pair<int32_t, int32_t>> indexRange;
 };
-
-// The grid entries of the communications centre (ModCamera::kPowerItemCount of them, from 0) are saved as its
-// window shows them: a caption and a Visible flag each. The windows install how they are read and set.
-class PowerItemLabelService {
-public:
-    static constexpr const char* kSeamName = "grid entries of the communications centre";
-    virtual ~PowerItemLabelService() = default;
-    virtual QString Caption(int32_t index) = 0;
-    virtual void SetCaption(int32_t index, const QString& caption) = 0;
-    virtual bool Visible(int32_t index) = 0;
-    virtual void SetVisible(int32_t index, bool visible) = 0;
-};
-
-using PowerItemLabels = vb::Seam<PowerItemLabelService>;
 
 // Lines 2 onward in file order.
 std::vector<SavedField> SavedGameFields();

@@ -4,7 +4,6 @@
 #include "platform/CheckedInt.h"
 #include "platform/ModalShow.h"
 #include "platform/widgets/Controls.h"
-#include "windows/communications/PowerItemLabels.h"
 #include "windows/frontend/FrmLoadGame.h"
 #include "windows/mainwindow/FrmMain.h"
 #include "windows/mainwindow/FrmSequence.h"
@@ -61,8 +60,6 @@ void InstallWindowViews()
 {
     static MainWindowOnScreen mainWindow;
     static MovieWindowOnScreen movieWindow;
-    static CommunicationsPowerItems powerItems;
     engine::MainWindow::Install(&mainWindow);
     engine::MovieWindow::Install(&movieWindow);
-    engine::PowerItemLabels::Install(&powerItems);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 // Installs the windows' side of the views the game's modules show through (engine/Views.h): the main window, the
-// load dialog's preview and the movie window; and the communications centre's grid entries that the saved game
-// reads and writes (engine/SavedGame.h). Once at the start of every program that runs the game's modules,
+// load dialog's preview and the movie window. Once at the start of every program that runs the game's modules,
 // before the first of them shows anything.
 void InstallWindowViews();

@@ -259,7 +259,7 @@ void WipeCommunicationsGrid()
     modCamera.intGridDeviceCount = 0;
     // Every device: one whose flag stayed set would be refused for ever, listed nowhere.
     modCamera.blnDeviceOnGrid.Fill(false);
-    modCamera.blnPowerItemShown.Fill(false);
+    modCamera.ClearGridEntries();
 }
 
 void TakeOffGrid(int area)

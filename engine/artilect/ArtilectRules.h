@@ -60,8 +60,8 @@ void PutOnGrid(int area);
 // Taking the Comm Lab off the grid while the Holograph Door device is on the communications grid reveals the
 // holographic door: its flags are set and the movie to show is returned. None without the device.
 std::optional<int16_t> RevealHoloDoor();
-// The Comm Lab leaving the grid wipes the communications grid: no device counts as on it any more. (The grid's
-// list on the communications view is the panel's to empty.)
+// The Comm Lab leaving the grid wipes the communications grid: no device counts as on it any more, and its list
+// of entries is empty.
 void WipeCommunicationsGrid();
 // An area leaving the grid gives its allocation back to the pool; its active power and temperature stay until
 // its next upload.

@@ -189,7 +189,7 @@ PowerEngageOutcome EngageStoredPower()
 
 bool HeaterHasPower(int16_t powerState, bool heatLabOnGrid, int16_t heatLabActivePower)
 {
-    return powerState == 2 && heatLabOnGrid && heatLabActivePower >= kHeaterMinimumPower;
+    return powerState == ModGlobal::kPlantOutput && heatLabOnGrid && heatLabActivePower >= kHeaterMinimumPower;
 }
 
 bool HeaterHasPower()

@@ -466,7 +466,7 @@ ReactorTick AdvanceReactor()
     case ReactorEnd::HaltUnguarded:
         break;
     case ReactorEnd::Success:
-        modGlobal.intPowerState = 2;
+        modGlobal.intPowerState = ModGlobal::kPlantOutput;
         modGlobal.blnPowerPlantOn = true;
         break;
     case ReactorEnd::HaltGuarded:
@@ -474,7 +474,7 @@ ReactorTick AdvanceReactor()
         break;
     case ReactorEnd::Meltdown:
         modGlobal.blnPlantMeltdown = true;
-        modGlobal.intPowerState = 2;
+        modGlobal.intPowerState = ModGlobal::kPlantOutput;
         modGlobal.blnEmergencyLights = true;
         break;
     }

@@ -333,8 +333,8 @@ TEST_F(ArtilectPower, TakingTheCommLabOffTheGridWipesTheCommunicationsGrid)
         modCamera.blnDeviceOnGrid(7) = true;  // Vending Machines
         modCamera.intGridDeviceCount = 2;
         for (int item : {0, 1}) {
-            frmCommunications->lblPowerItem(item)->SetCaption(QStringLiteral("a device"));
-            vb::SetVisible(*frmCommunications->lblPowerItem(item), true);
+            modCamera.strPowerItemCaption(item) = QStringLiteral("a device");
+            modCamera.blnPowerItemVisible(item) = true;
             modCamera.blnPowerItemShown(item) = true;
         }
         modCharlie.blnAreaOnGrid(0) = true;
@@ -362,14 +362,15 @@ TEST_F(ArtilectPower, TakingTheCommLabOffTheGridWipesTheCommunicationsGrid)
         for (int device = 0; device <= 8; ++device)
             EXPECT_FALSE(modCamera.blnDeviceOnGrid(device)) << "device " << device << " can be entered again";
         for (int item = 0; item <= 9; ++item) {
-            EXPECT_FALSE(Shows(frmCommunications->lblPowerItem(item)));
-            EXPECT_EQ(frmCommunications->lblPowerItem(item)->Caption(), "");
+            EXPECT_FALSE(modCamera.blnPowerItemVisible(item));
+            EXPECT_EQ(modCamera.strPowerItemCaption(item), "");
             EXPECT_FALSE(modCamera.blnPowerItemShown(item));
         }
         EXPECT_EQ(Of(0), (Values{0, 8, 250, 28})) << "active power and temperature wait for the next upload";
         EXPECT_EQ(Panel().lblPower(10)->Caption(), "OFF GRID");
         EXPECT_EQ(Panel().lblPower(4)->Caption(), "0");
         EXPECT_EQ(Panel().lblPower(8)->Caption(), "28");
+        EXPECT_FALSE(frmCommunications.IsLoaded()) << "the grid list is the game's, not the communications view's";
         // Back on the grid for the next row.
         Panel().lblPower_Click(10);
         modCharlie.intAreaActivePower(0) = 8;

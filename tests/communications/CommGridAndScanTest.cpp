@@ -51,8 +51,8 @@ protected:
     {
         modCamera.blnPowerItemShown(0) = true;
         modCamera.blnPowerItemShown(1) = true;
-        View().lblPowerItem(0)->SetCaption(QStringLiteral("Energy Storage"));
-        View().lblPowerItem(1)->SetCaption(QStringLiteral("Atmos Control"));
+        modCamera.strPowerItemCaption(0) = QStringLiteral("Energy Storage");
+        modCamera.strPowerItemCaption(1) = QStringLiteral("Atmos Control");
         View().imgGreen_Click();
         View().lblMenu_Click(0);
     }

@@ -8,6 +8,7 @@
 #include "platform/GamePaths.h"
 #include "platform/ProcessEnd.h"
 #include "platform/widgets/Controls.h"
+#include "platform/widgets/VbLine.h"
 #include "tests/communications/CommColours.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TestSeams.h"
@@ -434,12 +435,14 @@ TEST_F(Communications, PowerItemsComeBackAfterAScreenChangeAndAfterALoad)
 
     // A saved game loaded into a form never shown: the remembered flags bring the items up.
     frmCommunications.Unload();
+    modCamera.ClearGridEntries();
     modCamera.blnPowerItemShown(0) = true;
     modCamera.blnPowerItemShown(1) = true;
-    View().lblPowerItem(0)->SetCaption(QStringLiteral("Energy Storage"));
-    View().lblPowerItem(1)->SetCaption(QStringLiteral("Atmos Control"));
+    modCamera.strPowerItemCaption(0) = QStringLiteral("Energy Storage");
+    modCamera.strPowerItemCaption(1) = QStringLiteral("Atmos Control");
     OpenElectricalGrid();
     EXPECT_TRUE(Shown(View().lblPowerItem(0)));
+    EXPECT_EQ(View().lblPowerItem(0)->Caption(), QStringLiteral("Energy Storage"));
     EXPECT_TRUE(Shown(View().lblPowerItem(1)));
     EXPECT_FALSE(Shown(View().lblPowerItem(2)));
 }
@@ -486,6 +489,88 @@ TEST_F(Communications, TheViewIsBorderlessAtItsSizeAndTheBlocksLieOverThePanel)
     EXPECT_EQ(View().childAt(170, 384), View().lblColorBlock(5));
     EXPECT_EQ(View().lblCamera(2)->Caption(), QStringLiteral("Camera 3"));
     EXPECT_EQ(View().imgCamera(2)->property("Tag").toString(), QStringLiteral("1"));
+}
+
+// The code-entry panel under the menus, control by control as the desk's table lays it out: each rectangle, each
+// colour, and the colour the player sees at a point where the control is not covered by another.
+TEST_F(Communications, TheCodeEntryPanelStandsAsItsTableLaysItOut)
+{
+    FrmCommunications& view = View();
+    struct Square {
+        const char* what;
+        const QWidget* control;
+        QRect at;
+        QColor colour;
+        QPoint seen;  // a point of the control that nothing lies over
+    };
+    const Square squares[] = {
+        {"frame", view.lblSecurity(4), {60, 208, 221, 85}, QColor(0x00, 0x00, 0x00), {61, 250}},
+        {"panel", view.lblSecurity(3), {64, 212, 217, 85}, QColor(0x40, 0x40, 0x40), {200, 290}},
+        {"block 0", view.lblSecureBlock(0), {68, 216, 29, 25}, QColor(0x40, 0x40, 0x40), {82, 228}},
+        {"block 1", view.lblSecureBlock(1), {100, 216, 29, 25}, QColor(0x40, 0x40, 0x40), {114, 228}},
+        {"block 2", view.lblSecureBlock(2), {208, 216, 29, 25}, QColor(0x40, 0x40, 0x40), {222, 228}},
+        {"block 3", view.lblSecureBlock(3), {240, 216, 29, 25}, QColor(0x40, 0x40, 0x40), {254, 228}},
+        {"block 4", view.lblSecureBlock(4), {68, 256, 29, 25}, QColor(0x40, 0x40, 0x40), {82, 268}},
+        {"block 5", view.lblSecureBlock(5), {100, 256, 29, 25}, QColor(0x40, 0x40, 0x40), {114, 268}},
+        {"block 6", view.lblSecureBlock(6), {208, 256, 29, 25}, QColor(0x40, 0x40, 0x40), {222, 268}},
+        {"block 7", view.lblSecureBlock(7), {240, 256, 29, 25}, QColor(0x40, 0x40, 0x40), {254, 268}},
+        {"block 8", view.lblSecureBlock(8), {156, 236, 29, 25}, QColor(0x40, 0x40, 0x40), {170, 248}},
+        {"red", view.lblColorBlock(0), {100, 328, 29, 25}, QColor(0xFF, 0x00, 0x00), {114, 340}},
+        {"yellow", view.lblColorBlock(1), {152, 328, 29, 25}, QColor(0xFF, 0xFF, 0x00), {166, 340}},
+        {"blue", view.lblColorBlock(2), {204, 328, 29, 25}, QColor(0x00, 0x00, 0xFF), {218, 340}},
+        {"green", view.lblColorBlock(3), {100, 368, 29, 25}, QColor(0x00, 0xFF, 0x00), {114, 380}},
+        {"grey", view.lblColorBlock(4), {204, 368, 29, 25}, QColor(0x80, 0x80, 0x80), {218, 380}},
+        {"orange", view.lblColorBlock(5), {152, 368, 29, 25}, QColor(0xFF, 0x80, 0x00), {166, 380}},
+        // Each shade 4 pixels right of and below its square, seen at its lower right corner.
+        {"shade of red", view.lblSecurity(5), {104, 332, 29, 25}, QColor(0x80, 0x00, 0x00), {131, 355}},
+        {"shade of yellow", view.lblSecurity(6), {156, 332, 29, 25}, QColor(0x80, 0x80, 0x00), {183, 355}},
+        {"shade of blue", view.lblSecurity(7), {208, 332, 29, 25}, QColor(0x00, 0x00, 0x80), {235, 355}},
+        {"shade of green", view.lblSecurity(8), {104, 372, 29, 25}, QColor(0x00, 0x80, 0x00), {131, 395}},
+        {"shade of grey", view.lblSecurity(9), {208, 372, 29, 25}, QColor(0x40, 0x40, 0x40), {235, 395}},
+        {"shade of orange", view.lblSecurity(0), {156, 372, 29, 25}, QColor(0x80, 0x40, 0x00), {183, 395}},
+    };
+    const QImage seen = view.grab().toImage();
+    for (const Square& square : squares) {
+        SCOPED_TRACE(square.what);
+        EXPECT_EQ(square.control->geometry(), square.at);
+        EXPECT_TRUE(Shown(square.control));
+        EXPECT_EQ(square.control->palette().color(QPalette::Window), square.colour);
+        EXPECT_TRUE(square.at.contains(square.seen));
+        EXPECT_EQ(QColor(seen.pixel(square.seen)), square.colour);
+    }
+
+    // The orange connectors, in twips as lines are placed.
+    struct Connector {
+        const vb::VbLine* line;
+        QLine from;  // pixels
+    };
+    const Connector connectors[] = {
+        {view.SecureLine(0), {80, 228, 256, 228}},
+        {view.SecureLine(1), {172, 268, 172, 228}},
+        {view.SecureLine(4), {84, 268, 260, 268}},
+    };
+    for (const Connector& connector : connectors) {
+        SCOPED_TRACE(connector.from.x1());
+        const vb::VbLine& line = *connector.line;
+        EXPECT_EQ(QLine(line.X1(), line.Y1(), line.X2(), line.Y2()),
+                  QLine(connector.from.p1() * 15, connector.from.p2() * 15));
+        EXPECT_EQ(vb::ColorFromBgr(line.BorderColor()), QColor(0xFF, 0x80, 0x00));
+        EXPECT_TRUE(Shown(&line));
+    }
+    EXPECT_EQ(QColor(seen.pixel(160, 228)), QColor(0xFF, 0x80, 0x00)) << "between blocks 1 and 2";
+
+    // The heading that clears the entry, and the try button under the palette.
+    EXPECT_EQ(view.lblMenu(3)->geometry(), QRect(60, 176, 221, 17));
+    EXPECT_EQ(view.lblMenu(3)->Caption(), QStringLiteral("Coordinate Map"));
+    EXPECT_EQ(view.lblMenu(3)->palette().color(QPalette::WindowText), QColor(0xFF, 0x00, 0x00));
+    EXPECT_TRUE(Shown(view.lblMenu(3)));
+    EXPECT_EQ(view.lblTryCode->geometry(), QRect(88, 432, 174, 15));
+    EXPECT_EQ(view.lblTryCode->Caption(), QStringLiteral("ENTER COORDINATES"));
+    EXPECT_EQ(view.lblTryCode->palette().color(QPalette::WindowText), QColor(0xFF, 0x00, 0x00));
+    EXPECT_EQ(view.lblTryCode->palette().color(QPalette::Window), QColor(0x00, 0x00, 0x00));
+    EXPECT_EQ(view.lblTryCode->font().weight(), QFont::Bold);
+    EXPECT_EQ(view.lblTryCode->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_FALSE(Shown(view.lblTryCode));
 }
 
 TEST_F(Communications, ThePalettesSquaresShowTheHandPointerAndTheCodeBlocksThePlainOne)

@@ -301,8 +301,8 @@ void PlayAGame()
     for (const Variable& variable : EveryVariable())
         variable.play();
     for (int32_t index = 0; index <= 9; ++index) {
-        frmCommunications->lblPowerItem(index)->SetCaption(QStringLiteral("Device %1").arg(index));
-        vb::SetVisible(*frmCommunications->lblPowerItem(index), true);
+        modCamera.strPowerItemCaption(index) = QStringLiteral("Device %1").arg(index);
+        modCamera.blnPowerItemVisible(index) = true;
     }
     frmHeater->UpdatePowerSettings();
 }
@@ -346,8 +346,12 @@ TEST_P(GameStateNewGame, TheHeaterPanelShowsLevelTwoEvenIfNeverOpened)
 
 TEST_P(GameStateNewGame, TheGridListIsEmptyAndHidden)
 {
+    // The communications view, up with the previous game's list, shows the new game's.
+    frmCommunications->PrepareForVisit();
     ResetForNewGame();
     for (int32_t index = 0; index <= 9; ++index) {
+        EXPECT_EQ(modCamera.strPowerItemCaption(index), QString()) << index;
+        EXPECT_FALSE(modCamera.blnPowerItemVisible(index)) << index;
         const vb::VbLabel& item = *frmCommunications->lblPowerItem(index);
         EXPECT_EQ(item.Caption(), QString()) << index;
         EXPECT_FALSE(vb::IsVisible(item)) << index;

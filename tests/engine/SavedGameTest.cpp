@@ -35,14 +35,7 @@ namespace {
 using vb::MsgResult;
 using vb::MsgStyle;
 
-// The grid entries of the communications centre, which the file holds as well.
-struct PowerItemCaption {
-    int index;
-};
-struct PowerItemVisible {
-    int index;
-};
-using Target = std::variant<bool*, int16_t*, int32_t*, QString*, PowerItemCaption, PowerItemVisible>;
+using Target = std::variant<bool*, int16_t*, int32_t*, QString*>;
 
 struct DocumentedLine {
     int number;
@@ -161,8 +154,9 @@ std::vector<DocumentedLine> DocumentedLines()
     add("intQuadrant", &m.intQuadrant);
     each("blnPowerItemShown", 0, 9, [&](int i) { return Target(&m.blnPowerItemShown(i)); });
     each("blnDeviceOnGrid", 0, 8, [&](int i) { return Target(&m.blnDeviceOnGrid(i)); });
-    each("lblPowerItem.Caption", 0, 9, [](int i) { return Target(PowerItemCaption{i}); });
-    each("lblPowerItem.Visible", 0, 9, [](int i) { return Target(PowerItemVisible{i}); });
+    // The grid entries of the communications centre, as its window shows them.
+    each("lblPowerItem.Caption", 0, 9, [&](int i) { return Target(&m.strPowerItemCaption(i)); });
+    each("lblPowerItem.Visible", 0, 9, [&](int i) { return Target(&m.blnPowerItemVisible(i)); });
     add("intDifficulty", &g.intDifficulty);
     each("blnAnimationSeen", 0, 13, [&](int i) { return Target(&g.blnAnimationSeen(i)); });
     return lines;
@@ -189,11 +183,6 @@ QString FileLine(const Target& target)
         QString operator()(int16_t* v) const { return NumberLine(*v); }
         QString operator()(int32_t* v) const { return NumberLine(*v); }
         QString operator()(QString* v) const { return *v; }
-        QString operator()(PowerItemCaption item) const { return frmCommunications->lblPowerItem(item.index)->Caption(); }
-        QString operator()(PowerItemVisible item) const
-        {
-            return vb::IsVisible(*frmCommunications->lblPowerItem(item.index)) ? QStringLiteral("1") : QStringLiteral("0");
-        }
     };
     return std::visit(Visitor{}, target);
 }
@@ -227,11 +216,6 @@ void AssignDistinctValues(const std::vector<DocumentedLine>& lines, int bit)
             void operator()(int16_t* v) const { *v = static_cast<int16_t>(n * 3 - 300); }
             void operator()(int32_t* v) const { *v = (n % 2 ? -1 : 1) * (n * 100003); }
             void operator()(QString* v) const { *v = text; }
-            void operator()(PowerItemCaption item) const { frmCommunications->lblPowerItem(item.index)->SetCaption(text); }
-            void operator()(PowerItemVisible item) const
-            {
-                vb::SetVisible(*frmCommunications->lblPowerItem(item.index), flag);
-            }
         };
         std::visit(Visitor{n, flag, text}, line.target);
     }
@@ -253,16 +237,6 @@ void ChangeEveryValue(const std::vector<DocumentedLine>& lines)
             void operator()(int16_t* v) const { *v = static_cast<int16_t>(*v == 1 ? 2 : 1); }
             void operator()(int32_t* v) const { *v = *v == 1 ? 2 : 1; }
             void operator()(QString* v) const { *v += QLatin1Char('x'); }
-            void operator()(PowerItemCaption item) const
-            {
-                vb::VbLabel& label = *frmCommunications->lblPowerItem(item.index);
-                label.SetCaption(label.Caption() + QLatin1Char('x'));
-            }
-            void operator()(PowerItemVisible item) const
-            {
-                vb::VbLabel& label = *frmCommunications->lblPowerItem(item.index);
-                vb::SetVisible(label, !vb::IsVisible(label));
-            }
         };
         std::visit(Visitor{}, line.target);
     }
@@ -408,6 +382,46 @@ TEST_F(SavedGame, ANewGameReloadedShowsTheCratersFirstPicture)
     EXPECT_TRUE(modTransition.strCurrentImage.endsWith(QStringLiteral("crater1a.CRJ"), Qt::CaseInsensitive))
         << modTransition.strCurrentImage.toStdString();
     EXPECT_EQ(modGlobal.intAhead(1, 1), 2) << "the crater's location file is read";
+}
+
+// The grid entries of the communications centre are game state: a save writes them and a load brings them back
+// without the communications view, which draws them when it is next opened.
+TEST_F(SavedGame, TheGridEntriesAreSavedAndLoadedWithoutTheCommunicationsView)
+{
+    ResetForNewGame();
+    modGlobal.StartTheGame();
+    frmCommunications.Unload();
+    modCamera.strPowerItemCaption(0) = QStringLiteral("Nano Repair Lab");
+    modCamera.blnPowerItemVisible(0) = true;
+    modCamera.strPowerItemCaption(1) = QStringLiteral("Energy Storage");
+    ASSERT_TRUE(modGlobal.WriteSavedGame(Save("save1.tq"), QStringLiteral("@#")));
+    EXPECT_FALSE(frmCommunications.IsLoaded()) << "saving";
+    ASSERT_EQ(Fix(Save("save1.tq")), 0);
+    const QList<QByteArray> lines = tst::ReadBytes(Native("save1.tq")).split('\n');
+    EXPECT_EQ(lines.at(192), QByteArrayLiteral("Nano Repair Lab\r")) << "line 193";
+    EXPECT_EQ(lines.at(193), QByteArrayLiteral("Energy Storage\r")) << "line 194";
+    EXPECT_EQ(lines.at(194), QByteArrayLiteral("\r")) << "line 195";
+    EXPECT_EQ(lines.at(202), QByteArrayLiteral("1\r")) << "line 203";
+    EXPECT_EQ(lines.at(203), QByteArrayLiteral("0\r")) << "line 204";
+
+    ResetForNewGame();
+    ASSERT_TRUE(modGlobal.LoadSavedGame(Save("save1.tq")));
+    EXPECT_FALSE(frmCommunications.IsLoaded()) << "loading";
+    EXPECT_EQ(modCamera.strPowerItemCaption(0), QStringLiteral("Nano Repair Lab"));
+    EXPECT_TRUE(modCamera.blnPowerItemVisible(0));
+    EXPECT_EQ(modCamera.strPowerItemCaption(1), QStringLiteral("Energy Storage"));
+    EXPECT_FALSE(modCamera.blnPowerItemVisible(1));
+
+    // A view loaded before the load shows the loaded list at the next visit.
+    ResetForNewGame();
+    frmCommunications->PrepareForVisit();
+    EXPECT_FALSE(vb::IsVisible(*frmCommunications->lblPowerItem(0)));
+    ASSERT_TRUE(modGlobal.LoadSavedGame(Save("save1.tq")));
+    frmCommunications->PrepareForVisit();
+    EXPECT_EQ(frmCommunications->lblPowerItem(0)->Caption(), QStringLiteral("Nano Repair Lab"));
+    EXPECT_TRUE(vb::IsVisible(*frmCommunications->lblPowerItem(0)));
+    EXPECT_EQ(frmCommunications->lblPowerItem(1)->Caption(), QStringLiteral("Energy Storage"));
+    EXPECT_FALSE(vb::IsVisible(*frmCommunications->lblPowerItem(1)));
 }
 
 // The file keeps no line for the vending machines' power: a load takes it from their device on the grid, never

@@ -475,10 +475,10 @@ TEST_F(DeveloperPanels, EachButtonActsAtOnceOrPresetsItsOptions)
                                       "Lower Dormitories", "Vending Machines", "Cafeteria Door"};
              for (int i = 0; i <= 8; ++i) {
                  EXPECT_TRUE(modCamera.blnDeviceOnGrid(i)) << what << " " << i;
-                 EXPECT_EQ(frmCommunications->lblPowerItem(i)->Caption().toStdString(), devices[i]) << what;
-                 EXPECT_TRUE(vb::IsVisible(*frmCommunications->lblPowerItem(i))) << what << " " << i;
+                 EXPECT_EQ(modCamera.strPowerItemCaption(i).toStdString(), devices[i]) << what;
+                 EXPECT_TRUE(modCamera.blnPowerItemVisible(i)) << what << " " << i;
              }
-             EXPECT_FALSE(vb::IsVisible(*frmCommunications->lblPowerItem(9))) << what;
+             EXPECT_FALSE(modCamera.blnPowerItemVisible(9)) << what;
              EXPECT_EQ(modCamera.intGridDeviceCount, 0) << what << ": the device count stays";
          }},
         {&FrmDebug::cmdBootWormhole, "Enable Wormhole Panel",

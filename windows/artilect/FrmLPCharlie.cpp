@@ -9,7 +9,6 @@
 #include "platform/CheckedInt.h"
 #include "platform/ErrorModes.h"
 #include "platform/KeyCodes.h"
-#include "windows/communications/FrmCommunications.h"
 
 #include <QFont>
 #include <QPalette>
@@ -168,7 +167,7 @@ void FrmLPCharlie::ShowNextCharlieComment()
 
 void FrmLPCharlie::imgRed_Click()
 {
-    if (modGlobal.intPowerState != 2)
+    if (!modGlobal.PlantOutputOn())
         return;
     if (vb::IsVisible(*lblCharlie(0)))
         CloseConversation();
@@ -208,7 +207,7 @@ void FrmLPCharlie::AnswerCharlie(int16_t index)
 
 void FrmLPCharlie::imgBlue_Click()
 {
-    if (modCharlie.blnCharlieAdminLocked || modGlobal.intPowerState != 2)
+    if (modCharlie.blnCharlieAdminLocked || !modGlobal.PlantOutputOn())
         return;
     if (vb::IsVisible(*lblLoad(0))) {
         ShowMenuColumn(false);
@@ -357,10 +356,6 @@ void FrmLPCharlie::ToggleGrid(int area)
         if (const std::optional<int16_t> movie = artilect::RevealHoloDoor())
             modMovies.ShowMovie(*movie);
         artilect::WipeCommunicationsGrid();
-        for (int32_t item = 0; item <= frmCommunications->lblPowerItem.Count() - 1; ++item) {
-            vb::SetVisible(*frmCommunications->lblPowerItem(item), false);
-            frmCommunications->lblPowerItem(item)->SetCaption(QString());
-        }
     }
     artilect::TakeOffGrid(area);
     lblPower(10)->SetCaption(kOffGrid);

@@ -165,6 +165,7 @@ void FrmCommunications::Form_Load()
         modTransition.ShowDecoration(*this, modGlobal.blnEmergencyLights ? QStringLiteral("bluecf\\blue1d.CRJ")
                                                                          : QStringLiteral("blueco\\blueo1d.CRJ"));
     });
+    DrawPowerItems();
 }
 
 void FrmCommunications::OpenMenu(Menu menu)
@@ -236,12 +237,13 @@ void FrmCommunications::HideElements()
             Show(control, false);
         modCamera.intCommBootStep = 0;
         // The grid list is remembered only while it is up: items fill from 0, so item 0 tells.
-        if (vb::IsVisible(*lblPowerItem(0))) {
+        if (modCamera.blnPowerItemVisible(0)) {
             for (int index = 0; index <= 9; ++index) {
-                modCamera.blnPowerItemShown(index) = vb::IsVisible(*lblPowerItem(index));
-                Show(lblPowerItem(index), false);
+                modCamera.blnPowerItemShown(index) = modCamera.blnPowerItemVisible(index);
+                modCamera.blnPowerItemVisible(index) = false;
             }
         }
+        DrawPowerItems();
         for (int index = 0; index <= 47; ++index) {
             Show(lblShift2(index), false);
             Show(lblShift1(index), false);
@@ -288,9 +290,10 @@ void FrmCommunications::ShowElectricalGrid()
     ShowScreen(QStringLiteral("Electrical Grid"), QStringLiteral("Communications System: Electrical Settings"), true);
     for (int index = 0; index <= 9; ++index) {
         if (modCamera.blnPowerItemShown(index))
-            Show(lblPowerItem(index));
+            modCamera.blnPowerItemVisible(index) = true;
     }
-    if (vb::IsVisible(*lblPowerItem(0)))
+    DrawPowerItems();
+    if (modCamera.blnPowerItemVisible(0))
         ShowGridAnimation();
     tmrConfusion->SetEnabled(true);
 }
@@ -361,7 +364,7 @@ void FrmCommunications::Form_MouseMove()
     lblMenu(0)->SetBackColor(palette::kButtonRestBack);
     lblMenu(1)->SetBackColor(palette::kButtonRestBack);
     lblTryCode->SetForeColor(kRed);
-    if (vb::IsVisible(*lblPowerItem(0))) {
+    if (modCamera.blnPowerItemVisible(0)) {
         for (int index = 0; index <= 9; ++index) {
             if (index != modCamera.intSelectedPowerItem)
                 lblPowerItem(index)->SetBackColor(comm::kPowerItemColour);
@@ -491,17 +494,18 @@ void FrmCommunications::subAddCoordinate()
         return;
     }
     // Nine devices listed: the list is full. A count below 0 comes only from a damaged save and is no free
-    // item: lblPowerItem raises Subscript out of range on it, reported by the try's handler.
+    // item: the grid entries raise Subscript out of range on it, reported by the try's handler.
     if (modCamera.intGridDeviceCount > 8)
         return;
     if (modCamera.blnDeviceOnGrid(modCamera.intGridDevice)) {
         lblTryCode->SetCaption(QStringLiteral("STATUS: FAILED"));
         return;
     }
-    vb::VbLabel* item = lblPowerItem(modCamera.intGridDeviceCount);
-    item->SetCaption(modCamera.strGridDevice(modCamera.intGridDevice));
+    const int16_t item = modCamera.intGridDeviceCount;
+    modCamera.strPowerItemCaption(item) = modCamera.strGridDevice(modCamera.intGridDevice);
     modCamera.blnDeviceOnGrid(modCamera.intGridDevice) = true;
-    Show(item);
+    modCamera.blnPowerItemVisible(item) = true;
+    DrawPowerItems();
     lblTryCode->SetCaption(QStringLiteral("STATUS: SUCCESS"));
     ShowGridAnimation();
     modCamera.intGridDeviceCount = static_cast<int16_t>(modCamera.intGridDeviceCount + 1);
@@ -702,6 +706,7 @@ void FrmCommunications::PrepareForVisit()
     for (int32_t camera = 0; camera <= 2; ++camera)
         modTransition.ShowDecoration(*imgCamera(camera), QStringLiteral("camera\\camerac%1.CRJ").arg(camera + 1));
     tmrCamera->SetEnabled(true);
+    DrawPowerItems();
 }
 
 void FrmCommunications::EndVisit()
@@ -712,8 +717,13 @@ void FrmCommunications::EndVisit()
 
 void FrmCommunications::ResetPanelForNewGame()
 {
-    for (vb::VbLabel* item : lblPowerItem) {
-        item->SetCaption(QString());
-        vb::SetVisible(*item, false);
+    DrawPowerItems();
+}
+
+void FrmCommunications::DrawPowerItems()
+{
+    for (int32_t index = 0; index < ModCamera::kPowerItemCount; ++index) {
+        lblPowerItem(index)->SetCaption(modCamera.strPowerItemCaption(index));
+        Show(lblPowerItem(index), modCamera.blnPowerItemVisible(index));
     }
 }

@@ -20,7 +20,8 @@
 // Each visit it takes its background and the camera stills and starts tmrCamera; the main window opens the menu of
 // the camera button clicked and shows it; the view is left by turning or by a key, which it hands back through
 // intExitKey, and its timers stop when it closes.
-// The form is only ever hidden in play, so what it shows (the grid list above all) lasts the run.
+// The form is only ever hidden in play. The grid list it shows is game state kept in modCamera, which the view
+// draws from when it loads, at each visit, at a new game and at every change of screen.
 class FrmCommunications : public vb::VbForm, public PanelLifeCycle {
     Q_OBJECT
 public:
@@ -43,8 +44,8 @@ public:
     vb::VbArray<vb::VbLabel*> lblGrid{0, 0};       // the screen's title
     vb::VbLabel* lblDestination;                   // the screen's text
     vb::VbLabel* lblCorrectCoord;                  // the coordinate entered
-    // The electrical grid list: one entry per device put on the grid, filled from index 0 upward.
-    // Their captions and visibility are game state that the saved game holds.
+    // The electrical grid list: one entry per device put on the grid, filled from index 0 upward, drawn from the
+    // grid entries of modCamera.
     vb::VbArray<vb::VbLabel*> lblPowerItem{0, ModCamera::kPowerItemCount - 1};
     vb::VbArray<vb::VbLabel*> lblShift1{0, 47};    // the colour-shift grid, upper and lower cell rows
     vb::VbArray<vb::VbLabel*> lblShift2{0, 47};
@@ -135,6 +136,8 @@ public:
     void ResetPanelForNewGame() override;
 
 private:
+    // The grid list as modCamera holds it: each entry's caption and visibility.
+    void DrawPowerItems();
     std::vector<vb::VbTimer*> SequenceTimers() override { return {tmrConfusion}; }
 };
 

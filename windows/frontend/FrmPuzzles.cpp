@@ -30,7 +30,7 @@ const std::array<const char*, 7> kTitles = {
 // Puzzle n + 1 is solved when the nth condition holds (puzzle 7 ends the game and needs none). Each title after
 // the first shows once every puzzle before it is solved.
 const std::array<std::function<bool()>, 6> kSolved = {
-    [] { return modGlobal.blnPowerPlantOn && modGlobal.intPowerState == 2; },
+    [] { return modGlobal.blnPowerPlantOn && modGlobal.PlantOutputOn(); },
     [] { return !modCharlie.blnCharlieAdminLocked; },
     [] { return modGlobal.blnDoorMelted; },
     [] { return modGlobal.blnHoloDoorVisible; },

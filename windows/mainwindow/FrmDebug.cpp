@@ -11,7 +11,6 @@
 #include "platform/CheckedInt.h"
 #include "platform/ErrorModes.h"
 #include "windows/artilect/FrmLPCharlie.h"
-#include "windows/communications/FrmCommunications.h"
 #include "windows/frontend/FrmViewAnimations.h"
 #include "windows/mainwindow/FrmMain.h"
 #include "windows/plant/FrmHeater.h"
@@ -29,7 +28,6 @@ namespace {
 
 using Options = vb::VbArray<QRadioButton*>;
 
-constexpr int16_t kPlantOutput = 2;           // the plant's output at which powered panels act
 constexpr int16_t kDrained = 2;               // the wormhole room's water drained
 constexpr int32_t kDoorArea = 4;              // the Door among the artilect's areas
 constexpr int32_t kSpedUpArtilectTimer = 10;  // ms a step, ten times the artilect panel's own pace
@@ -264,14 +262,14 @@ void FrmDebug::cmdTransporter_Click()
 void FrmDebug::cmdIgnitePlant_Click()
 {
     frmLPPlant->CreateReactionSuccess();
-    modGlobal.intPowerState = kPlantOutput;
+    modGlobal.intPowerState = ModGlobal::kPlantOutput;
     modGlobal.blnPowerPlantOn = true;
     optPower(0)->setChecked(true);
 }
 
 void FrmDebug::cmdMeltPlant_Click()
 {
-    modGlobal.intPowerState = kPlantOutput;
+    modGlobal.intPowerState = ModGlobal::kPlantOutput;
     frmLPPlant->CreateReactionMeltdown();
 }
 
@@ -350,7 +348,7 @@ void FrmDebug::cmdAutoOn_Click()
 
 void FrmDebug::cmdCharlie_Click()
 {
-    modGlobal.intPowerState = kPlantOutput;
+    modGlobal.intPowerState = ModGlobal::kPlantOutput;
     modCharlie.blnCharlieAdminLocked = false;
 }
 
@@ -376,16 +374,15 @@ void FrmDebug::cmdCommGrid_Click()
     for (int32_t device = modCamera.blnDeviceOnGrid.LBound(); device <= modCamera.blnDeviceOnGrid.UBound();
          ++device) {
         modCamera.blnDeviceOnGrid(device) = true;
-        vb::VbLabel& entry = *frmCommunications->lblPowerItem(device);
-        entry.SetCaption(modCamera.strGridDevice(device));
-        vb::SetVisible(entry, true);
+        modCamera.strPowerItemCaption(device) = modCamera.strGridDevice(device);
+        modCamera.blnPowerItemVisible(device) = true;
     }
 }
 
 void FrmDebug::cmdBootWormhole_Click()
 {
     modWormhole.blnBootPanelLoaded = true;
-    modGlobal.intPowerState = kPlantOutput;
+    modGlobal.intPowerState = ModGlobal::kPlantOutput;
     optLights(0)->setChecked(true);
     optWater(kDrained)->setChecked(true);
 }
@@ -426,7 +423,7 @@ void FrmDebug::cmdEasy_Click()
 void FrmDebug::cmdWin_Click()
 {
     modCharlie.blnCharlieAdminLocked = false;
-    modGlobal.intPowerState = kPlantOutput;
+    modGlobal.intPowerState = ModGlobal::kPlantOutput;
     modWormhole.blnBootPanelLoaded = true;
     modWormhole.blnWormholeLock = true;
     modWormhole.blnSecurityLocked = false;

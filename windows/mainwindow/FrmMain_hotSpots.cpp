@@ -191,7 +191,7 @@ void FrmMain::OpenCommunications(void (FrmCommunications::*openMenu)())
 {
     HideUnpinnedZipMenu();
     // The desk works only with the plant at reduced output and the Comm Lab on the grid with enough power.
-    if (modGlobal.intPowerState != 2 || !modCharlie.blnAreaOnGrid(0) || modCharlie.intAreaActivePower(0) < 8)
+    if (!modGlobal.PlantOutputOn() || !modCharlie.blnAreaOnGrid(0) || modCharlie.intAreaActivePower(0) < 8)
         return;
     // Cleared first: a view closed without a key must not replay the key of an earlier visit.
     modCamera.intExitKey = 0;

@@ -224,7 +224,7 @@ void FrmMain::CommanderHotkey(int16_t keyCode)
     case 'P':
         modGlobal.blnPowerPlantOn = !modGlobal.blnPowerPlantOn;
         if (modGlobal.blnPowerPlantOn)
-            modGlobal.intPowerState = 2;
+            modGlobal.intPowerState = ModGlobal::kPlantOutput;
         message = QStringLiteral("Power plant is on: ") + TrueFalse(modGlobal.blnPowerPlantOn);
         break;
     case 'T':

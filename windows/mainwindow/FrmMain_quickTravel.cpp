@@ -113,7 +113,7 @@ struct Stage {
 
 const std::array<Stage, 6> kStages = {{
     {[] { return true; }, 1695},
-    {[] { return modGlobal.blnPowerPlantOn && modGlobal.intPowerState == 2; }, 2115},
+    {[] { return modGlobal.blnPowerPlantOn && modGlobal.PlantOutputOn(); }, 2115},
     {[] { return modGlobal.blnDoorMelted; }, 2595},
     {[] { return modGlobal.blnHoloDoorVisible; }, 2835},
     {[] { return modGlobal.blnEmergencyLights; }, 3075},

@@ -163,7 +163,7 @@ void FrmWormhole::ToggleBootNotice()
 
 void FrmWormhole::TogglePage(bool pageOpen, void (FrmWormhole::*showPage)())
 {
-    if (modGlobal.intPowerState != 2)
+    if (!modGlobal.PlantOutputOn())
         return;
     if (!modWormhole.blnBootPanelLoaded) {
         ToggleBootNotice();
