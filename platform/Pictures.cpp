@@ -36,6 +36,13 @@ QPixmap LoadPicture(const QString& gamePath)
     return DecodeJpeg(&file);
 }
 
+void CheckPictureReadable(const QString& gamePath)
+{
+    QFile file(ResolveGamePath(gamePath));
+    if (file.exists() && !file.open(QIODevice::ReadOnly))
+        Raise(kPermissionDenied);
+}
+
 QPixmap LoadPictureWithOpening(const QString& gamePath, std::span<const unsigned char> opening)
 {
     if (!FileExists(gamePath))

@@ -11,6 +11,9 @@ namespace vb {
 // there is no such file and 481 Invalid picture when it does not decode as JPEG.
 QPixmap LoadPicture(const QString& gamePath);
 
+// Raises 70 Permission denied when the picture file is there but cannot be opened for reading.
+void CheckPictureReadable(const QString& gamePath);
+
 // Loads a picture file whose first bytes lie blanked on disk, with `opening` in their place, without writing to
 // the file: the repair happens in memory only (a file shorter than the opening reads as the opening). Raises as
 // LoadPicture does, and 75 Path/File access error when the file cannot be read.
