@@ -8,7 +8,8 @@
 namespace vb {
 
 // Loads a JPEG picture file of the game folder (a game path, see GamePaths.h). Raises 53 File not found when
-// there is no such file and 481 Invalid picture when it does not decode as JPEG.
+// there is no such file, 75 Path/File access error when it cannot be read and 481 Invalid picture when it does not
+// decode as JPEG.
 QPixmap LoadPicture(const QString& gamePath);
 
 // Raises 70 Permission denied when the picture file is there but cannot be opened for reading.
