@@ -36,10 +36,18 @@ void VbForm::BlockCopy(QPoint to, const QImage& source, const QRect& block)
     if (source.isNull() || from.isEmpty())
         return;
     const Block copied{source, from, to + (from.topLeft() - block.topLeft())};
-    // Earlier blocks that this one hides whole are of no more use.
-    if (!source.hasAlphaChannel())
-        std::erase_if(blocks_, [&](const Block& earlier) { return copied.OnWindow().contains(earlier.OnWindow()); });
     blocks_.push_back(copied);
+    // Earlier blocks that the opaque blocks after them hide whole are of no more use: without this, every tick of a
+    // slide would paint again the blocks of all the ticks before it.
+    QRegion hidden;
+    for (auto later = blocks_.rbegin(); later != blocks_.rend(); ++later) {
+        const QRect onWindow = later->OnWindow();
+        if (later != blocks_.rbegin() && QRegion(onWindow).subtracted(hidden).isEmpty())
+            later->source = QImage();  // marked for removal below
+        else if (!later->source.hasAlphaChannel())
+            hidden += onWindow;
+    }
+    std::erase_if(blocks_, [](const Block& earlier) { return earlier.source.isNull(); });
     // Only what the block lands on changes.
     Repaint(copied.OnWindow().intersected(rect()));
 }
