@@ -4,6 +4,7 @@
 #include "platform/DisplayModes.h"
 #include "platform/Fonts.h"
 #include "platform/GamePaths.h"
+#include "platform/Pictures.h"
 #include "platform/ProcessEnd.h"
 #include "platform/Random.h"
 #include "platform/UrlOpening.h"
@@ -25,6 +26,8 @@
 
 int main(int argc, char** argv)
 {
+    // Before anything is allocated: every move decodes a picture of a few megabytes and frees the one before.
+    vb::KeepFreedPictureMemory();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(vb::kAppTitle));
     // Every window of the game, and the task list, show the game's own icon.

@@ -6,6 +6,7 @@
 #include "platform/Fonts.h"
 #include "platform/GamePaths.h"
 #include "platform/PictureOpening.h"
+#include "platform/Pictures.h"
 #include "tests/support/TestSeams.h"
 #include "windows/mainwindow/FrmMain.h"
 #include "windows/ProcessState.h"
@@ -23,8 +24,6 @@
 #include <ctime>
 #include <filesystem>
 #include <vector>
-
-#include <malloc.h>
 
 namespace bench {
 
@@ -162,11 +161,9 @@ bool Compare(const std::string& measure, double goal, int rounds, const Side& me
 
 int main(int argc, char** argv)
 {
-    // Memory the program frees stays with the process. Otherwise a picture's buffer handed back to the system is
-    // faulted in again page by page at the next decode, at a cost set by the machine's load rather than by the
-    // program, and a side that frees memory would bill its faults to the other.
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);  // the largest the allocator takes
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    // Memory the program frees stays with the process, as in the game. Otherwise a side that frees memory would
+    // bill the faults of its return to the other.
+    vb::KeepFreedPictureMemory();
     // Under a real display the windows really paint; with none set, the offscreen platform stands in.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -193,7 +190,7 @@ int main(int argc, char** argv)
     vb::SubstituteFreeFonts();
 
     // Every goal is measured, whatever the verdict of the one before; the verdicts are the output.
-    bench::TurnClick();
+    bench::WholeTurn();
     bench::NodeStepWithRepaint();
     bench::ConsoleReopen();
     bench::ManySavedGames();

@@ -52,7 +52,7 @@ struct Side {
 bool Compare(const std::string& measure, double goal, int rounds, const Side& measured, const Side& yardstick);
 
 // The goals, one line each.
-bool TurnClick();
+bool WholeTurn();
 bool NodeStepWithRepaint();
 bool ConsoleReopen();
 bool ManySavedGames();

@@ -70,6 +70,9 @@ QPixmap ModTransition::LoadRepairedPicture(const QString& path)
     // A picture that is a link is repaired in memory only, so the file it leads to is never written.
     if (vb::IsLink(path))
         return vb::LoadPictureWithOpening(path, kPictureOpening);
+    // A picture that cannot be read fails here, alone: repairing and damaging it would fail too, each with a report
+    // of its own, before and after the one of its load.
+    vb::CheckPictureReadable(path);
     RestoreImage(path);
     // The picture is damaged again whether or not it loads. That happens here, after the load has returned or
     // failed, and not in a destructor: a damage that fails shows its report, and no message box may come up
@@ -87,6 +90,12 @@ QPixmap ModTransition::LoadRepairedPicture(const QString& path)
     return picture;
 }
 
+void ModTransition::ReportOnce(const QString& procedure, const vb::VbError& error, const QString& path)
+{
+    if (reported_.insert(vb::ResolveGamePath(path).toLower()).second)
+        vb::ReportError(procedure, vb::NamingFile(error, path));
+}
+
 QPixmap ModTransition::LoadDecoration(const QString& relativePath)
 {
     QPixmap picture;
@@ -96,43 +105,58 @@ QPixmap ModTransition::LoadDecoration(const QString& relativePath)
     try {
         picture = LoadRepairedPicture(path);
     } catch (const vb::VbError& error) {
-        // Once a run is enough: a damaged backdrop would otherwise be reported at every return to the menu.
-        if (unloadableDecorations_.insert(relativePath.toLower()).second)
-            vb::ReportError(QStringLiteral("modTransition.LoadDecoration"), vb::NamingFile(error, path));
+        // A damaged backdrop would otherwise be reported at every return to the menu.
+        ReportOnce(QStringLiteral("modTransition.LoadDecoration"), error, path);
     }
     return picture;
 }
 
-bool ModTransition::LoadImage()
+ModTransition::NodePicture ModTransition::ShowNodePicture()
 {
-    bool shown = false;
-    vb::Trap(QStringLiteral("modTransition.LoadImage"), [&] {
+    const QString procedure = QStringLiteral("modTransition.LoadImage");
+    NodePicture outcome = NodePicture::Failed;
+    vb::Trap(procedure, [&] {
         const QString path = modGlobal.strAppPath + engine::NodePicturePath(modGlobal.intWorld, modGlobal.intPosition,
                                                                             modGlobal.intFacing, CurrentPictureFlags());
-        if (!vb::FileExists(path))
+        if (!vb::FileExists(path)) {
+            // A heading without a picture is part of the game; a whole picture folder missing is a broken game
+            // folder, which would otherwise show as nothing but the old picture (or none) at every node of an area.
+            const QString folder = path.left(path.lastIndexOf(QLatin1Char('\\')));
+            if (!QFileInfo(vb::ResolveGamePath(folder)).isDir())
+                ReportOnce(procedure, vb::VbError(vb::kPathNotFound), folder);
+            outcome = NodePicture::Missing;
             return;
+        }
 
         if (modGlobal.blnDisplayMoves) {
             strNewImage = path;
+            QPixmap picture;
+            try {
+                picture = LoadRepairedPicture(path);
+            } catch (const vb::VbError& error) {
+                // Named, and once a run: a turn meets the same damaged picture again and again.
+                ReportOnce(procedure, error, path);
+                return;
+            }
             engine::MainWindowView& window = engine::MainWindow::Get();
             if (modGlobal.blnLoadPreview) {
                 // The load dialog previews a saved game: the main window keeps its picture.
-                window.ShowPreview(LoadRepairedPicture(path));
+                window.ShowPreview(picture);
             } else if ((intTransition == 1 || intTransition == 2) && modGlobal.blnUseTransitions) {
                 // One decode serves both the slide and the holder it ends with. A picture that does not decode
-                // starts no slide: its report is the only one, and the turn goes on to the next heading.
-                window.SlideInPicture(LoadRepairedPicture(path));
+                // starts no slide.
+                window.SlideInPicture(picture);
             } else {
-                window.ShowPicture(LoadRepairedPicture(path));
+                window.ShowPicture(picture);
             }
             strCurrentImage = path;
         }
 
         modGlobal.SetAheadArrow();
-        shown = true;
+        outcome = NodePicture::Shown;
         engine::MainWindow::Get().UpdateCompass();
     });
-    return shown;
+    return outcome;
 }
 
 void ModTransition::ReleaseMemory()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/VbError.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -19,9 +21,19 @@ public:
     QString strNewImage;      // the picture being brought in
     QString strCurrentImage;  // the picture on the window (or in the load dialog's preview)
 
+    // How showing a node's picture went.
+    enum class NodePicture {
+        Shown,    // the picture is shown (or, during hidden moves, would be), with its ahead arrow and compass dot
+        Missing,  // the node has no picture file: nothing changes
+        Failed,   // the picture or its arrow failed and was reported: the window keeps the picture it shows
+    };
+
     // Shows the current node's picture, its ahead arrow and its compass dot. False when the node has no picture
-    // file: then nothing changes.
-    bool LoadImage();
+    // file, or when it failed: then the window keeps its picture.
+    bool LoadImage() { return ShowNodePicture() == NodePicture::Shown; }
+    // LoadImage with the reason when no picture came up, for a turn that must tell a heading without a picture
+    // (it turns on) from a picture that failed (it stops there).
+    NodePicture ShowNodePicture();
 
     // Picture files lie damaged on disk; these put back and blank again their opening bytes. A path with no
     // file does nothing and says nothing (the load that follows reports it); a file that cannot be written is
@@ -59,7 +71,11 @@ public:
     QImage bmpNewImage;
 
 private:
-    std::set<QString> unloadableDecorations_;  // lower-case paths of decorations already reported as failing
+    // Reports the failure of a picture (or the absence of a picture folder) naming it, the first time in a run
+    // only: a damaged file would otherwise be reported at every turn that meets it.
+    void ReportOnce(const QString& procedure, const vb::VbError& error, const QString& path);
+
+    std::set<QString> reported_;  // lower-case paths of the pictures and folders already reported
 };
 
 inline ModTransition modTransition;

@@ -5,7 +5,7 @@
 // The game runs from a copy of the build's game folder, against a sound server of its own, on the display it is
 // given (`make bench` starts a private X server when there is none). The program ends with status 1 when a goal
 // is missed.
-//   tessarine-process-bench [--rounds <n>] [--only startup|memory|idle|rebuild]
+//   tessarine-process-bench [--rounds <n>] [--only startup|memory|idle|rebuild|walk]
 #include "tests/support/SoundServer.h"
 
 #include <QCoreApplication>
@@ -54,6 +54,7 @@ struct Finished {
     double wallSeconds = 0;
     double cpuSeconds = 0;
     double peakMiB = 0;
+    double minorFaults = 0;
     int status = -1;
 };
 
@@ -119,6 +120,7 @@ Finished Wait(pid_t pid, std::chrono::steady_clock::time_point started)
     };
     finished.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     finished.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    finished.minorFaults = static_cast<double>(usage.ru_minflt);
     finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return finished;
 }
@@ -482,6 +484,37 @@ void Rebuild(const Setup& setup)
     Report("rebuild after a change to one game file / compiling that file alone", ratios, 3.0);
 }
 
+// A walk: a new game and its moves, less the same game ended at its menu, timed in turns. What the moves cost in
+// CPU is printed; the goal is on the page faults, against the pages of one picture of the window: a move that hands
+// a freed picture back to the system and faults it in again at the next decode pays that many.
+void Walk(const Setup& setup)
+{
+    constexpr double kPicturePages = 1024.0 * 768.0 * 4.0 / 4096.0;
+    const Command walk = setup.game->Game(QStringLiteral("moves=") + QString::number(kMoves), false, setup.pulseServer);
+    const Command menu = setup.game->Game(QStringLiteral("menu"), false, setup.pulseServer);
+    Run(walk);  // a first run of each, unmeasured, fills the file cache
+    Run(menu);
+    std::vector<double> cpuMs;
+    std::vector<double> faults;
+    bool walked = true;
+    for (int round = 0; round < setup.rounds; ++round) {
+        const Finished a = Run(walk);
+        const Finished b = Run(menu);
+        // The driver ends the game with status 0 only once its moves are made.
+        walked &= a.status == 0 && a.cpuSeconds > b.cpuSeconds;
+        cpuMs.push_back((a.cpuSeconds - b.cpuSeconds) * 1e3 / kMoves);
+        faults.push_back((a.minorFaults - b.minorFaults) / kMoves / kPicturePages);
+    }
+    if (!walked) {
+        std::printf("walk of %d moves: the game did not make its moves FAIL\n", kMoves);
+        goalMissed = true;
+        return;
+    }
+    std::printf("walk of %d moves: %.1f ms CPU per move (p10 %.1f, p90 %.1f)\n", kMoves, Percentile(cpuMs, 0.5),
+                Percentile(cpuMs, 0.1), Percentile(cpuMs, 0.9));
+    Report("walk, page faults per move / pages of one window's picture", faults, 0.25);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -514,6 +547,7 @@ int main(int argc, char** argv)
         {QStringLiteral("memory"), Memory},
         {QStringLiteral("idle"), Idle},
         {QStringLiteral("rebuild"), Rebuild},
+        {QStringLiteral("walk"), Walk},
     };
     for (const auto& [name, measure] : measures) {
         if (only.isEmpty() || only == name)

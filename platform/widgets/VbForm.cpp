@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -15,25 +16,40 @@ VbForm::VbForm(QWidget* parent) : QDialog(parent) {}
 
 void VbForm::SetPicture(const QPixmap& picture)
 {
+    // A picture already drawn whole over the window by one block (the last frame of a slide shows all of the new
+    // picture) changes nothing on the screen when it is put up.
+    const bool alreadyShown = blocks_.size() == 1 && blocks_.front().to == QPoint(0, 0) &&
+                              blocks_.front().from == picture.rect() && picture.width() >= width() &&
+                              picture.height() >= height() &&
+                              blocks_.front().source.cacheKey() == picture.toImage().cacheKey();
     picture_ = picture;
     // Putting up a picture repaints the window from it, wiping whatever was drawn over the old one.
-    drawing_ = QPixmap();
-    RepaintShown();
+    blocks_.clear();
+    Repaint(alreadyShown ? QRegion() : QRegion(rect()));
 }
 
 void VbForm::BlockCopy(QPoint to, const QImage& source, const QRect& block)
 {
-    // A block of no width copies nothing (QPainter would take a width of 0 for "the rest of the picture").
-    if (source.isNull() || block.width() <= 0 || block.height() <= 0)
+    // The part of the block outside its source copies nothing; a block of no width copies nothing either (QPainter
+    // would take a width of 0 for "the rest of the picture").
+    const QRect from = block.intersected(source.rect());
+    if (source.isNull() || from.isEmpty())
         return;
-    // The blocks land on a copy of what the window shows, so that each paint stays one opaque copy rather than a
-    // transparent layer blended over the picture.
-    if (drawing_.isNull())
-        drawing_ = QPixmap::fromImage(Surface());
-    QPainter painter(&drawing_);
-    painter.drawImage(to, source, block);
-    painter.end();
-    RepaintShown();
+    const Block copied{source, from, to + (from.topLeft() - block.topLeft())};
+    blocks_.push_back(copied);
+    // Earlier blocks that the opaque blocks after them hide whole are of no more use: without this, every tick of a
+    // slide would paint again the blocks of all the ticks before it.
+    QRegion hidden;
+    for (auto later = blocks_.rbegin(); later != blocks_.rend(); ++later) {
+        const QRect onWindow = later->OnWindow();
+        if (later != blocks_.rbegin() && QRegion(onWindow).subtracted(hidden).isEmpty())
+            later->source = QImage();  // marked for removal below
+        else if (!later->source.hasAlphaChannel())
+            hidden += onWindow;
+    }
+    std::erase_if(blocks_, [](const Block& earlier) { return earlier.source.isNull(); });
+    // Only what the block lands on changes.
+    Repaint(copied.OnWindow().intersected(rect()));
 }
 
 QImage VbForm::Surface() const
@@ -41,31 +57,49 @@ QImage VbForm::Surface() const
     QImage surface(size(), QImage::Format_RGB32);
     surface.fill(palette().color(backgroundRole()));
     QPainter painter(&surface);
-    painter.drawPixmap(0, 0, Shown());
+    DrawShown(painter, QRegion(surface.rect()));
     return surface;
 }
 
-void VbForm::RepaintShown()
+bool VbForm::BlocksCover(const QRegion& region) const
 {
-    const QPixmap& shown = Shown();
-    const bool covers = !shown.isNull() && !shown.hasAlphaChannel() && shown.width() >= width() &&
-                        shown.height() >= height();
-    setAttribute(Qt::WA_OpaquePaintEvent, covers);
-    update();
+    QRegion uncovered = region;
+    for (const Block& block : blocks_) {
+        if (!block.source.hasAlphaChannel())
+            uncovered -= block.OnWindow();
+    }
+    return uncovered.isEmpty();
 }
 
-void VbForm::paintEvent(QPaintEvent*)
+void VbForm::DrawShown(QPainter& painter, const QRegion& region) const
 {
-    if (Shown().isNull())
+    // Under blocks that cover the region the picture would only be painted over.
+    if (!picture_.isNull() && !BlocksCover(region))
+        painter.drawPixmap(0, 0, picture_);
+    for (const Block& block : blocks_)
+        painter.drawImage(block.to, block.source, block.from);
+}
+
+void VbForm::Repaint(const QRegion& region)
+{
+    const bool pictureCovers = !picture_.isNull() && !picture_.hasAlphaChannel() && picture_.width() >= width() &&
+                               picture_.height() >= height();
+    setAttribute(Qt::WA_OpaquePaintEvent, pictureCovers || (!blocks_.empty() && BlocksCover(QRegion(rect()))));
+    update(region);
+}
+
+void VbForm::paintEvent(QPaintEvent* event)
+{
+    if (picture_.isNull() && blocks_.empty())
         return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, Shown());
+    DrawShown(painter, event->region());
 }
 
 void VbForm::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    RepaintShown();
+    Repaint(rect());
 }
 
 void VbForm::keyPressEvent(QKeyEvent* event)

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
 #include <QPixmap>
 #include <QPointer>
+#include <QRegion>
 
 #include <functional>
+#include <vector>
 
 namespace vb {
 
@@ -48,15 +51,30 @@ protected:
 private:
     template <class Form>
     friend class DefaultInstance;
-    // What the window paints under its controls: its surface once blocks are drawn on it, else its picture.
-    const QPixmap& Shown() const { return drawing_.isNull() ? picture_ : drawing_; }
-    // Repaints the window; what covers it with opaque pixels is the whole paint, with no background under it.
-    void RepaintShown();
+
+    // A block copied onto the window: the part of its source it copies and where that lands. The source is shared,
+    // never copied: the pixels are read when the window paints.
+    struct Block {
+        QImage source;
+        QRect from;
+        QPoint to;
+        QRect OnWindow() const { return {to, from.size()}; }
+    };
+
+    // Paints the picture and the blocks over it, in the order they were copied, in what `painter` paints on.
+    void DrawShown(QPainter& painter, const QRegion& region) const;
+    // Whether the opaque blocks cover all of `region`, so that nothing under them shows there.
+    bool BlocksCover(const QRegion& region) const;
+    // Marks `region` for repainting; the paint covers the whole window with opaque pixels when the picture or the
+    // blocks do, and then no background is filled under it.
+    void Repaint(const QRegion& region);
 
     std::function<void()> unload_;
     QPixmap picture_;
     bool closesOnEsc_ = false;
-    QPixmap drawing_;  // the window's surface with the blocks copied since the picture was set; empty until one
+    // The blocks copied since the picture was set, oldest first; a block that later opaque blocks cover whole is
+    // dropped, so a slide keeps only the blocks of its latest frame.
+    std::vector<Block> blocks_;
 };
 
 // Run the form's load and unload handlers behind the handler barrier, named after the form.

@@ -2,6 +2,7 @@
 #include "engine/ModTransition.h"
 #include "platform/ErrorModes.h"
 #include "platform/PictureOpening.h"
+#include "platform/Pictures.h"
 #include "platform/widgets/Controls.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TestSeams.h"
@@ -11,6 +12,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -84,6 +88,38 @@ TEST_F(NodePictureLoading, ShowsTheNodeAndKeepsThePictureDamagedOnDisk)
     EXPECT_EQ(ReadAll(Folder().file(QStringLiteral("hallo\\firsto5a.CRJ"))), onDisk);
     for (int16_t index = 0; index <= 7; ++index)
         EXPECT_EQ(vb::IsVisible(*frmMain->sLocation(index)), index == 0) << "compass dot " << index;
+}
+
+// A picture shows exactly the pixels of the usual decode of its file, whatever kind of JPEG file it is.
+TEST_F(NodePictureLoading, APictureShowsThePixelsOfItsFile)
+{
+    QImage drawn(203, 101, QImage::Format_RGB32);  // sides that are no multiple of a JPEG block
+    QPainter painter(&drawn);
+    QLinearGradient gradient(0, 0, 203, 101);
+    gradient.setColorAt(0, QColor(250, 20, 30));
+    gradient.setColorAt(0.5, QColor(20, 240, 90));
+    gradient.setColorAt(1, QColor(40, 30, 230));
+    painter.fillRect(drawn.rect(), gradient);
+    painter.drawText(drawn.rect(), Qt::AlignCenter, QStringLiteral("crater 1a"));
+    painter.end();
+
+    struct Case {
+        const char* what;
+        bool grey;
+        bool progressive;
+    };
+    for (const Case& kase : {Case{"colour", false, false}, Case{"progressive", false, true}, Case{"grey", true, false}}) {
+        const QString path = scratch_.filePath(QStringLiteral("%1.CRJ").arg(QLatin1String(kase.what)));
+        QImageWriter writer(path, QByteArrayLiteral("jpeg"));
+        writer.setQuality(85);
+        writer.setProgressiveScanWrite(kase.progressive);
+        ASSERT_TRUE(writer.write(kase.grey ? drawn.convertToFormat(QImage::Format_Grayscale8) : drawn)) << kase.what;
+        QImageReader reader(path, QByteArrayLiteral("jpeg"));
+        const QImage expected = reader.read().convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(expected.isNull()) << kase.what;
+
+        EXPECT_EQ(vb::LoadPicture(path).toImage().convertToFormat(QImage::Format_RGB32), expected) << kase.what;
+    }
 }
 
 TEST_F(NodePictureLoading, AMissingPictureChangesNothing)

@@ -231,8 +231,8 @@ TEST_F(SlideTransition, ATurnFromABareWindowBringsInTheNewPicture)
     }
 }
 
-// A node picture that does not decode is reported once, by the load that meets it. The turn after it slides out
-// what the window shows, with no report for a picture never shown; a turn onto it goes on to the next heading.
+// A node picture that does not decode is reported once in a run, by the load that meets it. The turn after it slides
+// out what the window shows, with no report for a picture never shown; a turn onto it stops on the picture shown.
 TEST_F(SlideTransition, APictureThatDoesNotDecodeIsReportedOnceAndTurnsGoOn)
 {
     BreakPicture(QStringLiteral("labo\\uppero5a.CRJ"));
@@ -259,14 +259,14 @@ TEST_F(SlideTransition, APictureThatDoesNotDecodeIsReportedOnceAndTurnsGoOn)
     EXPECT_FALSE(frmMain->tmrSlide->Enabled());
     EXPECT_EQ(modTransition.strCurrentImage, modGlobal.strAppPath + QStringLiteral("labo\\uppero5e.CRJ"));
 
-    // Back onto the broken picture: one report, and the turn goes on to the heading after it.
-    boxes.ExpectStartingWith(QStringLiteral("modTransition.LoadImage: Error 481: Invalid picture"), MsgStyle::Critical);
+    // Back onto the broken picture, already reported: the turn stops where it began, with no slide.
+    const qint64 shown = frmMain->Picture().cacheKey();
     frmMain->imgLeft_Click();
-    EXPECT_EQ(boxes.Shown().size(), 2u);
-    EXPECT_EQ(modGlobal.intFacing, 8);
-    EXPECT_TRUE(frmMain->tmrSlide->Enabled());
-    Ticks(9);
-    EXPECT_EQ(modTransition.strCurrentImage, modGlobal.strAppPath + QStringLiteral("labo\\uppero5h.CRJ"));
+    EXPECT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(modGlobal.intFacing, 5);
+    EXPECT_FALSE(frmMain->tmrSlide->Enabled());
+    EXPECT_EQ(frmMain->Picture().cacheKey(), shown);
+    EXPECT_EQ(modTransition.strCurrentImage, modGlobal.strAppPath + QStringLiteral("labo\\uppero5e.CRJ"));
     EXPECT_EQ(modTransition.intTransition, 0);
 }
 

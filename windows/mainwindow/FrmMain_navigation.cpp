@@ -59,10 +59,21 @@ void FrmMain::Turn(int16_t direction)
     const bool slides = modGlobal.blnDisplayMoves && modGlobal.blnUseTransitions;
     if (slides)
         modTransition.intTransition = left ? 2 : 1;
+    const int16_t shownHeading = modGlobal.intFacing;
+    bool failed = false;
     for (int16_t turns = 0; turns < kMostTurnsForAPicture; ++turns) {
         modGlobal.intFacing = left ? ModGlobal::TurnLeft(modGlobal.intFacing) : ModGlobal::TurnRight(modGlobal.intFacing);
-        if (modTransition.LoadImage())
+        const ModTransition::NodePicture picture = modTransition.ShowNodePicture();
+        if (picture == ModTransition::NodePicture::Shown)
             break;
+        if (picture == ModTransition::NodePicture::Failed) {
+            // A picture that fails (it has been reported) ends the turn where it began, on the picture the window
+            // still shows, so that its heading, arrows and hot spots go with it and the player can turn back.
+            // Turning on would meet the next failure, and the half-step would repeat it all.
+            modGlobal.intFacing = shownHeading;
+            failed = true;
+            break;
+        }
     }
     // Only the end of a slide clears the turn's mark: where no slide started, every later arrow click would
     // otherwise be ignored for the rest of the game.
@@ -72,7 +83,8 @@ void FrmMain::Turn(int16_t direction)
 
     // A turn passes through a diagonal heading: it shows for a moment, then the turn goes on by itself.
     // The lab's diagonals are headings of their own.
-    if (modGlobal.intFacing > 4 && modGlobal.intWorld != 7 && modGlobal.blnAutoTurn && modGlobal.blnDisplayMoves) {
+    if (!failed && modGlobal.intFacing > 4 && modGlobal.intWorld != 7 && modGlobal.blnAutoTurn &&
+        modGlobal.blnDisplayMoves) {
         vb::SetVisible(*imgLeft, false);
         vb::SetVisible(*imgRight, false);
         vb::SetVisible(*imgAhead, false);
