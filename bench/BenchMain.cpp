@@ -192,11 +192,12 @@ int main(int argc, char** argv)
     vb::InstallGameFonts(folder.filePath(QStringLiteral("fonts")));
     vb::SubstituteFreeFonts();
 
-    // Every goal is measured, whatever the verdict of the one before; the verdicts are the output.
-    bench::TurnClick();
-    bench::NodeStepWithRepaint();
-    bench::ConsoleReopen();
+    // Every goal is measured, whatever the verdict of the one before; the verdicts are the output, and a goal
+    // missed fails the run.
+    bool met = bench::TurnClick();
+    met = bench::NodeStepWithRepaint() && met;
+    met = bench::ConsoleReopen() && met;
 
     ResetProcessState();
-    return 0;
+    return met ? 0 : 1;
 }
