@@ -2,9 +2,13 @@
 BUILD_DIR := build
 JOBS := $(shell nproc)
 
+# A new build folder is built with Ninja: after a change to one file it finds what to redo in a fraction of a second,
+# where the makefiles spend several seconds of processor time on every target even when nothing changed. A folder
+# configured before keeps the generator it has.
 define configure
 	scripts/install-deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  $$([ -e $(BUILD_DIR)/CMakeCache.txt ] || echo -G Ninja)
 endef
 
 # What the game needs to start: the program and its demo game folder, with the generator that writes the folder.
