@@ -189,12 +189,13 @@ int main(int argc, char** argv)
     vb::InstallGameFonts(folder.filePath(QStringLiteral("fonts")));
     vb::SubstituteFreeFonts();
 
-    // Every goal is measured, whatever the verdict of the one before; the verdicts are the output.
-    bench::WholeTurn();
-    bench::NodeStepWithRepaint();
-    bench::ConsoleReopen();
-    bench::ManySavedGames();
+    // Every goal is measured, whatever the verdict of the one before; the verdicts are the output, and a goal
+    // missed fails the run.
+    bool met = bench::WholeTurn();
+    met = bench::NodeStepWithRepaint() && met;
+    met = bench::ConsoleReopen() && met;
+    met = bench::ManySavedGames() && met;
 
     ResetProcessState();
-    return 0;
+    return met ? 0 : 1;
 }

@@ -17,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -29,6 +30,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <cmath>
@@ -40,8 +42,10 @@
 
 namespace {
 
-// The file whose change the rebuild measure makes: a handler file of the main window, as ordinary as they come.
-constexpr const char* kChangedFile = "windows/mainwindow/FrmMain_menu.cpp";
+// The files whose change the rebuild measure makes, one of each layer, as ordinary as they come: the paths into the
+// game folder, the settings module, a handler file of the main window.
+constexpr std::array<const char*, 3> kChangedFiles = {"platform/GamePaths.cpp", "engine/ModGlobal_settings.cpp",
+                                                      "windows/mainwindow/FrmMain_menu.cpp"};
 constexpr const char* kBackdrop = "backdrop.CRJ";
 constexpr const char* kMenuTrack = "music/mainmenu.mp3";
 constexpr int kMoves = 30;
@@ -145,7 +149,7 @@ double Percentile(std::vector<double> values, double fraction)
     return values[below] + (values[above] - values[below]) * (at - static_cast<double>(below));
 }
 
-// Whether a goal has been missed in this run.
+// Set by the first goal missed: the run fails, once every measure has run.
 bool goalMissed = false;
 
 void Report(const char* measure, const std::vector<double>& values, double goal)
@@ -157,6 +161,7 @@ void Report(const char* measure, const std::vector<double>& values, double goal)
         return;
     }
     const double median = Percentile(values, 0.5);
+    goalMissed = goalMissed || median > goal;
     std::printf("%s: %.2f (p10 %.2f, p90 %.2f; goal <= %g) %s\n", measure, median, Percentile(values, 0.1),
                 Percentile(values, 0.9), goal, median <= goal ? "pass" : "FAIL");
     std::fflush(stdout);
@@ -443,45 +448,66 @@ void Idle(const Setup& setup)
     }
 }
 
-// The build after a change to one game file, against compiling that file alone, in CPU time of all they run.
+// The build after a change to one game file, against compiling that file alone, in CPU time of all they run: for a
+// file of each layer. A round counts only when the build succeeded and really compiled the file again, and so did
+// the compile alone.
 void Rebuild(const Setup& setup)
 {
     const QString buildDir = QStringLiteral(TESSARINE_BENCH_BUILD_DIR);
-    const QString changed = QStringLiteral(TESSARINE_BENCH_SOURCE_DIR "/") + QLatin1String(kChangedFile);
     QFile commands(buildDir + QStringLiteral("/compile_commands.json"));
-    if (!commands.open(QIODevice::ReadOnly))
-        return;
-    QJsonObject entry;
-    for (const QJsonValue& value : QJsonDocument::fromJson(commands.readAll()).array()) {
-        if (QFileInfo(value[QStringLiteral("file")].toString()) == QFileInfo(changed))
-            entry = value.toObject();
-    }
+    const QJsonArray entries =
+        commands.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(commands.readAll()).array() : QJsonArray();
     // Nothing comes from the compiler cache: both sides really compile.
     const QStringList noCache{QStringLiteral("CCACHE_DISABLE=1")};
     const Command build{{QStringLiteral("/usr/bin/env"), QStringLiteral("cmake"), QStringLiteral("--build"), buildDir,
                          QStringLiteral("-j"), QStringLiteral("4")},
                         noCache,
                         {}};
-    const Command alone{{QStringLiteral("/bin/sh"), QStringLiteral("-c"), entry[QStringLiteral("command")].toString()},
-                        noCache,
-                        entry[QStringLiteral("directory")].toString()};
-    auto touch = [&] {
-        QFile file(changed);
-        if (file.open(QIODevice::ReadWrite))
-            file.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
-    };
-    Run(build);  // the build is up to date before the first change
-    std::vector<double> ratios;
-    const int rounds = std::max(3, setup.rounds / 3);
-    for (int round = 0; round < rounds; ++round) {
-        touch();
-        const Finished a = Run(build);
-        touch();
-        const Finished b = Run(alone);
-        ratios.push_back(a.cpuSeconds / b.cpuSeconds);
+    // The build is up to date before the first change.
+    const bool upToDate = Run(build).status == 0;
+    for (const char* file : kChangedFiles) {
+        const QString changed = QStringLiteral(TESSARINE_BENCH_SOURCE_DIR "/") + QLatin1String(file);
+        QJsonObject entry;
+        for (const QJsonValue& value : entries) {
+            if (QFileInfo(value[QStringLiteral("file")].toString()) == QFileInfo(changed))
+                entry = value.toObject();
+        }
+        const QString directory = entry[QStringLiteral("directory")].toString();
+        const QStringList arguments = QProcess::splitCommand(entry[QStringLiteral("command")].toString());
+        const qsizetype output = arguments.indexOf(QStringLiteral("-o")) + 1;
+        const QString object =
+            output > 0 && output < arguments.size() ? QDir(directory).absoluteFilePath(arguments[output]) : QString();
+        const Command alone{
+            {QStringLiteral("/bin/sh"), QStringLiteral("-c"), entry[QStringLiteral("command")].toString()},
+            noCache,
+            directory};
+        // Changes the file; then `compiled` tells whether its object was written since.
+        QDateTime changedAt;
+        auto touch = [&] {
+            changedAt = QDateTime::currentDateTime();
+            QFile source(changed);
+            if (source.open(QIODevice::ReadWrite))
+                source.setFileTime(changedAt, QFileDevice::FileModificationTime);
+        };
+        auto compiled = [&](const Finished& finished) {
+            return finished.status == 0 && !object.isEmpty() && QFileInfo(object).lastModified() >= changedAt;
+        };
+        std::vector<double> ratios;
+        const int rounds = upToDate && !entry.isEmpty() ? std::max(3, setup.rounds / 3) : 0;
+        for (int round = 0; round < rounds; ++round) {
+            touch();
+            const Finished a = Run(build);
+            const bool rebuilt = compiled(a);
+            touch();
+            const Finished b = Run(alone);
+            if (rebuilt && compiled(b))
+                ratios.push_back(a.cpuSeconds / b.cpuSeconds);
+        }
+        if (rounds > 0)
+            Run(build);
+        const std::string measure = std::string("rebuild after a change to ") + file + " / compiling that file alone";
+        Report(measure.c_str(), ratios, 3.0);
     }
-    Run(build);
-    Report("rebuild after a change to one game file / compiling that file alone", ratios, 3.0);
 }
 
 // A walk: a new game and its moves, less the same game ended at its menu, timed in turns. What the moves cost in

@@ -1,5 +1,7 @@
 #include "tests/support/TestSeams.h"
+#ifdef TESSARINE_TESTS_WITH_WINDOWS
 #include "windows/WindowViews.h"
+#endif
 
 #include <QApplication>
 
@@ -13,7 +15,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     tst::InstallTestSeams();
-    // The game's windows are real in the tests: they show what the modules decide.
+#ifdef TESSARINE_TESTS_WITH_WINDOWS
+    // The game's windows are real in these tests: they show what the modules decide. The engine's own tests are
+    // built without them.
     InstallWindowViews();
+#endif
     return RUN_ALL_TESTS();
 }
