@@ -3,10 +3,15 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QVariant>
+#include <QWindow>
+
+#include <memory>
+#include <vector>
 
 namespace vb {
 
@@ -49,6 +54,86 @@ void CentreOnScreen(QDialog& form)
     form.setGeometry(place);
 }
 
+// The window that takes what is typed now: a modal window that is up, else the active window, else the window the
+// keyboard is on its way back to (without a window manager the activation comes later than the keys may).
+QWidget* KeyboardWindow(QWidget* handedBackTo)
+{
+    for (QWidget* window : {QApplication::activeModalWidget(), QApplication::activeWindow(), handedBackTo})
+        if (window && window->isVisible() && window->windowHandle())
+            return window;
+    return nullptr;
+}
+
+void DeliverToKeyboardWindow(QKeyEvent& key, QWidget* handedBackTo)
+{
+    if (QWidget* window = KeyboardWindow(handedBackTo))
+        QCoreApplication::sendEvent(window->windowHandle(), &key);
+}
+
+// The window system addresses each key to the window that had the keyboard when the key was pressed. Keys typed
+// right after the one that closes a form were pressed before its hide reached the window system, so they still
+// come to the hidden form, where Qt drops them: the next key after a panel closed was lost. They belong to the
+// window that has the keyboard now. While the form's show is still ending they wait for it, so that the key
+// follows whatever its caller does once the form has closed, as a key typed ahead does.
+class KeysTypedAhead final : public QObject {
+public:
+    static constexpr const char* kName = "keysTypedAhead";
+
+    static KeysTypedAhead& Of(QDialog& form)
+    {
+        auto* keys = form.findChild<QObject*>(QString::fromLatin1(kName), Qt::FindDirectChildrenOnly);
+        return keys ? *static_cast<KeysTypedAhead*>(keys) : *new KeysTypedAhead(form);
+    }
+
+    // The form's show starts: its window is watched (installing the filter again keeps one).
+    void ShowStarts()
+    {
+        showing_ = true;
+        if (QWindow* window = form_.windowHandle())
+            window->installEventFilter(this);
+    }
+
+    // The form's show has ended and the keyboard goes back to `handedBackTo`: the keys that came meanwhile follow
+    // once the caller is done with the form.
+    void ShowEnded(QWidget* handedBackTo)
+    {
+        showing_ = false;
+        handedBackTo_ = handedBackTo;
+        if (waiting_.empty())
+            return;
+        auto keys = std::make_shared<std::vector<std::unique_ptr<QKeyEvent>>>(std::move(waiting_));
+        waiting_.clear();
+        QMetaObject::invokeMethod(
+            qApp,
+            [keys, to = QPointer<QWidget>(handedBackTo)] {
+                for (const std::unique_ptr<QKeyEvent>& key : *keys)
+                    DeliverToKeyboardWindow(*key, to);
+            },
+            Qt::QueuedConnection);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) || form_.isVisible())
+            return QObject::eventFilter(watched, event);
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (showing_)
+            waiting_.emplace_back(key->clone());
+        else
+            DeliverToKeyboardWindow(*key, handedBackTo_);
+        return true;
+    }
+
+private:
+    explicit KeysTypedAhead(QDialog& form) : QObject(&form), form_(form) { setObjectName(QString::fromLatin1(kName)); }
+
+    QDialog& form_;
+    bool showing_ = false;
+    QPointer<QWidget> handedBackTo_;
+    std::vector<std::unique_ptr<QKeyEvent>> waiting_;
+};
+
 }  // namespace
 
 int ExecOnTop(QDialog& dialog)
@@ -68,11 +153,15 @@ int ExecOnTop(QDialog& dialog)
     dialog.activateWindow();
     KeepShown keepShown;
     dialog.installEventFilter(&keepShown);
+    KeysTypedAhead& keysTypedAhead = KeysTypedAhead::Of(dialog);
+    keysTypedAhead.ShowStarts();
     const int result = dialog.exec();
     dialog.removeEventFilter(&keepShown);
     dialog.setProperty(kPlace, dialog.pos());
-    if (hadKeyboard && hadKeyboard->isVisible() && hadKeyboard != &dialog)
+    const bool handBack = hadKeyboard && hadKeyboard->isVisible() && hadKeyboard != &dialog;
+    if (handBack)
         hadKeyboard->activateWindow();
+    keysTypedAhead.ShowEnded(handBack ? hadKeyboard.data() : nullptr);
     return result;
 }
 
