@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QVariant>
 #include <QWindow>
+
+#include <xcb/xcb.h>
 
 #include <memory>
 #include <vector>
@@ -70,46 +73,77 @@ void DeliverToKeyboardWindow(QKeyEvent& key, QWidget* handedBackTo)
         QCoreApplication::sendEvent(window->windowHandle(), &key);
 }
 
-// The window system addresses each key to the window that had the keyboard when the key was pressed. Keys typed
-// right after the one that closes a form were pressed before its hide reached the window system, so they still
-// come to the hidden form, where Qt drops them: the next key after a panel closed was lost. They belong to the
-// window that has the keyboard now. While the form's show is still ending they wait for it, so that the key
-// follows whatever its caller does once the form has closed, as a key typed ahead does.
-class KeysTypedAhead final : public QObject {
-public:
-    static constexpr const char* kName = "keysTypedAhead";
+// Moves the window system's keyboard to `window` at once, in order with the requests after it. Given ahead of a
+// form's hide, it leaves no moment without a window of the game to take the keys: a window manager, left to move the
+// keyboard itself once it has seen the form go, holds it for a moment, and keys typed then were lost.
+void GiveKeyboardNow(QWidget& window)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return;
+    xcb_set_input_focus(x11->connection(), XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(window.winId()),
+                        XCB_CURRENT_TIME);
+    xcb_flush(x11->connection());
+}
 
-    static KeysTypedAhead& Of(QDialog& form)
+// The keyboard when a form's show ends. Just before the form hides, the keyboard goes straight back to the window
+// that had it before the show. The window system addresses each key to the window that had the keyboard when the
+// key was pressed, though: keys typed right after the one that closes the form were pressed before its hide reached
+// the window system, so they still come to the hidden form, where Qt drops them. They belong to the window that has
+// the keyboard now. While the form's show is still ending they wait for it, so that the key follows whatever its
+// caller does once the form has closed, as a key typed ahead does.
+class KeyboardAfterTheShow final : public QObject {
+public:
+    static constexpr const char* kName = "keyboardAfterTheShow";
+
+    // The form's own, once it has been shown through ExecOnTop; else null.
+    static KeyboardAfterTheShow* Find(QDialog& form)
     {
-        auto* keys = form.findChild<QObject*>(QString::fromLatin1(kName), Qt::FindDirectChildrenOnly);
-        return keys ? *static_cast<KeysTypedAhead*>(keys) : *new KeysTypedAhead(form);
+        return static_cast<KeyboardAfterTheShow*>(
+            form.findChild<QObject*>(QString::fromLatin1(kName), Qt::FindDirectChildrenOnly));
     }
 
-    // The form's show starts: its window is watched (installing the filter again keeps one).
-    void ShowStarts()
+    static KeyboardAfterTheShow& Of(QDialog& form)
+    {
+        KeyboardAfterTheShow* keyboard = Find(form);
+        return keyboard ? *keyboard : *new KeyboardAfterTheShow(form);
+    }
+
+    // The form's show starts; the keyboard is to go back to `handedBackTo` afterwards. The form's window is watched
+    // for keys (installing the filter again keeps one).
+    void ShowStarts(QWidget* handedBackTo)
     {
         showing_ = true;
+        handedBackTo_ = handedBackTo != &form_ ? handedBackTo : nullptr;
         if (QWindow* window = form_.windowHandle())
             window->installEventFilter(this);
     }
 
-    // The form's show has ended and the keyboard goes back to `handedBackTo`: the keys that came meanwhile follow
-    // once the caller is done with the form.
-    void ShowEnded(QWidget* handedBackTo)
+    // The form's show has ended and the keyboard went back: the keys that came meanwhile follow once the caller is
+    // done with the form.
+    void ShowEnded()
     {
         showing_ = false;
-        handedBackTo_ = handedBackTo;
         if (waiting_.empty())
             return;
         auto keys = std::make_shared<std::vector<std::unique_ptr<QKeyEvent>>>(std::move(waiting_));
         waiting_.clear();
         QMetaObject::invokeMethod(
             qApp,
-            [keys, to = QPointer<QWidget>(handedBackTo)] {
+            [keys, to = handedBackTo_] {
                 for (const std::unique_ptr<QKeyEvent>& key : *keys)
                     DeliverToKeyboardWindow(*key, to);
             },
             Qt::QueuedConnection);
+    }
+
+    QWidget* HandedBackTo() const { return handedBackTo_ && handedBackTo_->isVisible() ? handedBackTo_ : nullptr; }
+
+    // The form is about to hide: while its show runs, the keyboard goes back now, ahead of the hide.
+    void FormHides()
+    {
+        if (showing_ && HandedBackTo())
+            GiveKeyboardNow(*HandedBackTo());
     }
 
 protected:
@@ -126,7 +160,10 @@ protected:
     }
 
 private:
-    explicit KeysTypedAhead(QDialog& form) : QObject(&form), form_(form) { setObjectName(QString::fromLatin1(kName)); }
+    explicit KeyboardAfterTheShow(QDialog& form) : QObject(&form), form_(form)
+    {
+        setObjectName(QString::fromLatin1(kName));
+    }
 
     QDialog& form_;
     bool showing_ = false;
@@ -135,6 +172,12 @@ private:
 };
 
 }  // namespace
+
+void HandKeyboardBack(QDialog& form)
+{
+    if (KeyboardAfterTheShow* keyboard = KeyboardAfterTheShow::Find(form))
+        keyboard->FormHides();
+}
 
 int ExecOnTop(QDialog& dialog)
 {
@@ -153,15 +196,14 @@ int ExecOnTop(QDialog& dialog)
     dialog.activateWindow();
     KeepShown keepShown;
     dialog.installEventFilter(&keepShown);
-    KeysTypedAhead& keysTypedAhead = KeysTypedAhead::Of(dialog);
-    keysTypedAhead.ShowStarts();
+    KeyboardAfterTheShow& keyboard = KeyboardAfterTheShow::Of(dialog);
+    keyboard.ShowStarts(hadKeyboard);
     const int result = dialog.exec();
     dialog.removeEventFilter(&keepShown);
     dialog.setProperty(kPlace, dialog.pos());
-    const bool handBack = hadKeyboard && hadKeyboard->isVisible() && hadKeyboard != &dialog;
-    if (handBack)
-        hadKeyboard->activateWindow();
-    keysTypedAhead.ShowEnded(handBack ? hadKeyboard.data() : nullptr);
+    if (QWidget* window = keyboard.HandedBackTo())
+        window->activateWindow();
+    keyboard.ShowEnded();
     return result;
 }
 
