@@ -1,6 +1,7 @@
 #include "platform/widgets/VbForm.h"
 
 #include "platform/ErrorModes.h"
+#include "platform/widgets/QtModalShow.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -100,6 +101,14 @@ void VbForm::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     Repaint(rect());
+}
+
+void VbForm::setVisible(bool visible)
+{
+    // The keyboard leaves before the window does: keys typed next never reach a window that is going.
+    if (!visible && isVisible())
+        HandKeyboardBack(*this);
+    QDialog::setVisible(visible);
 }
 
 void VbForm::keyPressEvent(QKeyEvent* event)

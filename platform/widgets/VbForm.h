@@ -42,6 +42,8 @@ public:
     // What the window shows under its controls: its picture with the blocks drawn over it.
     QImage Surface() const;
 
+    void setVisible(bool visible) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
