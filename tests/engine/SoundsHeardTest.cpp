@@ -186,20 +186,27 @@ TEST(SoundsHeard, EveryHoverOfAQuickSweepIsHeardWithMusicOffFromTheStart)
     constexpr int kHovers = 8;
     constexpr double kPace = 0.150;
     constexpr double kBeep = 0.080;
+    // A sample may be dated a little early, by as much as the server renders ahead of time.
+    constexpr double kRenderedAhead = 0.020;
     std::vector<double> hovers;
     for (int i = 0; i < kHovers; ++i) {
         hovers.push_back(Now(clock));
         modSounds.Play_Click1();
         recording.RunFor(kPace);
     }
-    // Long enough after the last hover for its beep, and then for a recorder that lags behind to deliver it.
-    const double end = Now(clock) + 0.4;
+    // No hover cuts the last beep off: its stretch lasts until the beep has been heard, however late a busy machine
+    // plays it (or the patience runs out and the check below says so), and then for a recorder that lags behind.
+    const double lastFrom = hovers.back() - kRenderedAhead;
+    QElapsedTimer patience;
+    patience.start();
+    recording.RunFor(0.4);
+    while (recording.LoudSecondsBetween(lastFrom, Now(clock)) < kBeep / 2 && patience.elapsed() < 30000)
+        recording.RunFor(0.05);
+    const double end = Now(clock);
     ASSERT_TRUE(recording.RunUntilHeard(end + 1.0, 30000)) << "the recording stopped";
 
     // A beep begins after its hover, and the next hover cuts it off: what is heard from one hover to the next is
-    // that hover's beep, at least the part of it a busy machine leaves room for. A sample may be dated a little
-    // early, by as much as the server renders ahead of time.
-    constexpr double kRenderedAhead = 0.020;
+    // that hover's beep, at least the part of it a busy machine leaves room for.
     hovers.push_back(end);
     for (int i = 0; i < kHovers; ++i) {
         const double from = hovers[static_cast<size_t>(i)] - kRenderedAhead;

@@ -158,9 +158,9 @@ TEST_P(DamagedNodePictures, ATurnStopsAtAFailingPictureWhichIsReportedOnceNaming
 
 INSTANTIATE_TEST_SUITE_P(TransitionsOffAndOn, DamagedNodePictures,
                          ::testing::Combine(::testing::Values(Fault::Damaged, Fault::Unreadable), ::testing::Bool()),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param) == Fault::Damaged ? "Damaged" : "Unreadable") +
-                                    (std::get<1>(info.param) ? "WithTransitions" : "WithoutTransitions");
+                         [](const auto& testCase) {
+                             return std::string(std::get<0>(testCase.param) == Fault::Damaged ? "Damaged" : "Unreadable") +
+                                    (std::get<1>(testCase.param) ? "WithTransitions" : "WithoutTransitions");
                          });
 
 using MissingAreaFolder = GameFixture;
