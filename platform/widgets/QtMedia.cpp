@@ -370,7 +370,7 @@ private:
                                          [this](QMediaPlayer::Error error, const QString&) { OnError(error); }));
             // A playing file's length stands for a day until it is known.
             QObject::connect(&player, &QMediaPlayer::durationChanged, &player,
-                             vb::Guarded(QStringLiteral("StreamPlayer.OnDuration"), [this] {
+                             vb::Guarded(QStringLiteral("StreamPlayer.OnDuration"), [this](qint64) {
                                  if (state_ != State::Closed)
                                      service_.TellChange();
                              }));
