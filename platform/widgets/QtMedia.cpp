@@ -60,6 +60,13 @@ public:
         QMetaObject::invokeMethod(home_, std::forward<Action>(action), Qt::BlockingQueuedConnection);
     }
 
+    // Runs `action` on this thread after whatever was asked of it before, without waiting.
+    template <class Action>
+    void Post(Action&& action)
+    {
+        QMetaObject::invokeMethod(home_, std::forward<Action>(action), Qt::QueuedConnection);
+    }
+
 private:
     QThread thread_;
     QObject* home_ = new QObject;
@@ -166,9 +173,10 @@ public:
                          .name()
                          .startsWith(QLatin1String("audio/")));
         const int file = ++file_;
+        durationMs_ = 0;
         const QUrl source = QUrl::fromLocalFile(nativePath);
-        Call([&](QMediaPlayer& player) {
-            pipeline_->file = file;
+        Call([pipeline = pipeline_.data(), file, source](QMediaPlayer& player) {
+            pipeline->file = file;
             player.setSource(source);
         });
     }
@@ -197,7 +205,8 @@ public:
     {
         if (state_ == State::Closed || state_ == State::Playing)
             return;
-        if (!Call([](QMediaPlayer& player) { return player.isAvailable(); }))
+        Player();
+        if (!pipeline_->available)
             throw VbError(kMediaError, QStringLiteral("No media back end is available to play sound"));
         const bool resume = state_ == State::Paused;
         state_ = State::Playing;
@@ -237,7 +246,7 @@ public:
     {
         if (state_ == State::Closed || broken_)
             return 0.0;
-        const auto known = Call([](QMediaPlayer& player) { return player.duration(); });
+        const qint64 known = durationMs_;
         if (known <= 0 && state_ == State::Playing)
             return kUnknownLength;
         return static_cast<double>(known) / 1000.0;
@@ -422,6 +431,7 @@ private:
         // The file the player's reports are about, counted by the player: a report that reaches the interface
         // thread after the next file was opened is about the one before, and is not heard.
         int file = 0;
+        bool available = false;  // Qt has a media back end to play with
     };
 
     // Tells the interface thread what the pipeline reported, with the file it was about.
@@ -455,20 +465,24 @@ private:
     {
         auto* pipeline = new Pipeline(parent);
         QMediaPlayer& player = pipeline->player;
+        pipeline->available = player.isAvailable();
         player.setAudioOutput(&pipeline->output);
         player.setPlaybackRate(rate_);
         pipeline->output.setVolume(LinearVolume(volume_));
+        // Only what the player's answers depend on is told: a report wakes the interface thread.
         QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, pipeline,
                          [this, pipeline](QMediaPlayer::MediaStatus status) {
-                             Tell(*pipeline, "StreamPlayer.OnStatus", [this, status] { OnStatus(status); });
+                             if (status == QMediaPlayer::InvalidMedia || IsLoaded(status))
+                                 Tell(*pipeline, "StreamPlayer.OnStatus", [this, status] { OnStatus(status); });
                          });
         QObject::connect(&player, &QMediaPlayer::errorOccurred, pipeline,
                          [this, pipeline](QMediaPlayer::Error error, const QString&) {
                              Tell(*pipeline, "StreamPlayer.OnError", [this, error] { OnError(error); });
                          });
         // A playing file's length stands for a day until it is known.
-        QObject::connect(&player, &QMediaPlayer::durationChanged, pipeline, [this, pipeline](qint64) {
-            Tell(*pipeline, "StreamPlayer.OnDuration", [this] {
+        QObject::connect(&player, &QMediaPlayer::durationChanged, pipeline, [this, pipeline](qint64 duration) {
+            Tell(*pipeline, "StreamPlayer.OnDuration", [this, duration] {
+                durationMs_ = duration;
                 if (state_ != State::Closed)
                     service_.TellChange();
             });
@@ -497,16 +511,19 @@ private:
         return pipeline_->player;
     }
 
-    // Does `action` with the player on the thread it lives on, and waits for it.
+    // Does `action` with the player on the thread it lives on. A question is waited for; a command is only
+    // queued, as every wait on that thread would wake this one too: the commands are done in the order they were
+    // given, each before any later question is answered, and the player is not let go before they are done.
+    // A command captures what it needs by value.
     template <class Action, class Result = std::invoke_result_t<Action&, QMediaPlayer&>>
-    Result Call(Action&& action)
+    Result Call(Action action)
     {
         QMediaPlayer& player = Player();
         const std::shared_ptr<MediaThread> thread = mediaThread_.lock();
         if (player.thread() == QThread::currentThread() || !thread)
             return action(player);
         if constexpr (std::is_void_v<Result>) {
-            thread->Run([&] { action(player); });
+            thread->Post([action, player = &player]() mutable { action(*player); });
         } else {
             Result result{};
             thread->Run([&] { result = action(player); });
@@ -519,6 +536,7 @@ private:
     QPointer<Pipeline> pipeline_;
     QObject reports_;  // where the pipeline's reports are heard, on this thread
     int file_ = 0;     // the file the player holds, counted
+    qint64 durationMs_ = 0;  // the length of the file as the player last told it
     State state_ = State::Closed;
     double position_ = 0.0;  // where a stopped or paused file stands, and where a starting one starts
     bool loaded_ = false;
