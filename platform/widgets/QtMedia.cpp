@@ -4,11 +4,15 @@
 #include "platform/QtMediaWave.h"
 #include "platform/VbError.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QImage>
+#include <QMediaDevices>
 #include <QMediaPlayer>
+#include <QMimeDatabase>
 #include <QPainter>
 #include <QPointer>
+#include <QThread>
 #include <QUrl>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -17,8 +21,56 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <type_traits>
 
 namespace vb {
+
+// The thread the pipelines of sound files run on. A playing Qt media player wakes the thread it lives on ten times
+// a second to follow its position, and its back end reports every step of loading a file there; the music plays
+// on for as long as the menu stands, and the interface thread is to sleep meanwhile. Movies stay on the interface
+// thread, where their pictures are painted. The pipelines living here are children of one object of this thread,
+// so that all of them go, on this thread, before it ends.
+class MediaThread {
+public:
+    MediaThread()
+    {
+        // Qt's media back end is set up on the interface thread, as for every other player.
+        QMediaDevices::defaultAudioOutput();
+        thread_.setObjectName(QStringLiteral("media"));
+        home_->moveToThread(&thread_);
+        thread_.start();
+    }
+
+    ~MediaThread()
+    {
+        Run([this] { delete home_; });
+        thread_.quit();
+        thread_.wait();
+    }
+
+    MediaThread(const MediaThread&) = delete;
+    MediaThread& operator=(const MediaThread&) = delete;
+
+    QObject* Home() const { return home_; }
+
+    // Runs `action` on this thread and waits for it. Called from another thread only.
+    template <class Action>
+    void Run(Action&& action)
+    {
+        QMetaObject::invokeMethod(home_, std::forward<Action>(action), Qt::BlockingQueuedConnection);
+    }
+
+    // Runs `action` on this thread after whatever was asked of it before, without waiting.
+    template <class Action>
+    void Post(Action&& action)
+    {
+        QMetaObject::invokeMethod(home_, std::forward<Action>(action), Qt::QueuedConnection);
+    }
+
+private:
+    QThread thread_;
+    QObject* home_ = new QObject;
+};
 
 namespace {
 
@@ -101,9 +153,13 @@ private:
 // holds its threads and buffers.
 class StreamPlayer final : public MediaPlayer {
 public:
-    explicit StreamPlayer(const MediaService& service) : service_(service) {}
+    explicit StreamPlayer(const QtMedia& service) : service_(service) {}
 
-    ~StreamPlayer() override { DropVideo(); }
+    ~StreamPlayer() override
+    {
+        DropVideo();
+        DropPipeline();
+    }
 
     StreamPlayer(const StreamPlayer&) = delete;
     StreamPlayer& operator=(const StreamPlayer&) = delete;
@@ -112,7 +168,17 @@ public:
     {
         Close();
         state_ = State::Stopped;
-        Player().setSource(QUrl::fromLocalFile(nativePath));
+        static const QMimeDatabase types;
+        MakePipeline(types.mimeTypeForFile(nativePath, QMimeDatabase::MatchExtension)
+                         .name()
+                         .startsWith(QLatin1String("audio/")));
+        const int file = ++file_;
+        durationMs_ = 0;
+        const QUrl source = QUrl::fromLocalFile(nativePath);
+        Call([pipeline = pipeline_.data(), file, source](QMediaPlayer& player) {
+            pipeline->file = file;
+            player.setSource(source);
+        });
     }
 
     void Close() override
@@ -127,16 +193,20 @@ public:
         DropVideo();
         if (!pipeline_)
             return;
-        pipeline_->player.stop();
-        // A cleared source makes the next file load afresh, even when it is the same track again.
-        pipeline_->player.setSource(QUrl());
+        // A cleared source makes the next file load afresh, even when it is the same track again: Qt's pipeline
+        // played again after its end now and then stalls for good.
+        Call([](QMediaPlayer& player) {
+            player.stop();
+            player.setSource(QUrl());
+        });
     }
 
     void Play() override
     {
         if (state_ == State::Closed || state_ == State::Playing)
             return;
-        if (!Player().isAvailable())
+        Player();
+        if (!pipeline_->available)
             throw VbError(kMediaError, QStringLiteral("No media back end is available to play sound"));
         const bool resume = state_ == State::Paused;
         state_ = State::Playing;
@@ -144,7 +214,7 @@ public:
         // Qt rewinds a stopped file by itself; the game's position is where playing starts.
         if (!resume)
             SeekTo(position_);
-        Player().play();
+        Call([](QMediaPlayer& player) { player.play(); });
     }
 
     void Pause() override
@@ -156,7 +226,7 @@ public:
         event_ = MediaEvent::None;
         const bool wasStopped = state_ == State::Stopped;
         state_ = State::Paused;
-        Player().pause();
+        Call([](QMediaPlayer& player) { player.pause(); });
         if (wasStopped)
             SeekTo(position_);
     }
@@ -169,14 +239,14 @@ public:
         state_ = State::Stopped;
         atEnd_ = false;
         event_ = MediaEvent::None;
-        Player().stop();
+        Call([](QMediaPlayer& player) { player.stop(); });
     }
 
     double Duration() override
     {
         if (state_ == State::Closed || broken_)
             return 0.0;
-        const auto known = Player().duration();
+        const qint64 known = durationMs_;
         if (known <= 0 && state_ == State::Playing)
             return kUnknownLength;
         return static_cast<double>(known) / 1000.0;
@@ -200,7 +270,7 @@ public:
         // Until Qt has loaded the file and made its first step, playback stands where it was started.
         double position = position_;
         if (loaded_ && !seekPending_)
-            position = static_cast<double>(Player().position()) / 1000.0;
+            position = static_cast<double>(Call([](QMediaPlayer& player) { return player.position(); })) / 1000.0;
         position = std::max(position, kLeastPlayingPosition);
         const double duration = Duration();
         if (duration > 2 * kLeastPlayingPosition)
@@ -221,7 +291,7 @@ public:
         SeekTo(seconds);
         // A file that played to its end is still playing in the game's eyes: moving it plays on from there.
         if (wasAtEnd)
-            Player().play();
+            Call([](QMediaPlayer& player) { player.play(); });
     }
 
     double Rate() override { return rate_; }
@@ -230,7 +300,7 @@ public:
     {
         rate_ = rate;
         if (pipeline_)
-            pipeline_->player.setPlaybackRate(rate);
+            Call([rate](QMediaPlayer& player) { player.setPlaybackRate(rate); });
     }
 
     int32_t Volume() override { return volume_; }
@@ -238,8 +308,10 @@ public:
     void SetVolume(int32_t hundredthsOfDecibel) override
     {
         volume_ = hundredthsOfDecibel;
-        if (pipeline_)
-            pipeline_->output.setVolume(LinearVolume(hundredthsOfDecibel));
+        if (pipeline_) {
+            const float volume = LinearVolume(hundredthsOfDecibel);
+            Call([volume](QMediaPlayer& player) { player.audioOutput()->setVolume(volume); });
+        }
     }
 
     int32_t Balance() override { return balance_; }
@@ -270,6 +342,9 @@ private:
             DropVideoWidget();
         if (!owner_ || videoRect_.isEmpty())
             return;
+        // A sound file's player has no picture to show, and lives on the media thread.
+        if (pipeline_ && pipeline_->thread() != QThread::currentThread())
+            return;
         if (!video_) {
             video_ = new VideoPicture(owner_, Player());
             video_->show();
@@ -289,7 +364,7 @@ private:
     {
         if (!video_)
             return;
-        if (pipeline_)
+        if (pipeline_ && pipeline_->thread() == QThread::currentThread())
             pipeline_->player.setVideoSink(nullptr);
         video_->hide();
         video_->deleteLater();
@@ -299,7 +374,8 @@ private:
     void SeekTo(double seconds)
     {
         if (loaded_) {
-            Player().setPosition(Milliseconds(seconds));
+            const qint64 milliseconds = Milliseconds(seconds);
+            Call([milliseconds](QMediaPlayer& player) { player.setPosition(milliseconds); });
             seekPending_ = false;
         } else {
             // Qt drops a seek before the file is loaded: it is made once the file is.
@@ -347,39 +423,122 @@ private:
         }
     }
 
-    struct Pipeline {
+    struct Pipeline : QObject {
+        explicit Pipeline(QObject* parent) : QObject(parent) {}
         // Declared before the player, which plays into it and so must go first.
         QAudioOutput output;
         QMediaPlayer player;
+        // The file the player's reports are about, counted by the player: a report that reaches the interface
+        // thread after the next file was opened is about the one before, and is not heard.
+        int file = 0;
+        bool available = false;  // Qt has a media back end to play with
     };
 
-    // The pipeline, made on first use with the rate and volume set so far.
+    // Tells the interface thread what the pipeline reported, with the file it was about.
+    template <class Report>
+    void Tell(Pipeline& pipeline, const char* where, Report report)
+    {
+        const int file = pipeline.file;
+        QMetaObject::invokeMethod(&reports_, vb::Guarded(QString::fromLatin1(where), [this, file, report] {
+                                      if (file == file_)
+                                          report();
+                                  }));
+    }
+
+    // The pipeline, made with the rate and volume set so far: on the media thread for a sound file, on this
+    // thread for anything else.
+    void MakePipeline(bool soundFile)
+    {
+        if (pipeline_ && (pipeline_->thread() != QThread::currentThread()) == soundFile)
+            return;
+        DropPipeline();
+        if (!soundFile) {
+            pipeline_ = NewPipeline(nullptr);
+            return;
+        }
+        const std::shared_ptr<MediaThread> thread = service_.Thread();
+        mediaThread_ = thread;
+        thread->Run([&] { pipeline_ = NewPipeline(thread->Home()); });
+    }
+
+    Pipeline* NewPipeline(QObject* parent)
+    {
+        auto* pipeline = new Pipeline(parent);
+        QMediaPlayer& player = pipeline->player;
+        pipeline->available = player.isAvailable();
+        player.setAudioOutput(&pipeline->output);
+        player.setPlaybackRate(rate_);
+        pipeline->output.setVolume(LinearVolume(volume_));
+        // Only what the player's answers depend on is told: a report wakes the interface thread. These three run
+        // where the player lives and only pass the report on; what it sets off runs behind the handler barrier
+        // in Tell, on the interface thread, where an error can be reported.
+        QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, pipeline,
+                         [this, pipeline](QMediaPlayer::MediaStatus status) {
+                             if (status == QMediaPlayer::InvalidMedia || IsLoaded(status))
+                                 Tell(*pipeline, "StreamPlayer.OnStatus", [this, status] { OnStatus(status); });
+                         });
+        QObject::connect(&player, &QMediaPlayer::errorOccurred, pipeline,
+                         [this, pipeline](QMediaPlayer::Error error, const QString&) {
+                             Tell(*pipeline, "StreamPlayer.OnError", [this, error] { OnError(error); });
+                         });
+        // A playing file's length stands for a day until it is known.
+        QObject::connect(&player, &QMediaPlayer::durationChanged, pipeline, [this, pipeline](qint64 duration) {
+            Tell(*pipeline, "StreamPlayer.OnDuration", [this, duration] {
+                durationMs_ = duration;
+                if (state_ != State::Closed)
+                    service_.TellChange();
+            });
+        });
+        return pipeline;
+    }
+
+    // The pipeline goes on the thread it lives on; one the media thread has ended with is gone already.
+    void DropPipeline()
+    {
+        if (!pipeline_)
+            return;
+        DropVideoWidget();
+        if (pipeline_->thread() == QThread::currentThread())
+            delete pipeline_;
+        else if (const std::shared_ptr<MediaThread> thread = mediaThread_.lock())
+            thread->Run([pipeline = pipeline_.data()] { delete pipeline; });
+        pipeline_ = nullptr;
+    }
+
+    // The player, made on this thread when nothing has made it yet.
     QMediaPlayer& Player()
     {
-        if (!pipeline_) {
-            pipeline_ = std::make_unique<Pipeline>();
-            QMediaPlayer& player = pipeline_->player;
-            player.setAudioOutput(&pipeline_->output);
-            player.setPlaybackRate(rate_);
-            pipeline_->output.setVolume(LinearVolume(volume_));
-            QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &player,
-                             vb::Guarded(QStringLiteral("StreamPlayer.OnStatus"),
-                                         [this](QMediaPlayer::MediaStatus status) { OnStatus(status); }));
-            QObject::connect(&player, &QMediaPlayer::errorOccurred, &player,
-                             vb::Guarded(QStringLiteral("StreamPlayer.OnError"),
-                                         [this](QMediaPlayer::Error error, const QString&) { OnError(error); }));
-            // A playing file's length stands for a day until it is known.
-            QObject::connect(&player, &QMediaPlayer::durationChanged, &player,
-                             vb::Guarded(QStringLiteral("StreamPlayer.OnDuration"), [this](qint64) {
-                                 if (state_ != State::Closed)
-                                     service_.TellChange();
-                             }));
-        }
+        if (!pipeline_)
+            MakePipeline(false);
         return pipeline_->player;
     }
 
-    const MediaService& service_;
-    std::unique_ptr<Pipeline> pipeline_;
+    // Does `action` with the player on the thread it lives on. A question is waited for; a command is only
+    // queued, as every wait on that thread would wake this one too: the commands are done in the order they were
+    // given, each before any later question is answered, and the player is not let go before they are done.
+    // A command captures what it needs by value.
+    template <class Action, class Result = std::invoke_result_t<Action&, QMediaPlayer&>>
+    Result Call(Action action)
+    {
+        QMediaPlayer& player = Player();
+        const std::shared_ptr<MediaThread> thread = mediaThread_.lock();
+        if (player.thread() == QThread::currentThread() || !thread)
+            return action(player);
+        if constexpr (std::is_void_v<Result>) {
+            thread->Post([action, player = &player]() mutable { action(*player); });
+        } else {
+            Result result{};
+            thread->Run([&] { result = action(player); });
+            return result;
+        }
+    }
+
+    const QtMedia& service_;
+    std::weak_ptr<MediaThread> mediaThread_;  // the service's, while it lasts
+    QPointer<Pipeline> pipeline_;
+    QObject reports_;  // where the pipeline's reports are heard, on this thread
+    int file_ = 0;     // the file the player holds, counted
+    qint64 durationMs_ = 0;  // the length of the file as the player last told it
     State state_ = State::Closed;
     double position_ = 0.0;  // where a stopped or paused file stands, and where a starting one starts
     bool loaded_ = false;
@@ -399,7 +558,7 @@ private:
 // volume, balance and rate, so that a player reads the same whichever of them holds its file.
 class QtMediaPlayer final : public MediaPlayer {
 public:
-    explicit QtMediaPlayer(const MediaService& service) : stream_(service) {}
+    explicit QtMediaPlayer(const QtMedia& service) : stream_(service) {}
 
     void Open(const QString& nativePath) override
     {
@@ -454,6 +613,18 @@ private:
 };
 
 }  // namespace
+
+QtMedia::QtMedia() = default;
+
+// The pipelines on the media thread go with it, before the players that held them.
+QtMedia::~QtMedia() = default;
+
+std::shared_ptr<MediaThread> QtMedia::Thread() const
+{
+    if (!thread_)
+        thread_ = std::make_shared<MediaThread>();
+    return thread_;
+}
 
 std::unique_ptr<MediaPlayer> QtMedia::CreatePlayer()
 {

@@ -7,16 +7,31 @@
 
 namespace vb {
 
+class MediaThread;
+
 // The real media back end: uncompressed WAV files straight from memory to the audio output (a WavePlayer), and
-// every other file through a QMediaPlayer with its QAudioOutput and a movie's picture painted from a
-// QVideoSink inside its owner, through Qt Multimedia's GStreamer back end. Qt opens a file in the background; each
-// player keeps its own account of where playback stands, so that a read right after opening or playing never
-// looks like a stopped or finished file. Qt cannot pan: the balance is kept and reported back, and not heard.
-// Waiting for the end never holds the caller: the one user-interface thread has timers to run, and the end
-// arrives through its event loop between two calls.
+// every other file through a QMediaPlayer with its QAudioOutput and a movie's picture painted from a QVideoSink
+// inside its owner, through Qt Multimedia's GStreamer back end. The QMediaPlayer of a sound file (the music) lives
+// on a media thread of its own, a movie's on the interface thread. Qt opens a file in the background; each player
+// keeps its own account of where playback stands, so that a read right after opening or playing never looks like
+// a stopped or finished file. Qt cannot pan: the balance is kept and reported back, and not heard. Waiting for the
+// end never holds the caller: the one user-interface thread has timers to run, and the end arrives through its
+// event loop between two calls.
 class QtMedia final : public MediaService {
 public:
+    QtMedia();
+    ~QtMedia() override;
+    QtMedia(const QtMedia&) = delete;
+    QtMedia& operator=(const QtMedia&) = delete;
+
     std::unique_ptr<MediaPlayer> CreatePlayer() override;
+
+    // The thread the players of sound files run on, started when the first one is made. It ends with the service,
+    // and every player's pipeline on it with it.
+    std::shared_ptr<MediaThread> Thread() const;
+
+private:
+    mutable std::shared_ptr<MediaThread> thread_;
 };
 
 }  // namespace vb

@@ -315,6 +315,46 @@ TEST_F(RealMediaPlayer, PlaysAGeneratedTrackToItsEndWithNoAudioDevice)
     EXPECT_FALSE(modGlobal.blnDirectShowFailed);
 }
 
+// The music opens its track again at every restart: each time the track is heard from its start to its end, and
+// a track opened again while it plays is cut off and stands at its start.
+TEST_F(RealMediaPlayer, ATrackOpenedAgainPlaysFromItsStartToItsEndEachTime)
+{
+    if (!QMediaPlayer().isAvailable())
+        GTEST_SKIP() << "Qt Multimedia has no media back end here (its GStreamer plug-in is missing)";
+    if (!QMediaFormat().supportedAudioCodecs(QMediaFormat::Decode).contains(QMediaFormat::AudioCodec::MP3))
+        GTEST_SKIP() << "GStreamer has no MP3 decoder here (gstreamer1.0-plugins-good is missing)";
+
+    const QString track = modGlobal.strAppPath + QStringLiteral("music\\mainmenu.mp3");
+    ClsDShowControl player;
+    for (int time = 1; time <= 3; ++time) {
+        SCOPED_TRACE(time);
+        player.DS_OpenFile(track, 0, 0, 480, 480, nullptr);
+        EXPECT_EQ(player.DS_GetPosition(), 0.0) << "opened, it stands at its start";
+        EXPECT_TRUE(player.DS_StillPlaying(10)) << "and has not ended";
+        {
+            const SincePlay played(player);
+            const double position = player.DS_GetPosition();
+            EXPECT_GT(position, 0.0);
+            EXPECT_LE(position, std::max(played.Seconds(), 0.001)) << "played from its start";
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !player.DS_StillPlaying(10); }, 10000))
+            << "the track never reported its end";
+        EXPECT_NEAR(player.DS_GetDuration(), 0.5, 0.15);
+        EXPECT_EQ(player.DS_GetPosition(), player.DS_GetDuration());
+    }
+
+    // Opened again while it plays: cut off at once, and played again it ends again.
+    player.DS_OpenFile(track, 0, 0, 480, 480, nullptr);
+    player.DS_Play();
+    player.DS_OpenFile(track, 0, 0, 480, 480, nullptr);
+    EXPECT_EQ(player.DS_GetPosition(), 0.0);
+    EXPECT_TRUE(player.DS_StillPlaying(10));
+    player.DS_Play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !player.DS_StillPlaying(10); }, 10000))
+        << "the track opened again while it played never reported its end";
+    EXPECT_FALSE(modGlobal.blnDirectShowFailed);
+}
+
 }  // namespace
 
 namespace {
