@@ -125,9 +125,19 @@ int main(int argc, char** argv)
         if (position >= playedMs)
             window.MusicPlayed();
     });
-    if (end == End::Idle)
-        player.setLoops(QMediaPlayer::Infinite);
-    player.setSource(QUrl::fromLocalFile(QString::fromLocal8Bit(argv[2])));
+    const QUrl track = QUrl::fromLocalFile(QString::fromLocal8Bit(argv[2]));
+    // Idle, the track plays on as the game's menu track does: opened again and played at each end. The player's own
+    // loop is no yardstick: a rewound track here falls silent after a few rounds, and silence costs nothing.
+    if (end == End::Idle) {
+        QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &window, [&](QMediaPlayer::MediaStatus status) {
+            if (status != QMediaPlayer::EndOfMedia)
+                return;
+            player.setSource(QUrl());
+            player.setSource(track);
+            player.play();
+        });
+    }
+    player.setSource(track);
     player.play();
 #endif
     return QApplication::exec();

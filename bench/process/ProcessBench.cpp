@@ -36,6 +36,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -311,13 +312,15 @@ std::optional<Ticks> ReadTicks(pid_t pid)
 // What the sound server played while it was listened to: the loudest sample of its one sink, 0 to 32767.
 class Listening {
 public:
+    static constexpr int kRate = 8000;  // samples a second, one channel of 16 bits
+
     explicit Listening(const QString& pulseServer)
     {
         if (!recording_.open())
             return;
         const Command recorder{{QStringLiteral("/usr/bin/parec"), QStringLiteral("--device=heard.monitor"),
                                 QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
-                                QStringLiteral("--channels=1"), QStringLiteral("--rate=8000")},
+                                QStringLiteral("--channels=1"), QStringLiteral("--rate=") + QString::number(kRate)},
                                {QStringLiteral("PULSE_SERVER=") + pulseServer},
                                {}};
         started_ = std::chrono::steady_clock::now();
@@ -328,18 +331,25 @@ public:
     Listening& operator=(const Listening&) = delete;
     ~Listening() { Stop(); }
 
-    int LoudestSample()
+    // The loudest sample of the quietest stretch of `stretchSeconds` heard (a trailing part stretch left out): a
+    // track that falls silent for a whole stretch gives 0.
+    int LoudestSampleOfTheQuietestStretch(double stretchSeconds)
     {
         Stop();
         recording_.seek(0);
         const QByteArray samples = recording_.readAll();
-        int loudest = 0;
-        for (qsizetype at = 0; at + 1 < samples.size(); at += 2) {
-            const auto sample = static_cast<int16_t>(static_cast<uint8_t>(samples[at]) |
-                                                     static_cast<uint8_t>(samples[at + 1]) << 8);
-            loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
+        const auto stretchBytes = static_cast<qsizetype>(stretchSeconds * kRate) * 2;
+        int quietest = samples.size() < stretchBytes ? 0 : std::numeric_limits<int>::max();
+        for (qsizetype stretch = 0; stretch + stretchBytes <= samples.size(); stretch += stretchBytes) {
+            int loudest = 0;
+            for (qsizetype at = stretch; at + 1 < stretch + stretchBytes; at += 2) {
+                const auto sample = static_cast<int16_t>(static_cast<uint8_t>(samples[at]) |
+                                                         static_cast<uint8_t>(samples[at + 1]) << 8);
+                loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
+            }
+            quietest = std::min(quietest, loudest);
         }
-        return loudest;
+        return quietest;
     }
 
 private:
@@ -359,11 +369,14 @@ private:
 
 // Louder than this the sound server has heard something: the demo tracks peak near 5000.
 constexpr int kHeard = 500;
+// A playing track is heard in every stretch this long: longer than the gap while a track is opened again, shorter
+// than the watch, so a program whose track falls silent midway does not count as playing it.
+constexpr double kHeardStretchSeconds = 2.0;
 
 struct IdleFigures {
     double load = 0;     // % of a core, the whole process
     double wakeups = 0;  // of the interface thread, per second
-    bool heard = false;  // the sound server played something meanwhile
+    bool heard = false;  // the sound server played something in every stretch of the watch
 };
 
 // Starts the command, waits for it to say "ready", lets it settle, watches it idle while the sound server is
@@ -391,7 +404,7 @@ std::optional<IdleFigures> WatchIdle(const Command& command, const QString& puls
         if (before && after) {
             figures = IdleFigures{(after->cpuSeconds - before->cpuSeconds) / seconds * 100.0,
                                   static_cast<double>(after->mainThreadSwitches - before->mainThreadSwitches) / seconds,
-                                  listening.LoudestSample() > kHeard};
+                                  listening.LoudestSampleOfTheQuietestStretch(kHeardStretchSeconds) > kHeard};
         }
     }
     kill(pid, SIGTERM);
