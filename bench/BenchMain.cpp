@@ -7,6 +7,7 @@
 #include "platform/GamePaths.h"
 #include "platform/PictureOpening.h"
 #include "platform/Pictures.h"
+#include "platform/widgets/VbForm.h"
 #include "tests/support/TestSeams.h"
 #include "windows/mainwindow/FrmMain.h"
 #include "windows/ProcessState.h"
@@ -164,6 +165,7 @@ int main(int argc, char** argv)
     // Memory the program frees stays with the process, as in the game. Otherwise a side that frees memory would
     // bill the faults of its return to the other.
     vb::KeepFreedPictureMemory();
+    vb::SendWindowPixelsOverTheConnection();  // as in the game
     // Under a real display the windows really paint; with none set, the offscreen platform stands in.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -189,11 +191,18 @@ int main(int argc, char** argv)
     vb::InstallGameFonts(folder.filePath(QStringLiteral("fonts")));
     vb::SubstituteFreeFonts();
 
-    // Every goal is measured, whatever the verdict of the one before; the verdicts are the output.
-    bench::WholeTurn();
-    bench::NodeStepWithRepaint();
-    bench::ConsoleReopen();
-    bench::ManySavedGames();
+    // Every goal is measured, whatever the verdict of the one before; the verdicts are the output. A word on the
+    // command line (turn, step, console, saves) measures only the goals it names, for a look at one of them.
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const auto wanted = [&only](const char* name) { return only.isEmpty() || QLatin1String(name).contains(only); };
+    if (wanted("turn"))
+        bench::WholeTurn();
+    if (wanted("step"))
+        bench::NodeStepWithRepaint();
+    if (wanted("console"))
+        bench::ConsoleReopen();
+    if (wanted("saves"))
+        bench::ManySavedGames();
 
     ResetProcessState();
     return 0;
