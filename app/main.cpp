@@ -11,6 +11,7 @@
 #include "platform/widgets/QtMedia.h"
 #include "platform/widgets/QtMessageBoxes.h"
 #include "platform/widgets/QtModalShow.h"
+#include "platform/widgets/VbForm.h"
 #include "windows/mainwindow/FrmBlack.h"
 #include "windows/mainwindow/FrmMain.h"
 #include "windows/WindowViews.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv)
 {
     // Before anything is allocated: every move decodes a picture of a few megabytes and frees the one before.
     vb::KeepFreedPictureMemory();
+    vb::SendWindowPixelsOverTheConnection();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(vb::kAppTitle));
     // Every window of the game, and the task list, show the game's own icon.

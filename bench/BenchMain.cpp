@@ -7,6 +7,7 @@
 #include "platform/GamePaths.h"
 #include "platform/PictureOpening.h"
 #include "platform/Pictures.h"
+#include "platform/widgets/VbForm.h"
 #include "tests/support/TestSeams.h"
 #include "windows/mainwindow/FrmMain.h"
 #include "windows/ProcessState.h"
@@ -164,6 +165,7 @@ int main(int argc, char** argv)
     // Memory the program frees stays with the process, as in the game. Otherwise a side that frees memory would
     // bill the faults of its return to the other.
     vb::KeepFreedPictureMemory();
+    vb::SendWindowPixelsOverTheConnection();  // as in the game
     // Under a real display the windows really paint; with none set, the offscreen platform stands in.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -190,11 +192,19 @@ int main(int argc, char** argv)
     vb::SubstituteFreeFonts();
 
     // Every goal is measured, whatever the verdict of the one before; the verdicts are the output, and a goal
-    // missed fails the run.
-    bool met = bench::WholeTurn();
-    met = bench::NodeStepWithRepaint() && met;
-    met = bench::ConsoleReopen() && met;
-    met = bench::ManySavedGames() && met;
+    // missed fails the run. A word on the command line (turn, step, console, saves) measures only the goals it
+    // names, for a look at one of them.
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const auto wanted = [&only](const char* name) { return only.isEmpty() || QLatin1String(name).contains(only); };
+    bool met = true;
+    if (wanted("turn"))
+        met = bench::WholeTurn() && met;
+    if (wanted("step"))
+        met = bench::NodeStepWithRepaint() && met;
+    if (wanted("console"))
+        met = bench::ConsoleReopen() && met;
+    if (wanted("saves"))
+        met = bench::ManySavedGames() && met;
 
     ResetProcessState();
     return met ? 0 : 1;
