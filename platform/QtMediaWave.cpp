@@ -32,8 +32,6 @@ constexpr int kOutputChannels = 2;
 constexpr int kOutputBufferMs = 20;
 // How often the stream is topped up: well within what it holds.
 constexpr int kFeedMs = 5;
-// How long a held stream waits for the next sound before it is let go.
-constexpr int kHoldMs = 1000;
 
 uint16_t Word(const char* at)
 {
@@ -60,14 +58,11 @@ std::optional<QAudioFormat::SampleFormat> SampleFormat(uint16_t bits)
 }
 
 
-// The one output stream of the process, open from the first player on, so that a game's first sounds do not wait
-// for a stream to be made. While a sound plays the stream is kept full from a short timer with the next frames of
-// every voice; what it holds ahead of the listener is all the delay a sound has. Once every voice has been heard out
-// the stream is held (suspended, with only silence in it) and the timer stops, so an idle game does no audio work at
-// all; a sound that follows soon releases it and fills it at once. A stream held for a second with no sound is let
-// go, and the next sound opens a new one (a few milliseconds): the sound server runs its output at the shortest
-// delay any stream open on it asks for, held or not, and this stream's short one would have the server wake every
-// stream beside it, the music's too, about four times as often for as long as the game runs.
+// The one output stream of the process, open from the first player on, so that a sound never waits for a stream
+// to be made. While a sound plays the stream is kept full from a short timer with the next frames of every voice;
+// what it holds ahead of the listener is all the delay a sound has. Once every voice has been heard out the stream
+// is held (suspended, with only silence in it) and the timer stops, so an idle game does no audio work at all; the
+// next sound releases it and fills it at once.
 class WaveMixer final : public QObject {
 public:
     // The mixer, made with its stream on first use; none where there is no audio device.
@@ -92,25 +87,25 @@ public:
 
 private:
     // Lives as long as the application, which takes it down with its other children.
-    explicit WaveMixer(const QAudioDevice& device) : QObject(QCoreApplication::instance()), device_(device)
+    explicit WaveMixer(const QAudioDevice& device) : QObject(QCoreApplication::instance())
     {
+        QAudioFormat format;
+        format.setSampleRate(kOutputRate);
+        format.setChannelCount(kOutputChannels);
+        format.setSampleFormat(QAudioFormat::Int16);
+        output_ = new QAudioSink(device, format, this);
+        output_->setBufferSize(format.bytesForDuration(kOutputBufferMs * 1000));
+        stream_ = output_->start();
         feed_.setTimerType(Qt::PreciseTimer);
         QObject::connect(&feed_, &QTimer::timeout, this,
                          vb::Guarded(QStringLiteral("WaveMixer.Feed"), [this](auto&&...) { Feed(); }));
-        letGo_.setSingleShot(true);
-        letGo_.setInterval(kHoldMs);
-        QObject::connect(&letGo_, &QTimer::timeout, this,
-                         vb::Guarded(QStringLiteral("WaveMixer.LetGo"), [this](auto&&...) { LetGo(); }));
         Wake();
     }
 
-    // Opens the stream, or releases a held one, and tops it up now, rather than at the next tick.
+    // Releases a held stream and tops it up now, rather than at the next tick.
     void Wake()
     {
-        letGo_.stop();
-        if (!output_)
-            Open();
-        else if (stream_ && output_->state() == QAudio::SuspendedState)
+        if (stream_ && output_->state() == QAudio::SuspendedState)
             output_->resume();
         silenceFrames_ = 0;
         Feed();
@@ -139,7 +134,6 @@ private:
         if (!Audible() && silenceFrames_ >= output_->bufferSize() / kFrameBytes) {
             feed_.stop();
             output_->suspend();
-            letGo_.start();
             return;
         }
         const qsizetype frames = output_->bytesFree() / kFrameBytes;
@@ -163,35 +157,9 @@ private:
         stream_->write(reinterpret_cast<const char*>(out.data()), static_cast<qint64>(out.size() * sizeof(int16_t)));
     }
 
-    // A new output each time: Qt's output started again after it was stopped may take a few sounds and then
-    // never have room again.
-    void Open()
-    {
-        QAudioFormat format;
-        format.setSampleRate(kOutputRate);
-        format.setChannelCount(kOutputChannels);
-        format.setSampleFormat(QAudioFormat::Int16);
-        output_ = new QAudioSink(device_, format, this);
-        output_->setBufferSize(format.bytesForDuration(kOutputBufferMs * 1000));
-        stream_ = output_->start();
-    }
-
-    // Closes a stream still held with no sound since.
-    void LetGo()
-    {
-        if (!stream_ || output_->state() != QAudio::SuspendedState)
-            return;
-        output_->stop();
-        stream_ = nullptr;
-        delete output_;
-        output_ = nullptr;
-    }
-
-    QAudioDevice device_;
     QAudioSink* output_ = nullptr;
     QPointer<QIODevice> stream_;  // the output's own, while it runs
     QTimer feed_;
-    QTimer letGo_;
     std::vector<std::shared_ptr<WaveVoice>> voices_;
     qsizetype silenceFrames_ = 0;  // frames of silence written since the last frame of a sound
 };

@@ -154,43 +154,6 @@ private:
     std::vector<Piece> pieces_;
 };
 
-// A game with music off from the start, its sound player made as the main window's load handler makes it, and a
-// recording of the sound server under way, a stretch of it in.
-class QuietGame {
-public:
-    QuietGame()
-    {
-        ResetProcessState();
-        vb::SetGameFolder(folder_.path());
-        modGlobal.ApplyStartValues();
-        modGlobal.blnPlayMusic = false;
-        previousMedia_ = vb::Media::Install(&media_);
-        modSounds.objSoundPlayer();
-        clock.start();
-        started_ = recording.Started() && recording.RunUntilHeard(Now(clock) + 0.3, 30000);
-    }
-
-    ~QuietGame()
-    {
-        ResetProcessState();
-        vb::Media::Install(previousMedia_);
-    }
-
-    QuietGame(const QuietGame&) = delete;
-    QuietGame& operator=(const QuietGame&) = delete;
-
-    bool Started() const { return started_; }
-
-    QElapsedTimer clock;
-    Recording recording{clock};
-
-private:
-    TempGameFolder folder_;
-    vb::QtMedia media_;
-    vb::MediaService* previousMedia_ = nullptr;
-    bool started_ = false;
-};
-
 // With music off from the start, a player sweeping the pointer over the main menu hears a beep for every item:
 // each sound is heard before the next one cuts it off. The verdict is read from the recorded stream, each hover's
 // beep in the stretch between that hover and the next: a busy machine may delay a hover, a sound or the recording,
@@ -202,10 +165,22 @@ TEST(SoundsHeard, EveryHoverOfAQuickSweepIsHeardWithMusicOffFromTheStart)
         return;
     }
 
-    QuietGame game;
-    ASSERT_TRUE(game.Started()) << "nothing came from the sink's monitor";
-    Recording& recording = game.recording;
-    const QElapsedTimer& clock = game.clock;
+    ResetProcessState();
+    const TempGameFolder folder;
+    vb::SetGameFolder(folder.path());
+    modGlobal.ApplyStartValues();
+    modGlobal.blnPlayMusic = false;
+    vb::QtMedia media;
+    vb::MediaService* const previousMedia = vb::Media::Install(&media);
+    // As the main window's load handler does.
+    modSounds.objSoundPlayer();
+
+    QElapsedTimer clock;
+    clock.start();
+    Recording recording(clock);
+    ASSERT_TRUE(recording.Started()) << "parec did not start";
+    // The recording under way, and a stretch of it in, before the first hover.
+    ASSERT_TRUE(recording.RunUntilHeard(Now(clock) + 0.3, 30000)) << "nothing came from the sink's monitor";
 
     // The menu items, one every 150 ms: a quick sweep. Each beep lasts 80 ms.
     constexpr int kHovers = 8;
@@ -241,47 +216,9 @@ TEST(SoundsHeard, EveryHoverOfAQuickSweepIsHeardWithMusicOffFromTheStart)
     }
     // Three quarters of every beep at least: a sine is below the loudness mark only about its zero crossings.
     EXPECT_GE(recording.LoudSeconds(), 0.75 * kHovers * kBeep);
-}
 
-// The streams the sound server plays: whatever a program keeps open there, playing or held.
-int StreamsOpenOnTheServer()
-{
-    QProcess list;
-    list.start(QStringLiteral("pactl"),
-               {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
-    if (!list.waitForFinished(10000) || list.exitCode() != 0)
-        return -1;
-    return static_cast<int>(list.readAllStandardOutput().count('\n'));
-}
-
-// A quiet game keeps no stream open on the sound server, held or not: the server runs its output at the shortest
-// delay any open stream asks for, so a held sound stream would make it wake the music's stream, and the server
-// itself, several times as often. The next sound is heard all the same.
-TEST(SoundsHeard, AQuietGameKeepsNoStreamOpenAndTheNextSoundIsHeard)
-{
-    if (!qEnvironmentVariableIsSet(kChildVariable)) {
-        tst::RerunWithOwnSoundServer(kChildVariable);
-        return;
-    }
-
-    QuietGame game;
-    ASSERT_TRUE(game.Started()) << "nothing came from the sink's monitor";
-    for (int sound = 1; sound <= 2; ++sound) {
-        const double played = Now(game.clock);
-        modSounds.Play_Click1();
-        QElapsedTimer patience;
-        patience.start();
-        while (game.recording.LoudSecondsBetween(played, Now(game.clock)) < 0.02 && patience.elapsed() < 30000)
-            game.recording.RunFor(0.05);
-        EXPECT_GE(game.recording.LoudSecondsBetween(played, Now(game.clock)), 0.02)
-            << "sound " << sound << " was not heard";
-
-        // Quiet again: the stream goes within a few seconds, however busy the machine.
-        patience.restart();
-        while (StreamsOpenOnTheServer() != 0 && patience.elapsed() < 30000)
-            game.recording.RunFor(0.1);
-        EXPECT_EQ(StreamsOpenOnTheServer(), 0) << "after sound " << sound;
-    }
+    ResetProcessState();
+    vb::Media::Install(previousMedia);
 }
 
 }  // namespace
