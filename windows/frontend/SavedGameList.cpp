@@ -3,12 +3,12 @@
 #include "engine/ModGlobal.h"
 #include "engine/SavedGame.h"
 #include "platform/ErrorModes.h"
+#include "platform/FolderListing.h"
 #include "platform/GamePaths.h"
 #include "platform/MessageBoxes.h"
 #include "platform/TextFiles.h"
 #include "platform/VbError.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -72,9 +72,13 @@ bool ComesBefore(const QString& left, const QString& right)
 
 QStringList SavedGameFileNames()
 {
-    // Files only: QDir leaves out links, folders and devices with these filters.
-    QDir folder(vb::ResolveGamePath(modGlobal.strAppPath));
-    QStringList names = folder.entryList({QStringLiteral("*.tq")}, QDir::Files | QDir::NoSymLinks | QDir::Hidden);
+    QStringList names;
+    for (const vb::FolderEntry& entry : vb::ListFolder(vb::ResolveGamePath(modGlobal.strAppPath))) {
+        // Regular files only: never a link, a folder or a device.
+        if (entry.kind == vb::FolderEntry::Kind::File &&
+            entry.name.endsWith(QLatin1String(".tq"), Qt::CaseInsensitive))
+            names.push_back(entry.name);
+    }
     std::sort(names.begin(), names.end(), ComesBefore);
     return names;
 }
