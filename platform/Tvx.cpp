@@ -20,6 +20,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -236,10 +237,20 @@ QByteArray Scrambled(QByteArray bytes)
     auto* data = reinterpret_cast<unsigned char*>(bytes.data());
     const size_t size = static_cast<size_t>(bytes.size());
     const size_t fromOpening = std::min(size, kKeystreamOpening);
-    for (size_t i = 0; i < fromOpening; ++i)
+    size_t i = 0;
+    // A word at a time: byte by byte, the compiler must allow for the text and the keystream overlapping.
+    for (; i + sizeof(quint64) <= fromOpening; i += sizeof(quint64)) {
+        quint64 word = 0;
+        quint64 key = 0;
+        std::memcpy(&word, data + i, sizeof word);
+        std::memcpy(&key, opening.bytes.data() + i, sizeof key);
+        word ^= key;
+        std::memcpy(data + i, &word, sizeof word);
+    }
+    for (; i < fromOpening; ++i)
         data[i] ^= opening.bytes[i];
     Keystream rest = opening.after;
-    for (size_t i = fromOpening; i < size; ++i)
+    for (; i < size; ++i)
         data[i] ^= rest.Next();
     return bytes;
 }
