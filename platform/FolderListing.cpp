@@ -1,5 +1,6 @@
 #include "platform/FolderListing.h"
 
+#include <QByteArrayView>
 #include <QFile>
 
 #include <dirent.h>
@@ -54,7 +55,8 @@ std::vector<FolderEntry> ListFolder(const QString& nativeFolder)
         const char* name = entry->d_name;
         if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
             continue;
-        entries.push_back({QFile::decodeName(name), KindOfEntry(folder, *entry)});
+        // As QFile::decodeName decodes it, without first copying the name into a byte array of its own.
+        entries.push_back({QString::fromLocal8Bit(QByteArrayView(name)), KindOfEntry(folder, *entry)});
     }
     closedir(folder);
     return entries;

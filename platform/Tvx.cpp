@@ -308,12 +308,13 @@ bool InGameFolder(const QString& native)
 
 enum class FileRead { Ok, Missing, Refused };
 
-// The whole content of a regular file, never read through a link. The file is opened before it is looked at, so
-// it is opened without waiting (a pipe would wait for a writer) and then checked to be a regular file: one system
-// call for each step, which a list of many saved games pays for each of them.
-FileRead ReadRegularFile(const QString& native, QByteArray& bytes)
+// The whole content of a regular file, never read through a link: `name` opened in the folder `folder` (or
+// AT_FDCWD). The file is opened before it is looked at, so it is opened without waiting (a pipe would wait for a
+// writer) and then checked to be a regular file: one system call for each step, which a list of many saved games
+// pays for each of them.
+FileRead ReadRegularFile(int folder, const char* name, QByteArray& bytes)
 {
-    const int file = ::open(QFile::encodeName(native).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int file = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (file < 0)
         return errno == ENOENT ? FileRead::Missing : FileRead::Refused;
     struct stat status {};
@@ -337,6 +338,11 @@ FileRead ReadRegularFile(const QString& native, QByteArray& bytes)
     content.truncate(filled);
     bytes = std::move(content);
     return FileRead::Ok;
+}
+
+FileRead ReadRegularFile(const QString& native, QByteArray& bytes)
+{
+    return ReadRegularFile(AT_FDCWD, QFile::encodeName(native).constData(), bytes);
 }
 
 // Replaces the file's content in one step: until the new content is wholly written the old file stays.
@@ -382,6 +388,16 @@ std::optional<QByteArray> RepairedBytes(const QByteArray& bytes)
     return IsStoredSave(bytes) ? PlainSave(bytes) : bytes;
 }
 
+// ReadSGame's answer for the bytes of a save, with its plain text.
+Result Repaired(const QByteArray& bytes, QByteArray& plain)
+{
+    std::optional<QByteArray> repaired = RepairedBytes(bytes);
+    if (!repaired)
+        return kNotItsSave;
+    plain = std::move(*repaired);
+    return kOk;
+}
+
 enum class Direction { Fix, Corrupt };
 
 Result TransformSave(const char* path, Direction direction)
@@ -424,11 +440,30 @@ Result ReadSGame(const char* path, QByteArray& plain)
     QByteArray bytes;
     if (const Result read = ReadSaveFile(path, native, bytes); read != kOk)
         return read;
-    std::optional<QByteArray> repaired = RepairedBytes(bytes);
-    if (!repaired)
-        return kNotItsSave;
-    plain = std::move(*repaired);
-    return kOk;
+    return Repaired(bytes, plain);
+}
+
+SaveFolder::SaveFolder(const QString& nativeFolder)
+    : folder_(::open(QFile::encodeName(nativeFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+{
+}
+
+SaveFolder::~SaveFolder()
+{
+    if (folder_ >= 0)
+        ::close(folder_);
+}
+
+Result SaveFolder::Read(const QString& name, QByteArray& plain) const
+{
+    // A plain name lies directly in the folder; nothing else is looked for.
+    if (folder_ < 0 || name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
+        name.contains(QLatin1Char('/')))
+        return kNoSave;
+    QByteArray bytes;
+    if (ReadRegularFile(folder_, QFile::encodeName(name).constData(), bytes) != FileRead::Ok)
+        return kNoSave;
+    return Repaired(bytes, plain);
 }
 
 double blnFixMovie(const char* companion, const char* movie)

@@ -301,6 +301,19 @@ TEST_F(SavedGameTransform, NothingButARegularFileOfTheGameFolderIsTouched)
         EXPECT_EQ(tvx::ReadSGame(tvx::LibraryPath(path).constData(), plain), tvx::kNoSave) << path.toStdString();
     }
     EXPECT_NE(tvx::blnFixSGame(nullptr), 0);
+
+    // A list reads the saves by their names in the folder it opened once.
+    const tvx::SaveFolder folder(dir_.path());
+    QByteArray plain;
+    EXPECT_EQ(folder.Read(QStringLiteral("save1.tq"), plain), tvx::kOk);
+    EXPECT_EQ(plain, plain_);
+    const QString names[] = {QStringLiteral("link.tq"), QStringLiteral("folder.tq"), QStringLiteral("pipe.tq"),
+                             QStringLiteral("none.tq"), QStringLiteral("../") + QFileInfo(outside).dir().dirName() +
+                                                           QStringLiteral("/save1.tq"),
+                             QStringLiteral(".."), QString()};
+    for (const QString& name : names)
+        EXPECT_EQ(folder.Read(name, plain), tvx::kNoSave) << name.toStdString();
+
     EXPECT_EQ(Read(Save()), plain_) << "not through the link";
     EXPECT_EQ(Read(outside), plain_);
     EXPECT_FALSE(QFile::exists(Path("none.tq")));

@@ -7,6 +7,7 @@
 #include "platform/GamePaths.h"
 #include "platform/MessageBoxes.h"
 #include "platform/TextFiles.h"
+#include "platform/Tvx.h"
 #include "platform/VbError.h"
 
 #include <QFileInfo>
@@ -19,14 +20,25 @@ namespace frontend {
 
 namespace {
 
-// The run of characters from `at` that are all digits or all not.
-QStringView Run(const QString& text, qsizetype at)
+// The program folder, where the saved games lie.
+QString ProgramFolder()
 {
-    const bool digits = text[at].isDigit();
-    qsizetype end = at;
-    while (end < text.size() && text[end].isDigit() == digits)
-        ++end;
-    return QStringView(text).mid(at, end - at);
+    return vb::ResolveGamePath(modGlobal.strAppPath);
+}
+
+// A name cut into its runs of characters that are all digits or all not.
+std::vector<QStringView> Runs(const QString& name)
+{
+    std::vector<QStringView> runs;
+    for (qsizetype at = 0; at < name.size();) {
+        const bool digits = name[at].isDigit();
+        qsizetype end = at;
+        while (end < name.size() && name[end].isDigit() == digits)
+            ++end;
+        runs.push_back(QStringView(name).mid(at, end - at));
+        at = end;
+    }
+    return runs;
 }
 
 // Two runs of digits by their values: without leading zeros, the longer is larger, then digit by digit.
@@ -45,41 +57,56 @@ int CompareNumbers(QStringView left, QStringView right)
     return a.compare(b);
 }
 
-}  // namespace
-
-bool ComesBefore(const QString& left, const QString& right)
+// Whether `left` comes before `right`, the names given with their runs.
+bool RunsComeBefore(const QString& left, const std::vector<QStringView>& leftRuns, const QString& right,
+                    const std::vector<QStringView>& rightRuns)
 {
-    qsizetype i = 0;
-    qsizetype j = 0;
-    while (i < left.size() && j < right.size()) {
-        const QStringView a = Run(left, i);
-        const QStringView b = Run(right, j);
-        int order = 0;
-        if (a.front().isDigit() && b.front().isDigit())
-            order = CompareNumbers(a, b);
-        else
-            order = a.compare(b, Qt::CaseInsensitive);
+    const size_t common = std::min(leftRuns.size(), rightRuns.size());
+    for (size_t run = 0; run < common; ++run) {
+        const QStringView a = leftRuns[run];
+        const QStringView b = rightRuns[run];
+        const int order = a.front().isDigit() && b.front().isDigit() ? CompareNumbers(a, b)
+                                                                     : a.compare(b, Qt::CaseInsensitive);
         if (order != 0)
             return order < 0;
-        i += a.size();
-        j += b.size();
     }
-    if (i < left.size() || j < right.size())
-        return j < right.size();
+    if (leftRuns.size() != rightRuns.size())
+        return leftRuns.size() < rightRuns.size();
     // Names equal but for case or leading zeros still need one order.
     return left < right;
 }
 
+}  // namespace
+
+bool ComesBefore(const QString& left, const QString& right)
+{
+    return RunsComeBefore(left, Runs(left), right, Runs(right));
+}
+
 QStringList SavedGameFileNames()
 {
-    QStringList names;
-    for (const vb::FolderEntry& entry : vb::ListFolder(vb::ResolveGamePath(modGlobal.strAppPath))) {
+    // Each name is cut into its runs once, not at every comparison of the sort.
+    struct Named {
+        QString name;
+        std::vector<QStringView> runs;
+    };
+    std::vector<Named> saves;
+    for (vb::FolderEntry& entry : vb::ListFolder(ProgramFolder())) {
         // Regular files only: never a link, a folder or a device.
         if (entry.kind == vb::FolderEntry::Kind::File &&
             entry.name.endsWith(QLatin1String(".tq"), Qt::CaseInsensitive))
-            names.push_back(entry.name);
+            saves.push_back({std::move(entry.name), {}});
     }
-    std::sort(names.begin(), names.end(), ComesBefore);
+    // The runs view the names where they now stay.
+    for (Named& save : saves)
+        save.runs = Runs(save.name);
+    std::sort(saves.begin(), saves.end(), [](const Named& left, const Named& right) {
+        return RunsComeBefore(left.name, left.runs, right.name, right.runs);
+    });
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(saves.size()));
+    for (Named& save : saves)
+        names.push_back(std::move(save.name));
     return names;
 }
 
@@ -92,11 +119,12 @@ void SavedGameMessages::Report(const QString& path)
                QStringLiteral("\n\n") + QFileInfo(vb::ResolveGamePath(path)).fileName());
 }
 
-QString ReadDescriptionLine(const QString& path, SavedGameMessages& messages)
+QString ReadDescriptionLine(const tvx::SaveFolder& folder, const QString& name, SavedGameMessages& messages)
 {
     // Listing writes nothing: each opening costs one read of each file, and a save that cannot be written is
     // listed all the same.
-    vb::TextFileReader file = engine::OpenRepairedSave(path, [&] { messages.Report(path); });
+    const QString path = modGlobal.strAppPath + name;
+    vb::TextFileReader file = engine::OpenRepairedSave(folder, name, path, [&] { messages.Report(path); });
     return file.Eof() ? QString() : file.LineInput();
 }
 
@@ -114,11 +142,11 @@ std::vector<SavedGameRow> ListSavedGames(const QString& procedure, SavedGameMess
 {
     std::vector<SavedGameRow> rows;
     const bool listed = vb::Trap(procedure, [&] {
+        const tvx::SaveFolder folder(ProgramFolder());
         for (const QString& name : SavedGameFileNames()) {
-            const QString path = modGlobal.strAppPath + name;
-            const QString line = ReadDescriptionLine(path, messages);
+            const QString line = ReadDescriptionLine(folder, name, messages);
             if (IsValidDescriptionLine(line))
-                rows.push_back({ShownDescription(line), path});
+                rows.push_back({ShownDescription(line), modGlobal.strAppPath + name});
         }
     });
     if (complete)
@@ -131,9 +159,10 @@ int32_t FreeSaveNumber(const QString& procedure, SavedGameMessages& messages)
     constexpr int32_t kLargest = std::numeric_limits<int32_t>::max();
     int32_t largest = 0;
     std::optional<vb::VbError> firstError;
+    const tvx::SaveFolder folder(ProgramFolder());
     for (const QString& name : SavedGameFileNames()) {
         try {
-            if (!IsValidDescriptionLine(ReadDescriptionLine(modGlobal.strAppPath + name, messages)))
+            if (!IsValidDescriptionLine(ReadDescriptionLine(folder, name, messages)))
                 continue;
             // "save" + N + ".tq": drop the last three characters, then the first four.
             const int32_t number = vb::ParseLong(name.chopped(3).mid(4));
