@@ -65,6 +65,9 @@ bool RunsComeBefore(const QString& left, const std::vector<QStringView>& leftRun
     for (size_t run = 0; run < common; ++run) {
         const QStringView a = leftRuns[run];
         const QStringView b = rightRuns[run];
+        // Most runs of two saves' names are the same ("save", ".tq"), which is quicker to see than their order.
+        if (a == b)
+            continue;
         const int order = a.front().isDigit() && b.front().isDigit() ? CompareNumbers(a, b)
                                                                      : a.compare(b, Qt::CaseInsensitive);
         if (order != 0)
