@@ -11,12 +11,12 @@
 #include <variant>
 #include <vector>
 
-// The saved game's text: line 1 the description line, then one line for every value of the game state, in one
-// fixed order. The one field list below drives both the writer and the reader, so their order cannot drift.
 namespace tvx {
 class SaveFolder;
 }
 
+// The saved game's text: line 1 the description line, then one line for every value of the game state, in one
+// fixed order. The one field list below drives both the writer and the reader, so their order cannot drift.
 namespace engine {
 
 enum class SavedForm { Flag, Integer, Long, String };

@@ -88,7 +88,8 @@ bool ComesBefore(const QString& left, const QString& right)
 
 QStringList SavedGameFileNames()
 {
-    // Each name is cut into its runs once, not at every comparison of the sort.
+    // Each name is cut into its runs once, not at every comparison of the sort. The runs view the name's
+    // characters, which stay where they are while the name is moved.
     struct Named {
         QString name;
         std::vector<QStringView> runs;
@@ -96,13 +97,13 @@ QStringList SavedGameFileNames()
     std::vector<Named> saves;
     for (vb::FolderEntry& entry : vb::ListFolder(ProgramFolder())) {
         // Regular files only: never a link, a folder or a device.
-        if (entry.kind == vb::FolderEntry::Kind::File &&
-            entry.name.endsWith(QLatin1String(".tq"), Qt::CaseInsensitive))
-            saves.push_back({std::move(entry.name), {}});
-    }
-    // The runs view the names where they now stay.
-    for (Named& save : saves)
+        if (entry.kind != vb::FolderEntry::Kind::File ||
+            !entry.name.endsWith(QLatin1String(".tq"), Qt::CaseInsensitive))
+            continue;
+        Named save{std::move(entry.name), {}};
         save.runs = Runs(save.name);
+        saves.push_back(std::move(save));
+    }
     std::sort(saves.begin(), saves.end(), [](const Named& left, const Named& right) {
         return RunsComeBefore(left.name, left.runs, right.name, right.runs);
     });
