@@ -308,19 +308,35 @@ bool InGameFolder(const QString& native)
 
 enum class FileRead { Ok, Missing, Refused };
 
+// What is known of a file before it is read.
+enum class Known {
+    Nothing,
+    // A listing of its folder has just given it as a regular file: it is not looked at again. A list of many saved
+    // games pays a system call for each look at each of them.
+    ListedAsRegularFile,
+};
+
+// How much of a file listed as regular is asked for at first: more than a saved game holds.
+constexpr qsizetype kListedFileReadSize = 4096;
+
 // The whole content of a regular file, never read through a link: `name` opened in the folder `folder` (or
 // AT_FDCWD). The file is opened before it is looked at, so it is opened without waiting (a pipe would wait for a
-// writer) and then checked to be a regular file: one system call for each step, which a list of many saved games
-// pays for each of them.
-FileRead ReadRegularFile(int folder, const char* name, QByteArray& bytes)
+// writer); then, unless a listing has just told it, it is checked to be a regular file. A folder in its place fails
+// at the read.
+FileRead ReadRegularFile(int folder, const char* name, QByteArray& bytes, Known known)
 {
     const int file = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (file < 0)
         return errno == ENOENT ? FileRead::Missing : FileRead::Refused;
-    struct stat status {};
-    bool whole = ::fstat(file, &status) == 0 && S_ISREG(status.st_mode);
-    // One byte more than the file holds: a read that stops short of the buffer has met the end of the file.
-    QByteArray content(whole ? static_cast<qsizetype>(status.st_size) + 1 : 0, Qt::Uninitialized);
+    bool whole = true;
+    qsizetype expected = kListedFileReadSize;
+    if (known == Known::Nothing) {
+        struct stat status {};
+        whole = ::fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+        expected = whole ? static_cast<qsizetype>(status.st_size) : 0;
+    }
+    // One byte more than the file is expected to hold: a read that stops short of the buffer has met its end.
+    QByteArray content(expected + 1, Qt::Uninitialized);
     qsizetype filled = 0;
     while (whole) {
         const ssize_t got = ::read(file, content.data() + filled, static_cast<size_t>(content.size() - filled));
@@ -330,7 +346,7 @@ FileRead ReadRegularFile(int folder, const char* name, QByteArray& bytes)
         filled += std::max<ssize_t>(got, 0);
         if (got <= 0 || filled < content.size())
             break;
-        content.resize(content.size() * 2);  // it has grown since
+        content.resize(content.size() * 2);  // there is more of it
     }
     ::close(file);
     if (!whole)
@@ -342,7 +358,7 @@ FileRead ReadRegularFile(int folder, const char* name, QByteArray& bytes)
 
 FileRead ReadRegularFile(const QString& native, QByteArray& bytes)
 {
-    return ReadRegularFile(AT_FDCWD, QFile::encodeName(native).constData(), bytes);
+    return ReadRegularFile(AT_FDCWD, QFile::encodeName(native).constData(), bytes, Known::Nothing);
 }
 
 // Replaces the file's content in one step: until the new content is wholly written the old file stays.
@@ -461,7 +477,8 @@ Result SaveFolder::Read(const QString& name, QByteArray& plain) const
         name.contains(QLatin1Char('/')))
         return kNoSave;
     QByteArray bytes;
-    if (ReadRegularFile(folder_, QFile::encodeName(name).constData(), bytes) != FileRead::Ok)
+    if (ReadRegularFile(folder_, QFile::encodeName(name).constData(), bytes, Known::ListedAsRegularFile) !=
+        FileRead::Ok)
         return kNoSave;
     return Repaired(bytes, plain);
 }

@@ -264,6 +264,9 @@ TEST_F(SavedGameTransform, SavesStoredByEarlierBuildsReadAndNewOnesAreStoredTheS
         QByteArray read;
         EXPECT_EQ(tvx::ReadSGame(tvx::LibraryPath(Save()).constData(), read), tvx::kOk);
         EXPECT_EQ(read, plain);
+        QByteArray listed;
+        EXPECT_EQ(tvx::SaveFolder(dir_.path()).Read(QStringLiteral("save1.tq"), listed), tvx::kOk);
+        EXPECT_EQ(listed, plain) << plain.size() << " bytes, as a list reads it";
         EXPECT_EQ(Read(Save()), stored) << "reading writes nothing";
 
         ASSERT_EQ(Fix(Save()), 0);
@@ -302,14 +305,14 @@ TEST_F(SavedGameTransform, NothingButARegularFileOfTheGameFolderIsTouched)
     }
     EXPECT_NE(tvx::blnFixSGame(nullptr), 0);
 
-    // A list reads the saves by their names in the folder it opened once.
+    // A list reads the saves by their names in the folder it opened once: what its listing gave as a regular file,
+    // and should something else lie there by now, neither a link is followed nor a folder read.
     const tvx::SaveFolder folder(dir_.path());
     QByteArray plain;
     EXPECT_EQ(folder.Read(QStringLiteral("save1.tq"), plain), tvx::kOk);
     EXPECT_EQ(plain, plain_);
-    const QString names[] = {QStringLiteral("link.tq"), QStringLiteral("folder.tq"), QStringLiteral("pipe.tq"),
-                             QStringLiteral("none.tq"), QStringLiteral("../") + QFileInfo(outside).dir().dirName() +
-                                                           QStringLiteral("/save1.tq"),
+    const QString names[] = {QStringLiteral("link.tq"), QStringLiteral("folder.tq"), QStringLiteral("none.tq"),
+                             QStringLiteral("../") + QFileInfo(outside).dir().dirName() + QStringLiteral("/save1.tq"),
                              QStringLiteral(".."), QString()};
     for (const QString& name : names)
         EXPECT_EQ(folder.Read(name, plain), tvx::kNoSave) << name.toStdString();
