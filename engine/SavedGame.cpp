@@ -292,13 +292,33 @@ QString SavedGameAdvice()
            QString::fromLatin1(vb::kSupportAddress) + QLatin1Char('.');
 }
 
-vb::TextFileReader OpenRepairedSave(const QString& file, const std::function<void()>& repairFailed)
+namespace {
+
+// The repaired text when the maker's library gave it, else the file as it lies, after `repairFailed`.
+vb::TextFileReader RepairedOrAsItLies(tvx::Result repair, QByteArray& plain, const QString& file,
+                                      const std::function<void()>& repairFailed)
 {
-    QByteArray plain;
-    if (tvx::ReadSGame(tvx::LibraryPath(file).constData(), plain) == tvx::kOk)
+    if (repair == tvx::kOk)
         return vb::TextFileReader::FromBytes(std::move(plain));
     repairFailed();
     return vb::TextFileReader(vb::ResolveGamePath(file));
+}
+
+}  // namespace
+
+vb::TextFileReader OpenRepairedSave(const QString& file, const std::function<void()>& repairFailed)
+{
+    QByteArray plain;
+    const tvx::Result repair = tvx::ReadSGame(tvx::LibraryPath(file).constData(), plain);
+    return RepairedOrAsItLies(repair, plain, file, repairFailed);
+}
+
+vb::TextFileReader OpenRepairedSave(const tvx::SaveFolder& folder, const QString& name, const QString& file,
+                                    const std::function<void()>& repairFailed)
+{
+    QByteArray plain;
+    const tvx::Result repair = folder.Read(name, plain);
+    return RepairedOrAsItLies(repair, plain, file, repairFailed);
 }
 
 }  // namespace engine

@@ -11,6 +11,10 @@
 #include <variant>
 #include <vector>
 
+namespace tvx {
+class SaveFolder;
+}
+
 // The saved game's text: line 1 the description line, then one line for every value of the game state, in one
 // fixed order. The one field list below drives both the writer and the reader, so their order cannot drift.
 namespace engine {
@@ -59,6 +63,9 @@ void ApplySavedGame(const SavedGameRecord& record);
 // cannot be written (a full disk, a read-only file or folder) still reads. When the repair fails, `repairFailed`
 // runs and the file is read as it lies. Raises the reading's error for a file that cannot be read.
 vb::TextFileReader OpenRepairedSave(const QString& file, const std::function<void()>& repairFailed);
+// The same for the save `name` of a folder opened for a list of its saves; `file` is its game path.
+vb::TextFileReader OpenRepairedSave(const tvx::SaveFolder& folder, const QString& name, const QString& file,
+                                    const std::function<void()>& repairFailed);
 
 // What the saved-game messages tell the player to do: " If this problem persists, ..." with the support address.
 QString SavedGameAdvice();

@@ -1,5 +1,6 @@
 #include "platform/GamePaths.h"
 
+#include "platform/FolderListing.h"
 #include "platform/TextFiles.h"
 
 #include <QCoreApplication>
@@ -25,12 +26,10 @@ std::optional<QString>& StoredGameFolder()
 // a case-sensitive file system, so the choice must not depend on the order the folder lists them in.
 QString MatchIgnoringCase(const QString& folder, const QString& component)
 {
-    const QStringList entries =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     QString best;
-    for (const QString& entry : entries) {
-        if (entry.compare(component, Qt::CaseInsensitive) == 0 && (best.isEmpty() || entry < best))
-            best = entry;
+    for (const FolderEntry& entry : ListFolder(folder)) {
+        if (entry.name.compare(component, Qt::CaseInsensitive) == 0 && (best.isEmpty() || entry.name < best))
+            best = entry.name;
     }
     return best;
 }

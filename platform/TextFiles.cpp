@@ -1,6 +1,7 @@
 #include "platform/TextFiles.h"
 
 #include "platform/CheckedInt.h"
+#include "platform/FolderListing.h"
 #include "platform/VbError.h"
 
 #include <QDir>
@@ -199,11 +200,16 @@ QRegularExpression TemporaryNamePattern(const QString& targetPattern)
 
 void RemoveStrayTemporaryFiles(const QFileInfo& target)
 {
+    const QString ourStart = QLatin1Char('.') + target.fileName() + kTemporaryMark;
     const QRegularExpression ours = TemporaryNamePattern(QRegularExpression::escape(target.fileName()));
     const QDir folder = target.absoluteDir();
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (ours.match(name).hasMatch())
-            QFile::remove(folder.filePath(name));
+    for (const FolderEntry& entry : ListFolder(folder.path())) {
+        // The folder may hold many saved games: most names are passed over without the pattern.
+        if (!entry.name.startsWith(ourStart) || !ours.match(entry.name).hasMatch())
+            continue;
+        const QString path = folder.filePath(entry.name);
+        if (!QFileInfo(path).isDir())
+            QFile::remove(path);
     }
 }
 

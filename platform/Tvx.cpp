@@ -11,8 +11,17 @@
 #include <QString>
 #include <QtEndian>
 
+#include <fcntl.h>
+#include <openssl/evp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -20,11 +29,79 @@ namespace tvx {
 
 namespace {
 
+constexpr qsizetype kChecksumLength = 32;
+
+// SHA-256, the checksum of movies and saved games. Checking it is most of what reading a saved game costs, so it
+// comes from libcrypto, which runs it on the processor's SHA instructions where there are any; Qt's own code
+// gives the same digest where libcrypto cannot.
+class Checksum {
+public:
+    Checksum()
+    {
+        // Looked up once: a lookup costs more than the checksum of a saved game.
+        static EVP_MD* const sha256 = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+        if (sha256 && context_ && EVP_DigestInit_ex2(context_.get(), sha256, nullptr) == 1)
+            return;
+        context_.reset();
+        fallback_.emplace(QCryptographicHash::Sha256);
+    }
+
+    void addData(QByteArrayView bytes)
+    {
+        if (fallback_)
+            fallback_->addData(bytes);
+        else if (EVP_DigestUpdate(context_.get(), bytes.data(), static_cast<size_t>(bytes.size())) != 1)
+            failed_ = true;
+    }
+
+    // Everything left in `device`; false when it cannot be read.
+    bool addData(QIODevice& device)
+    {
+        std::array<char, 64 * 1024> chunk{};
+        for (;;) {
+            const qint64 read = device.read(chunk.data(), chunk.size());
+            if (read < 0)
+                return false;
+            if (read == 0)
+                return true;
+            addData(QByteArrayView(chunk.data(), read));
+        }
+    }
+
+    // The digest; empty when it could not be made, which matches no checksum.
+    QByteArray result()
+    {
+        if (fallback_)
+            return fallback_->result();
+        QByteArray digest(kChecksumLength, '\0');
+        unsigned int length = 0;
+        auto* out = reinterpret_cast<unsigned char*>(digest.data());
+        if (failed_ || EVP_DigestFinal_ex(context_.get(), out, &length) != 1 || length != kChecksumLength)
+            return {};
+        return digest;
+    }
+
+    // The digest of bytes at hand, which never fails: a checksum written into a file must be one.
+    static QByteArray Of(QByteArrayView bytes)
+    {
+        Checksum checksum;
+        checksum.addData(bytes);
+        const QByteArray digest = checksum.result();
+        return digest.isEmpty() ? QCryptographicHash::hash(bytes, QCryptographicHash::Sha256) : digest;
+    }
+
+private:
+    struct FreeContext {
+        void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
+    };
+    std::unique_ptr<EVP_MD_CTX, FreeContext> context_{EVP_MD_CTX_new()};
+    std::optional<QCryptographicHash> fallback_;
+    bool failed_ = false;
+};
+
 // Companion file: magic, opening length (32-bit), movie size (64-bit), SHA-256 of the whole movie, opening.
 // Numbers are little-endian.
 constexpr char kMagic[4] = {'T', 'V', 'X', 'C'};
-constexpr QCryptographicHash::Algorithm kChecksum = QCryptographicHash::Sha256;
-constexpr qsizetype kChecksumLength = 32;
 constexpr qsizetype kHeaderLength = 4 + 4 + 8 + kChecksumLength;
 
 struct Companion {
@@ -70,11 +147,11 @@ std::optional<Companion> ParseCompanion(const QByteArray& bytes)
 // The checksum of the movie as it would read with `opening` at its start.
 QByteArray ChecksumWithOpening(QFile& movie, const QByteArray& opening)
 {
-    QCryptographicHash hash(kChecksum);
-    hash.addData(opening);
-    if (!movie.seek(opening.size()) || !hash.addData(&movie))
+    Checksum checksum;
+    checksum.addData(opening);
+    if (!movie.seek(opening.size()) || !checksum.addData(movie))
         return {};
-    return hash.result();
+    return checksum.result();
 }
 
 enum class Make { Whole, Damaged };
@@ -124,14 +201,57 @@ Result Transform(const char* companionPath, const char* moviePath, Make make)
 constexpr char kSaveMark[8] = {'\x89', 'T', 'V', 'X', 'S', '\r', '\n', '\x1A'};
 constexpr qsizetype kSaveHeaderLength = 8 + 4 + kChecksumLength;
 
+// The keystream that scrambles a saved game: the top byte of each step of a linear congruential generator.
+struct Keystream {
+    quint32 state = 0x2F6B1D93u;
+    unsigned char Next()
+    {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<unsigned char>(state >> 24);
+    }
+};
+
+// The keystream's opening, made once: saved games are shorter than this, and each step of the generator waits on
+// the one before, so making the keystream anew for every save costs more than checking its checksum.
+constexpr size_t kKeystreamOpening = 4096;
+struct KeystreamOpening {
+    std::array<unsigned char, kKeystreamOpening> bytes{};
+    Keystream after;  // where the keystream goes on past the opening
+};
+
+const KeystreamOpening& SaveKeystreamOpening()
+{
+    static const KeystreamOpening opening = [] {
+        KeystreamOpening made;
+        for (unsigned char& byte : made.bytes)
+            byte = made.after.Next();
+        return made;
+    }();
+    return opening;
+}
+
 // The same keystream scrambles and unscrambles.
 QByteArray Scrambled(QByteArray bytes)
 {
-    quint32 state = 0x2F6B1D93u;
-    for (char& byte : bytes) {
-        state = state * 1664525u + 1013904223u;
-        byte = static_cast<char>(static_cast<unsigned char>(byte) ^ static_cast<unsigned char>(state >> 24));
+    const KeystreamOpening& opening = SaveKeystreamOpening();
+    auto* data = reinterpret_cast<unsigned char*>(bytes.data());
+    const size_t size = static_cast<size_t>(bytes.size());
+    const size_t fromOpening = std::min(size, kKeystreamOpening);
+    size_t i = 0;
+    // A word at a time: byte by byte, the compiler must allow for the text and the keystream overlapping.
+    for (; i + sizeof(quint64) <= fromOpening; i += sizeof(quint64)) {
+        quint64 word = 0;
+        quint64 key = 0;
+        std::memcpy(&word, data + i, sizeof word);
+        std::memcpy(&key, opening.bytes.data() + i, sizeof key);
+        word ^= key;
+        std::memcpy(data + i, &word, sizeof word);
     }
+    for (; i < fromOpening; ++i)
+        data[i] ^= opening.bytes[i];
+    Keystream rest = opening.after;
+    for (; i < size; ++i)
+        data[i] ^= rest.Next();
     return bytes;
 }
 
@@ -145,7 +265,7 @@ QByteArray StoredSave(const QByteArray& plain)
     QByteArray stored(kSaveMark, sizeof kSaveMark);
     stored.append(4, '\0');
     qToLittleEndian<quint32>(static_cast<quint32>(plain.size()), reinterpret_cast<uchar*>(stored.data()) + 8);
-    stored += QCryptographicHash::hash(plain, kChecksum);
+    stored += Checksum::Of(plain);
     return stored + Scrambled(plain);
 }
 
@@ -157,31 +277,88 @@ std::optional<QByteArray> PlainSave(const QByteArray& stored)
     if (static_cast<qint64>(length) != stored.size() - kSaveHeaderLength)
         return std::nullopt;
     QByteArray plain = Scrambled(stored.mid(kSaveHeaderLength));
-    if (QCryptographicHash::hash(plain, kChecksum) != stored.mid(12, kChecksumLength))
+    if (Checksum::Of(plain) != QByteArrayView(stored).sliced(12, kChecksumLength))
         return std::nullopt;
     return plain;
 }
 
-// The native path of a saved game the transforms may touch: an existing regular file, not a link, directly in
-// the game folder.
-std::optional<QString> SaveFile(const char* path)
+// The name of a file directly in the game folder when `native` is the folder's own prefix and a plain name, as the
+// game writes the paths of its saves; empty for any other spelling.
+QString NameInGameFolder(const QString& native)
 {
-    const std::optional<QString> native = NativePath(path);
-    if (!native)
-        return std::nullopt;
-    const QFileInfo info(*native);
-    if (info.isSymLink() || !info.isFile())
-        return std::nullopt;
-    // A name written straight after the game folder's own prefix, as the game writes its saves, lies directly in
-    // it without resolving either folder; any other spelling is compared by where it leads.
     const QString prefix = vb::AppPath();
-    const QString name = native->startsWith(prefix) ? native->mid(prefix.size()) : QString();
-    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String("..")) {
-        const QString folder = QDir(info.absolutePath()).canonicalPath();
-        if (folder.isEmpty() || folder != QDir(vb::GameFolder()).canonicalPath())
-            return std::nullopt;
+    if (!native.startsWith(prefix))
+        return {};
+    const QString name = native.mid(prefix.size());
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+        name == QLatin1String(".."))
+        return {};
+    return name;
+}
+
+// Whether a native path lies directly in the game folder: a plain name after its prefix without resolving either
+// folder, any other spelling by where it leads.
+bool InGameFolder(const QString& native)
+{
+    if (!NameInGameFolder(native).isEmpty())
+        return true;
+    const QString folder = QDir(QFileInfo(native).absolutePath()).canonicalPath();
+    return !folder.isEmpty() && folder == QDir(vb::GameFolder()).canonicalPath();
+}
+
+enum class FileRead { Ok, Missing, Refused };
+
+// What is known of a file before it is read.
+enum class Known {
+    Nothing,
+    // A listing of its folder has just given it as a regular file: it is not looked at again. A list of many saved
+    // games pays a system call for each look at each of them.
+    ListedAsRegularFile,
+};
+
+// How much of a file listed as regular is asked for at first: more than a saved game holds.
+constexpr qsizetype kListedFileReadSize = 4096;
+
+// The whole content of a regular file, never read through a link: `name` opened in the folder `folder` (or
+// AT_FDCWD). The file is opened before it is looked at, so it is opened without waiting (a pipe would wait for a
+// writer); then, unless a listing has just told it, it is checked to be a regular file. A folder in its place fails
+// at the read.
+FileRead ReadRegularFile(int folder, const char* name, QByteArray& bytes, Known known)
+{
+    const int file = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        return errno == ENOENT ? FileRead::Missing : FileRead::Refused;
+    bool whole = true;
+    qsizetype expected = kListedFileReadSize;
+    if (known == Known::Nothing) {
+        struct stat status {};
+        whole = ::fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+        expected = whole ? static_cast<qsizetype>(status.st_size) : 0;
     }
-    return native;
+    // One byte more than the file is expected to hold: a read that stops short of the buffer has met its end.
+    QByteArray content(expected + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (whole) {
+        const ssize_t got = ::read(file, content.data() + filled, static_cast<size_t>(content.size() - filled));
+        if (got < 0 && errno == EINTR)
+            continue;
+        whole = got >= 0;
+        filled += std::max<ssize_t>(got, 0);
+        if (got <= 0 || filled < content.size())
+            break;
+        content.resize(content.size() * 2);  // there is more of it
+    }
+    ::close(file);
+    if (!whole)
+        return FileRead::Refused;
+    content.truncate(filled);
+    bytes = std::move(content);
+    return FileRead::Ok;
+}
+
+FileRead ReadRegularFile(const QString& native, QByteArray& bytes)
+{
+    return ReadRegularFile(AT_FDCWD, QFile::encodeName(native).constData(), bytes, Known::Nothing);
 }
 
 // Replaces the file's content in one step: until the new content is wholly written the old file stays.
@@ -195,19 +372,29 @@ Result Replace(const QString& nativePath, const QByteArray& bytes)
     }
 }
 
-// The bytes of a saved game the transforms may touch, as they lie on disk.
+// The bytes of a saved game the transforms may touch, as they lie on disk: an existing regular file, not a link,
+// directly in the game folder. `native` is where it lies.
 Result ReadSaveFile(const char* path, QString& native, QByteArray& bytes)
 {
-    const std::optional<QString> file = SaveFile(path);
-    if (!file)
+    if (!path || !*path)
         return kNoSave;
-    QFile in(*file);
-    if (!in.open(QIODevice::ReadOnly))
+    const QString written = QString::fromLocal8Bit(path);
+    // A name as the game writes it is read as it stands; only one that is not there is looked for in other cases.
+    if (!NameInGameFolder(written).isEmpty()) {
+        switch (ReadRegularFile(written, bytes)) {
+        case FileRead::Ok:
+            native = written;
+            return kOk;
+        case FileRead::Refused:
+            return kNoSave;
+        case FileRead::Missing:
+            break;
+        }
+    }
+    const QString resolved = vb::ResolveGamePath(written);
+    if (!InGameFolder(resolved) || ReadRegularFile(resolved, bytes) != FileRead::Ok)
         return kNoSave;
-    bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return kNoSave;
-    native = *file;
+    native = resolved;
     return kOk;
 }
 
@@ -215,6 +402,16 @@ Result ReadSaveFile(const char* path, QString& native, QByteArray& bytes)
 std::optional<QByteArray> RepairedBytes(const QByteArray& bytes)
 {
     return IsStoredSave(bytes) ? PlainSave(bytes) : bytes;
+}
+
+// ReadSGame's answer for the bytes of a save, with its plain text.
+Result Repaired(const QByteArray& bytes, QByteArray& plain)
+{
+    std::optional<QByteArray> repaired = RepairedBytes(bytes);
+    if (!repaired)
+        return kNotItsSave;
+    plain = std::move(*repaired);
+    return kOk;
 }
 
 enum class Direction { Fix, Corrupt };
@@ -259,11 +456,31 @@ Result ReadSGame(const char* path, QByteArray& plain)
     QByteArray bytes;
     if (const Result read = ReadSaveFile(path, native, bytes); read != kOk)
         return read;
-    std::optional<QByteArray> repaired = RepairedBytes(bytes);
-    if (!repaired)
-        return kNotItsSave;
-    plain = std::move(*repaired);
-    return kOk;
+    return Repaired(bytes, plain);
+}
+
+SaveFolder::SaveFolder(const QString& nativeFolder)
+    : folder_(::open(QFile::encodeName(nativeFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+{
+}
+
+SaveFolder::~SaveFolder()
+{
+    if (folder_ >= 0)
+        ::close(folder_);
+}
+
+Result SaveFolder::Read(const QString& name, QByteArray& plain) const
+{
+    // A plain name lies directly in the folder; nothing else is looked for.
+    if (folder_ < 0 || name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
+        name.contains(QLatin1Char('/')))
+        return kNoSave;
+    QByteArray bytes;
+    if (ReadRegularFile(folder_, QFile::encodeName(name).constData(), bytes, Known::ListedAsRegularFile) !=
+        FileRead::Ok)
+        return kNoSave;
+    return Repaired(bytes, plain);
 }
 
 double blnFixMovie(const char* companion, const char* movie)
@@ -287,7 +504,7 @@ QByteArray MovieCompanion(const QByteArray& wholeMovie)
     std::copy_n(kMagic, 4, companion.begin());
     qToLittleEndian<quint32>(static_cast<quint32>(length), data + 4);
     qToLittleEndian<quint64>(static_cast<quint64>(wholeMovie.size()), data + 8);
-    companion.replace(16, kChecksumLength, QCryptographicHash::hash(wholeMovie, kChecksum));
+    companion.replace(16, kChecksumLength, Checksum::Of(wholeMovie));
     return companion + opening;
 }
 

@@ -50,6 +50,24 @@ double blnCorruptSGame(const char* path);
 // kNotItsSave), and fills `plain` only on success.
 Result ReadSGame(const char* path, QByteArray& plain);
 
+// The saved games of one folder, read one after another while a list of them is built: the folder is opened once,
+// and each save then by its plain name in it, so that neither the folder's path nor its place is looked up again
+// for every save. Read answers as ReadSGame does for the file of that name directly in the folder, for a name that
+// a listing of the folder has just given as a regular file: that is not looked at again. It is never read through
+// a link, a pipe is never waited on, and a folder in its place is refused.
+class SaveFolder {
+public:
+    explicit SaveFolder(const QString& nativeFolder);
+    ~SaveFolder();
+    SaveFolder(const SaveFolder&) = delete;
+    SaveFolder& operator=(const SaveFolder&) = delete;
+
+    Result Read(const QString& name, QByteArray& plain) const;
+
+private:
+    int folder_ = -1;
+};
+
 // A game path as the entry points take it: "/" for every backslash, in the system's single-byte encoding.
 QByteArray LibraryPath(const QString& gamePath);
 

@@ -88,6 +88,7 @@ TEST_F(SavedGameDialogs, TheListsShowTheValidSavedGamesInNameOrder)
     StoredFile(QStringLiteral("save1.tq"), "@#First" + body);
     StoredFile(QStringLiteral("save2.tq"), "@#" + body);
     StoredFile(QStringLiteral("save10.tq"), "@#  Ten, with blanks  " + body);
+    StoredFile(QStringLiteral("SAVE5.TQ"), "@#Five" + body);
     StoredFile(QStringLiteral("save9.tq"), "#@not listed" + body);
     StoredFile(QStringLiteral("save11.tq"), "@" + body);
     StoredFile(QStringLiteral("save12.tq"), body);
@@ -100,10 +101,11 @@ TEST_F(SavedGameDialogs, TheListsShowTheValidSavedGamesInNameOrder)
 
     frmLoadGame->PopulateGameList();
     const QStringList listed = {QStringLiteral("Mine"), QStringLiteral("First"), QStringLiteral("(no description)"),
-                                QStringLiteral("  Ten, with blanks  ")};
+                                QStringLiteral("Five"), QStringLiteral("  Ten, with blanks  ")};
     EXPECT_EQ(Rows(*frmLoadGame->lstGames), listed);
     const QString app = modGlobal.strAppPath;
-    const QStringList paths = {app + "mine.tq", app + "save1.tq", app + "save2.tq", app + "save10.tq"};
+    const QStringList paths = {app + "mine.tq", app + "save1.tq", app + "save2.tq", app + "SAVE5.TQ",
+                               app + "save10.tq"};
     EXPECT_EQ(Rows(*frmLoadGame->lstNames), paths);
     EXPECT_EQ(frmLoadGame->lstGames->currentRow(), -1);
 

@@ -2,6 +2,7 @@
 
 #include "platform/GamePaths.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -89,6 +92,21 @@ TEST_F(Tvx, RepairAfterDamageGivesTheMovieBackByteForByteAndRepeatingEitherChang
     EXPECT_EQ(Fix(Companion(), Movie()), 0) << "repairing a whole movie";
     EXPECT_EQ(Read(Movie()), whole_);
     EXPECT_EQ(Modified(Movie()).date().year(), 2001) << "nothing is written";
+}
+
+// Movies lie in game folders with companions made by earlier builds: the checksum is plain SHA-256, whatever computes
+// it, and it covers a movie longer than one read of it.
+TEST_F(Tvx, ACompanionHoldsTheSha256OfTheWholeMovie)
+{
+    const QByteArray longMovie = MovieBytes('k', 200 * 1024 + 5);
+    const QByteArray companion = tvx::MovieCompanion(longMovie);
+    EXPECT_EQ(companion.mid(16, 32), QCryptographicHash::hash(longMovie, QCryptographicHash::Sha256));
+
+    Write(Movie(), longMovie);
+    Write(Companion(), companion);
+    ASSERT_EQ(Corrupt(Companion(), Movie()), 0);
+    ASSERT_EQ(Fix(Companion(), Movie()), 0);
+    EXPECT_EQ(Read(Movie()), longMovie);
 }
 
 TEST_F(Tvx, PathsAreMatchedWhateverTheirCase)
@@ -217,6 +235,47 @@ TEST_F(SavedGameTransform, RepairAfterDamageGivesTheTextBackAndRepeatingEitherCh
     EXPECT_EQ(Read(Save()), plain_);
 }
 
+// A saved game as every build has stored it: the mark "\x89TVXS\r\n\x1A", the plain length (32 bits, little-endian),
+// the SHA-256 of the plain text, then the plain text XORed with the top byte of each step of the generator
+// state = state * 1664525 + 1013904223 from 0x2F6B1D93.
+QByteArray StoredByHand(const QByteArray& plain)
+{
+    QByteArray stored("\x89TVXS\r\n\x1A", 8);
+    const quint32 length = static_cast<quint32>(plain.size());
+    for (int shift = 0; shift < 32; shift += 8)
+        stored.append(static_cast<char>((length >> shift) & 0xFF));
+    stored += QCryptographicHash::hash(plain, QCryptographicHash::Sha256);
+    quint32 state = 0x2F6B1D93u;
+    for (const char byte : plain) {
+        state = state * 1664525u + 1013904223u;
+        stored.append(static_cast<char>(static_cast<unsigned char>(byte) ^ (state >> 24)));
+    }
+    return stored;
+}
+
+TEST_F(SavedGameTransform, SavesStoredByEarlierBuildsReadAndNewOnesAreStoredTheSameWay)
+{
+    QByteArray longText;
+    while (longText.size() < 9000)
+        longText += QByteArrayLiteral("@#A long game\r\n 12 \r\nHeat Lab\r\n");
+    for (const QByteArray& plain : {plain_, longText}) {
+        const QByteArray stored = StoredByHand(plain);
+        Write(Save(), stored);
+        QByteArray read;
+        EXPECT_EQ(tvx::ReadSGame(tvx::LibraryPath(Save()).constData(), read), tvx::kOk);
+        EXPECT_EQ(read, plain);
+        QByteArray listed;
+        EXPECT_EQ(tvx::SaveFolder(dir_.path()).Read(QStringLiteral("save1.tq"), listed), tvx::kOk);
+        EXPECT_EQ(listed, plain) << plain.size() << " bytes, as a list reads it";
+        EXPECT_EQ(Read(Save()), stored) << "reading writes nothing";
+
+        ASSERT_EQ(Fix(Save()), 0);
+        EXPECT_EQ(Read(Save()), plain);
+        ASSERT_EQ(Corrupt(Save()), 0);
+        EXPECT_EQ(Read(Save()), stored) << plain.size() << " bytes";
+    }
+}
+
 TEST_F(SavedGameTransform, ADamagedFileThatDoesNotCheckOutIsLeftAlone)
 {
     ASSERT_EQ(Corrupt(Save()), 0);
@@ -233,14 +292,31 @@ TEST_F(SavedGameTransform, NothingButARegularFileOfTheGameFolderIsTouched)
 {
     ASSERT_TRUE(QFile::link(Save(), Path("link.tq")));
     ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder.tq")));
+    // A pipe would keep a reader waiting for a writer that never comes.
+    ASSERT_EQ(mkfifo(QFile::encodeName(Path("pipe.tq")).constData(), 0600), 0);
     const QString outside = QDir(elsewhere_.path()).filePath(QStringLiteral("save1.tq"));
     Write(outside, plain_);
-    const QString cases[] = {Path("link.tq"), Path("folder.tq"), Path("none.tq"), outside, QString()};
+    const QString cases[] = {Path("link.tq"), Path("folder.tq"), Path("pipe.tq"), Path("none.tq"), outside, QString()};
     for (const QString& path : cases) {
         EXPECT_NE(Corrupt(path), 0) << path.toStdString();
         EXPECT_NE(Fix(path), 0) << path.toStdString();
+        QByteArray plain;
+        EXPECT_EQ(tvx::ReadSGame(tvx::LibraryPath(path).constData(), plain), tvx::kNoSave) << path.toStdString();
     }
     EXPECT_NE(tvx::blnFixSGame(nullptr), 0);
+
+    // A list reads the saves by their names in the folder it opened once: what its listing gave as a regular file,
+    // and should something else lie there by now, neither a link is followed nor a folder read.
+    const tvx::SaveFolder folder(dir_.path());
+    QByteArray plain;
+    EXPECT_EQ(folder.Read(QStringLiteral("save1.tq"), plain), tvx::kOk);
+    EXPECT_EQ(plain, plain_);
+    const QString names[] = {QStringLiteral("link.tq"), QStringLiteral("folder.tq"), QStringLiteral("none.tq"),
+                             QStringLiteral("../") + QFileInfo(outside).dir().dirName() + QStringLiteral("/save1.tq"),
+                             QStringLiteral(".."), QString()};
+    for (const QString& name : names)
+        EXPECT_EQ(folder.Read(name, plain), tvx::kNoSave) << name.toStdString();
+
     EXPECT_EQ(Read(Save()), plain_) << "not through the link";
     EXPECT_EQ(Read(outside), plain_);
     EXPECT_FALSE(QFile::exists(Path("none.tq")));

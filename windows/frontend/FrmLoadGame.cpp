@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QHideEvent>
 #include <QSignalBlocker>
+#include <QStringList>
 
 namespace {
 
@@ -145,10 +146,15 @@ void FrmLoadGame::PopulateGameList()
     const QSignalBlocker quiet(lstGames);
     lstGames->clear();
     lstNames->clear();
+    QStringList descriptions;
+    QStringList paths;
     for (const frontend::SavedGameRow& row : rows) {
-        lstGames->addItem(row.description);
-        lstNames->addItem(row.path);
+        descriptions.push_back(row.description);
+        paths.push_back(row.path);
     }
+    // All rows at once: each list then lays out and tells its view once, not once a row.
+    lstGames->addItems(descriptions);
+    lstNames->addItems(paths);
     // Set through the view, "no row" counts as chosen: the list then keeps it when it takes the keyboard, where it
     // would otherwise make the first row current, and that would preview a game the player never picked.
     lstGames->setCurrentIndex(QModelIndex());

@@ -3,12 +3,13 @@
 #include "engine/ModGlobal.h"
 #include "engine/SavedGame.h"
 #include "platform/ErrorModes.h"
+#include "platform/FolderListing.h"
 #include "platform/GamePaths.h"
 #include "platform/MessageBoxes.h"
 #include "platform/TextFiles.h"
+#include "platform/Tvx.h"
 #include "platform/VbError.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -19,14 +20,25 @@ namespace frontend {
 
 namespace {
 
-// The run of characters from `at` that are all digits or all not.
-QStringView Run(const QString& text, qsizetype at)
+// The program folder, where the saved games lie.
+QString ProgramFolder()
 {
-    const bool digits = text[at].isDigit();
-    qsizetype end = at;
-    while (end < text.size() && text[end].isDigit() == digits)
-        ++end;
-    return QStringView(text).mid(at, end - at);
+    return vb::ResolveGamePath(modGlobal.strAppPath);
+}
+
+// A name cut into its runs of characters that are all digits or all not.
+std::vector<QStringView> Runs(const QString& name)
+{
+    std::vector<QStringView> runs;
+    for (qsizetype at = 0; at < name.size();) {
+        const bool digits = name[at].isDigit();
+        qsizetype end = at;
+        while (end < name.size() && name[end].isDigit() == digits)
+            ++end;
+        runs.push_back(QStringView(name).mid(at, end - at));
+        at = end;
+    }
+    return runs;
 }
 
 // Two runs of digits by their values: without leading zeros, the longer is larger, then digit by digit.
@@ -45,37 +57,60 @@ int CompareNumbers(QStringView left, QStringView right)
     return a.compare(b);
 }
 
-}  // namespace
-
-bool ComesBefore(const QString& left, const QString& right)
+// Whether `left` comes before `right`, the names given with their runs.
+bool RunsComeBefore(const QString& left, const std::vector<QStringView>& leftRuns, const QString& right,
+                    const std::vector<QStringView>& rightRuns)
 {
-    qsizetype i = 0;
-    qsizetype j = 0;
-    while (i < left.size() && j < right.size()) {
-        const QStringView a = Run(left, i);
-        const QStringView b = Run(right, j);
-        int order = 0;
-        if (a.front().isDigit() && b.front().isDigit())
-            order = CompareNumbers(a, b);
-        else
-            order = a.compare(b, Qt::CaseInsensitive);
+    const size_t common = std::min(leftRuns.size(), rightRuns.size());
+    for (size_t run = 0; run < common; ++run) {
+        const QStringView a = leftRuns[run];
+        const QStringView b = rightRuns[run];
+        // Most runs of two saves' names are the same ("save", ".tq"), which is quicker to see than their order.
+        if (a == b)
+            continue;
+        const int order = a.front().isDigit() && b.front().isDigit() ? CompareNumbers(a, b)
+                                                                     : a.compare(b, Qt::CaseInsensitive);
         if (order != 0)
             return order < 0;
-        i += a.size();
-        j += b.size();
     }
-    if (i < left.size() || j < right.size())
-        return j < right.size();
+    if (leftRuns.size() != rightRuns.size())
+        return leftRuns.size() < rightRuns.size();
     // Names equal but for case or leading zeros still need one order.
     return left < right;
 }
 
+}  // namespace
+
+bool ComesBefore(const QString& left, const QString& right)
+{
+    return RunsComeBefore(left, Runs(left), right, Runs(right));
+}
+
 QStringList SavedGameFileNames()
 {
-    // Files only: QDir leaves out links, folders and devices with these filters.
-    QDir folder(vb::ResolveGamePath(modGlobal.strAppPath));
-    QStringList names = folder.entryList({QStringLiteral("*.tq")}, QDir::Files | QDir::NoSymLinks | QDir::Hidden);
-    std::sort(names.begin(), names.end(), ComesBefore);
+    // Each name is cut into its runs once, not at every comparison of the sort. The runs view the name's
+    // characters, which stay where they are while the name is moved.
+    struct Named {
+        QString name;
+        std::vector<QStringView> runs;
+    };
+    std::vector<Named> saves;
+    for (vb::FolderEntry& entry : vb::ListFolder(ProgramFolder())) {
+        // Regular files only: never a link, a folder or a device.
+        if (entry.kind != vb::FolderEntry::Kind::File ||
+            !entry.name.endsWith(QLatin1String(".tq"), Qt::CaseInsensitive))
+            continue;
+        Named save{std::move(entry.name), {}};
+        save.runs = Runs(save.name);
+        saves.push_back(std::move(save));
+    }
+    std::sort(saves.begin(), saves.end(), [](const Named& left, const Named& right) {
+        return RunsComeBefore(left.name, left.runs, right.name, right.runs);
+    });
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(saves.size()));
+    for (Named& save : saves)
+        names.push_back(std::move(save.name));
     return names;
 }
 
@@ -88,11 +123,12 @@ void SavedGameMessages::Report(const QString& path)
                QStringLiteral("\n\n") + QFileInfo(vb::ResolveGamePath(path)).fileName());
 }
 
-QString ReadDescriptionLine(const QString& path, SavedGameMessages& messages)
+QString ReadDescriptionLine(const tvx::SaveFolder& folder, const QString& name, SavedGameMessages& messages)
 {
     // Listing writes nothing: each opening costs one read of each file, and a save that cannot be written is
     // listed all the same.
-    vb::TextFileReader file = engine::OpenRepairedSave(path, [&] { messages.Report(path); });
+    const QString path = modGlobal.strAppPath + name;
+    vb::TextFileReader file = engine::OpenRepairedSave(folder, name, path, [&] { messages.Report(path); });
     return file.Eof() ? QString() : file.LineInput();
 }
 
@@ -110,11 +146,11 @@ std::vector<SavedGameRow> ListSavedGames(const QString& procedure, SavedGameMess
 {
     std::vector<SavedGameRow> rows;
     const bool listed = vb::Trap(procedure, [&] {
+        const tvx::SaveFolder folder(ProgramFolder());
         for (const QString& name : SavedGameFileNames()) {
-            const QString path = modGlobal.strAppPath + name;
-            const QString line = ReadDescriptionLine(path, messages);
+            const QString line = ReadDescriptionLine(folder, name, messages);
             if (IsValidDescriptionLine(line))
-                rows.push_back({ShownDescription(line), path});
+                rows.push_back({ShownDescription(line), modGlobal.strAppPath + name});
         }
     });
     if (complete)
@@ -127,9 +163,10 @@ int32_t FreeSaveNumber(const QString& procedure, SavedGameMessages& messages)
     constexpr int32_t kLargest = std::numeric_limits<int32_t>::max();
     int32_t largest = 0;
     std::optional<vb::VbError> firstError;
+    const tvx::SaveFolder folder(ProgramFolder());
     for (const QString& name : SavedGameFileNames()) {
         try {
-            if (!IsValidDescriptionLine(ReadDescriptionLine(modGlobal.strAppPath + name, messages)))
+            if (!IsValidDescriptionLine(ReadDescriptionLine(folder, name, messages)))
                 continue;
             // "save" + N + ".tq": drop the last three characters, then the first four.
             const int32_t number = vb::ParseLong(name.chopped(3).mid(4));

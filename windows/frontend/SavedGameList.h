@@ -10,6 +10,10 @@
 // The saved games of the program folder as the save and load dialogs list them: every regular file whose name
 // ends in ".tq" (never a link or a folder), each read for its line 1 as the maker's library repairs it. A file is
 // valid when line 1 starts with "@#"; only valid files are listed and counted.
+namespace tvx {
+class SaveFolder;
+}
+
 namespace frontend {
 
 struct SavedGameRow {
@@ -35,10 +39,10 @@ private:
     QSet<QString> named_;
 };
 
-// Line 1 of a file of the list, repaired in memory by the maker's library: the file itself is never written. A
-// save whose repair fails is reported, then read as it lies (its damaged line 1 is no description). An empty file
-// has an empty line 1; a file that cannot be read raises its error.
-QString ReadDescriptionLine(const QString& path, SavedGameMessages& messages);
+// Line 1 of the file `name` of the program folder, opened as `folder`, repaired in memory by the maker's library:
+// the file itself is never written. A save whose repair fails is reported, then read as it lies (its damaged line 1
+// is no description). An empty file has an empty line 1; a file that cannot be read raises its error.
+QString ReadDescriptionLine(const tvx::SaveFolder& folder, const QString& name, SavedGameMessages& messages);
 
 bool IsValidDescriptionLine(const QString& line);
 // Line 1 without "@#", or "(no description)" when nothing follows it.
