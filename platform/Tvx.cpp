@@ -11,8 +11,8 @@
 #include <QString>
 #include <QtEndian>
 
+#include <dlfcn.h>
 #include <fcntl.h>
-#include <openssl/evp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,6 +31,52 @@ namespace {
 
 constexpr qsizetype kChecksumLength = 32;
 
+// libcrypto's SHA-256, looked up the first time a checksum is made: libcrypto is a large library, and a game that
+// starts without it starts the sooner. Its functions are declared here as libcrypto 3 has them.
+struct LibCrypto {
+    struct Digest;
+    struct Context;
+    Digest* (*fetch)(void*, const char*, const char*) = nullptr;
+    Context* (*newContext)() = nullptr;
+    void (*freeContext)(Context*) = nullptr;
+    int (*init)(Context*, const Digest*, const void*) = nullptr;
+    int (*update)(Context*, const void*, size_t) = nullptr;
+    int (*final)(Context*, unsigned char*, unsigned int*) = nullptr;
+    Digest* sha256 = nullptr;  // looked up once: a lookup costs more than the checksum of a saved game
+
+    // The library's SHA-256; nothing where the library or any of these is missing.
+    static const LibCrypto* Sha256()
+    {
+        static const std::optional<LibCrypto> loaded = Load();
+        return loaded ? &*loaded : nullptr;
+    }
+
+private:
+    template <class Function>
+    static bool Find(void* library, const char* name, Function& function)
+    {
+        function = reinterpret_cast<Function>(dlsym(library, name));
+        return function != nullptr;
+    }
+
+    static std::optional<LibCrypto> Load()
+    {
+        // Loaded for good, and by its full name, so that only the version declared above is taken.
+        void* library = dlopen("libcrypto.so.3", RTLD_NOW | RTLD_LOCAL);
+        LibCrypto crypto;
+        if (!library || !Find(library, "EVP_MD_fetch", crypto.fetch) ||
+            !Find(library, "EVP_MD_CTX_new", crypto.newContext) ||
+            !Find(library, "EVP_MD_CTX_free", crypto.freeContext) ||
+            !Find(library, "EVP_DigestInit_ex2", crypto.init) || !Find(library, "EVP_DigestUpdate", crypto.update) ||
+            !Find(library, "EVP_DigestFinal_ex", crypto.final))
+            return std::nullopt;
+        crypto.sha256 = crypto.fetch(nullptr, "SHA256", nullptr);
+        if (!crypto.sha256)
+            return std::nullopt;
+        return crypto;
+    }
+};
+
 // SHA-256, the checksum of movies and saved games. Checking it is most of what reading a saved game costs, so it
 // comes from libcrypto, which runs it on the processor's SHA instructions where there are any; Qt's own code
 // gives the same digest where libcrypto cannot.
@@ -38,19 +84,30 @@ class Checksum {
 public:
     Checksum()
     {
-        // Looked up once: a lookup costs more than the checksum of a saved game.
-        static EVP_MD* const sha256 = EVP_MD_fetch(nullptr, "SHA256", nullptr);
-        if (sha256 && context_ && EVP_DigestInit_ex2(context_.get(), sha256, nullptr) == 1)
-            return;
-        context_.reset();
+        if (crypto_) {
+            context_ = crypto_->newContext();
+            if (context_ && crypto_->init(context_, crypto_->sha256, nullptr) == 1)
+                return;
+            crypto_->freeContext(context_);
+            context_ = nullptr;
+        }
         fallback_.emplace(QCryptographicHash::Sha256);
     }
+
+    ~Checksum()
+    {
+        if (context_)
+            crypto_->freeContext(context_);
+    }
+
+    Checksum(const Checksum&) = delete;
+    Checksum& operator=(const Checksum&) = delete;
 
     void addData(QByteArrayView bytes)
     {
         if (fallback_)
             fallback_->addData(bytes);
-        else if (EVP_DigestUpdate(context_.get(), bytes.data(), static_cast<size_t>(bytes.size())) != 1)
+        else if (crypto_->update(context_, bytes.data(), static_cast<size_t>(bytes.size())) != 1)
             failed_ = true;
     }
 
@@ -76,7 +133,7 @@ public:
         QByteArray digest(kChecksumLength, '\0');
         unsigned int length = 0;
         auto* out = reinterpret_cast<unsigned char*>(digest.data());
-        if (failed_ || EVP_DigestFinal_ex(context_.get(), out, &length) != 1 || length != kChecksumLength)
+        if (failed_ || crypto_->final(context_, out, &length) != 1 || length != kChecksumLength)
             return {};
         return digest;
     }
@@ -91,10 +148,8 @@ public:
     }
 
 private:
-    struct FreeContext {
-        void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
-    };
-    std::unique_ptr<EVP_MD_CTX, FreeContext> context_{EVP_MD_CTX_new()};
+    const LibCrypto* crypto_ = LibCrypto::Sha256();
+    LibCrypto::Context* context_ = nullptr;
     std::optional<QCryptographicHash> fallback_;
     bool failed_ = false;
 };
