@@ -106,9 +106,9 @@ private:
     int32_t balance_ = 0;
 };
 
-[[noreturn]] void FailToLoad(const QString& path, const QString& why)
+[[noreturn]] void FailToLoad(const QString& why)
 {
-    throw VbError(kMediaError, QStringLiteral("The game's media module %1 could not be loaded: %2").arg(path, why));
+    throw VbError(kMediaError, QStringLiteral("The game's media module could not be loaded: %1").arg(why));
 }
 
 }  // namespace
@@ -118,12 +118,12 @@ std::unique_ptr<MediaService> OpenMediaModule(const QString& path)
     // Loaded for good: its players and threads may outlive every owner the game keeps of them.
     void* module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
     if (!module)
-        FailToLoad(path, QString::fromLocal8Bit(dlerror()));
+        FailToLoad(QString::fromLocal8Bit(dlerror()));  // which names the module
     using Make = MediaService* (*)();
     const auto make = reinterpret_cast<Make>(dlsym(module, kMediaModuleEntry));
     std::unique_ptr<MediaService> backEnd(make ? make() : nullptr);
     if (!backEnd)
-        FailToLoad(path, QStringLiteral("it has no media back end"));
+        FailToLoad(path + QStringLiteral(" has no media back end"));
     return backEnd;
 }
 
