@@ -370,8 +370,9 @@ private:
 // Louder than this the sound server has heard something: the demo tracks peak near 5000.
 constexpr int kHeard = 500;
 // A playing track is heard in every stretch this long: longer than the gap while a track is opened again, shorter
-// than the watch, so a program whose track falls silent midway does not count as playing it.
-constexpr double kHeardStretchSeconds = 2.0;
+// than a track's first second, so a program that plays each track without its start, or falls silent midway, does
+// not count as playing it.
+constexpr double kHeardStretchSeconds = 1.0;
 
 struct IdleFigures {
     double load = 0;     // % of a core, the whole process
