@@ -169,6 +169,37 @@ TEST_F(StartUp, TheSeventhDayOfAMonthPlaysTheOtherMovie)
     EXPECT_EQ(VisibleItems(), kFreshMenu);
 }
 
+// The other movie goes with the day of the month alone: dates where a reading by weekday, day of the year, month
+// or digit would answer otherwise.
+TEST_F(StartUp, OnlyTheSeventhDayOfTheMonthPlaysTheOtherMovie)
+{
+    struct DateCase {
+        QDate date;
+        const char* what;
+        bool seventh;
+    };
+    const DateCase cases[] = {
+        {QDate(2024, 5, 7), "a Tuesday, day 128 of the year", true},
+        {QDate(2023, 12, 7), "a Thursday in December", true},
+        {QDate(2024, 4, 14), "a Sunday, the seventh day of the week", false},
+        {QDate(2024, 4, 13), "a Saturday, the last day of the week", false},
+        {QDate(2024, 7, 15), "a day in the seventh month", false},
+        {QDate(2024, 3, 17), "a day whose number ends in 7", false},
+        {QDate(2024, 3, 27), "another day whose number ends in 7", false},
+    };
+    for (const DateCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        tst::Seams().clock.date = c.date;
+        QString played;
+        tst::Seams().modal.Expect(QStringLiteral("frmSequence"), [&played](QDialog& movie) {
+            played = modMovies.strMovieFile;
+            movie.hide();
+        });
+        Restart();
+        EXPECT_EQ(played, vb::AppPath() + QLatin1String(c.seventh ? "movies\\radivu.CRM" : "movies\\logo.CRM"));
+    }
+}
+
 TEST_F(StartUp, AFolderWithoutMoviesMusicOrBackdropStillReachesTheMenuInSilence)
 {
     QTemporaryDir bare;
