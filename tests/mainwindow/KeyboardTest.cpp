@@ -294,6 +294,31 @@ TEST_F(Keyboard, ZipLettersTravelWhileTheFrameShows)
     EXPECT_TRUE(vb::IsVisible(*frmMain->frmZip));
 }
 
+// A docked frame stays where it is docked and open, whatever key comes: Alt pops up only a frame that is not kept
+// docked, the mouse far from the corner notwithstanding.
+TEST_F(Keyboard, KeysLeaveTheDockedZipMenuWhereItStands)
+{
+    modGlobal.blnPinZipMenu = true;
+    frmMain->ManageZipMenu(0);
+    const QRect docked = frmMain->frmZip->geometry();
+    ASSERT_EQ(docked.topLeft(), QPoint(11820 / 15, 9780 / 15));
+    tst::Seams().cursor.position = frmMain->mapToGlobal(QPoint(100, 200));
+    struct KeyCase {
+        int16_t key;
+        const char* what;
+    };
+    const KeyCase keys[] = {{kAlt, "Alt"},
+                            {'Q', "a letter of no place"},
+                            {'E', "the letter of a place not yet offered"},
+                            {vb::kKeyLeft, "a turn"}};
+    for (const KeyCase& c : keys) {
+        SCOPED_TRACE(c.what);
+        Press(c.key);
+        EXPECT_EQ(frmMain->frmZip->geometry(), docked);
+        EXPECT_TRUE(vb::IsVisible(*frmMain->frmZip));
+    }
+}
+
 TEST_F(Keyboard, AltPopsTheZipMenuUpOnlyWhereTheArrowsShow)
 {
     Press(kAlt);
