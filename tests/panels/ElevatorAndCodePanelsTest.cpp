@@ -117,6 +117,11 @@ TEST_F(ElevatorPanel, TheGreenButtonLightsAndCallsOnlyWithThePlantRunning)
         {"green lit: red lights and calls, plant or not", false, 1, {"red", "panel", "red", "click red"}, "both",
          {"bloop1", "bloop2", "bloop1", "elec1"}, 2, true},
         {"green lit: the green button does nothing", true, 1, {"green", "click green"}, "green", {}, 0, false},
+        {"green lit: a second hover on the lit red button plays nothing", false, 1, {"red", "red", "red"}, "both",
+         {"bloop1"}, 0, false},
+        {"green lit: leaving the lit red button twice puts the light out once", false, 1, {"red", "panel", "panel"},
+         "green", {"bloop1", "bloop2"}, 0, false},
+        {"both lit at the opening: neither button sounds", true, 3, {"green", "red", "green"}, "both", {}, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -161,8 +166,11 @@ TEST_F(ElevatorPanel, ThePictureLastShownIsUpWhenThePanelOpensAgain)
     EXPECT_EQ(modGlobal.intElevatorTrip, 1);
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"elec1"}));
 
-    // Moving over the panel puts the green light out as usual.
+    // Moving over the panel puts the green light out as usual; over the lit button the lights stand, silent.
+    tst::Seams().media.Reset();
     Open(true);
+    MoveMouseOver(*Panel().imgGreen);
+    EXPECT_TRUE(Sounds().empty());
     MoveMouseOver(*Panel().imgBothPanel);
     EXPECT_EQ(Lit(), "red");
 }
