@@ -287,6 +287,9 @@ TEST_F(SlideTransition, BlocksOfPicturesOfDifferentWidthsLandOverTheWindowsPictu
         {"left turn at 512: the new picture's columns 256 to 767, the old picture's first 256 columns, then what "
          "no block has reached",
          2, 4, {{128, kNew[1]}, {384, kNew[2]}, {600, kOld[0]}, {700, kOld[0]}, {900, bare}}},
+        {"left turn at 896: the new picture's block begins 128 columns left of the picture, so its columns 0 to "
+         "767 land at 128 to 895; the left edge keeps the frame before",
+         2, 7, {{64, kNew[0]}, {300, kNew[0]}, {450, kNew[1]}, {850, kNew[2]}, {950, bare}}},
     };
     for (const Frame& frame : frames) {
         SCOPED_TRACE(frame.what);

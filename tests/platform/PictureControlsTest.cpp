@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTest>
@@ -141,6 +142,16 @@ TEST(PictureControls, BlocksCopiedOntoAFormShowOverItsPictureUntilTheNextPicture
     EXPECT_EQ(pixelAt(QPoint(145, 10)), QColor(Qt::red)) << "outside its source a block copies nothing";
     EXPECT_EQ(pixelAt(QPoint(50, 10)), QColor(Qt::red));
     EXPECT_EQ(form.Surface().pixelColor(110, 10), QColor(Qt::blue));
+
+    // A block that begins left of and above its source: each pixel still lands where the block puts it, so the
+    // source's corner lands as far in from `to` as the block began outside.
+    QImage quarters = blue.copy();
+    QPainter(&quarters).fillRect(0, 0, 20, 20, Qt::yellow);
+    form.BlockCopy(QPoint(10, 60), quarters, QRect(-30, -20, 70, 60));
+    EXPECT_EQ(pixelAt(QPoint(45, 85)), QColor(Qt::yellow)) << "the source's corner, 30 right and 20 down";
+    EXPECT_EQ(pixelAt(QPoint(65, 105)), QColor(Qt::blue));
+    EXPECT_EQ(pixelAt(QPoint(35, 90)), QColor(Qt::red)) << "left of the source nothing is copied";
+    EXPECT_EQ(pixelAt(QPoint(50, 70)), QColor(Qt::red)) << "above the source nothing is copied";
 
     form.SetPicture(Solid(QSize(150, 150), Qt::green));
     EXPECT_EQ(pixelAt(QPoint(110, 10)), QColor(Qt::green)) << "a new picture wipes what was drawn";
