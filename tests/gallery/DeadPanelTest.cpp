@@ -5,6 +5,7 @@
 #include "platform/Fonts.h"
 #include "platform/GamePaths.h"
 #include "platform/widgets/Controls.h"
+#include "tests/support/FormTable.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/Mouse.h"
 #include "tests/support/TempGameFolder.h"
@@ -279,6 +280,38 @@ TEST_F(DeadPanel, AMissingPaintingLeavesThePreviousOneUnderTheNewDescription)
         EXPECT_EQ(panel.imgArt->Picture().toImage(), Painting("dungeon"));
     });
     EXPECT_TRUE(tst::Seams().boxes.Shown().empty()) << "a missing painting is not reported";
+}
+
+// As its table lays it out: transparent texts of the console's face, one line tall or more where the face drawing
+// them stands taller than the designed one.
+TEST_F(DeadPanel, ThePanelIsBuiltAsItsTableLaysItOut)
+{
+    FrmDeadPanel& f = *frmDeadPanel;
+    EXPECT_EQ(f.size(), QSize(978, 440));
+    const tst::Face console{QStringLiteral("Lucida Console"), 11.25};
+    const QColor white(255, 255, 255);
+    const QColor green(0, 255, 0);
+    const auto text = [&](const char* name, const QWidget* label, const QRect& at, std::optional<QString> caption,
+                          const QColor& colour, Qt::Alignment alignment = Qt::AlignLeft) {
+        return tst::ControlRow{.name = QString::fromLatin1(name), .control = label, .at = at, .heightSlack = 6,
+                               .caption = std::move(caption), .fore = colour, .back = tst::kTransparent,
+                               .alignment = alignment, .face = console};
+    };
+    tst::ControlRow heading = text("lblMenu(0)", f.lblMenu(0), {688, 68, 245, 17},
+                                   QStringLiteral("Communication Interface"), green, Qt::AlignHCenter);
+    heading.face->underline = true;
+    tst::ExpectControlsAsTabled({
+        heading,
+        text("lblDoor(0)", f.lblDoor(0), {72, 72, 357, 17}, QStringLiteral("Tachyon Interface: No System Found"),
+             white),
+        text("lblDoor(1)", f.lblDoor(1), {480, 72, 141, 17}, QStringLiteral("Build 93.1478"), white, Qt::AlignRight),
+        text("lblDead", f.lblDead, {72, 112, 549, 181}, std::nullopt, green),
+        text("lblGallery(0)", f.lblGallery(0), {68, 72, 557, 17}, QStringLiteral("The Pellam Gallery of Fine Art"),
+             white, Qt::AlignHCenter),
+        text("lblGallery(1)", f.lblGallery(1), {688, 76, 245, 273}, std::nullopt, white),
+        {.name = "imgArt", .control = f.imgArt, .at = QRect(96, 104, 0, 0)},
+        {.name = "imgRed", .control = f.imgRed, .at = QRect(800, 368, 57, 53)},
+    });
 }
 
 TEST_F(DeadPanel, ThePaintingsFollowEachOtherInACycle)

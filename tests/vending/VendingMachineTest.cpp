@@ -6,6 +6,7 @@
 #include "platform/Fonts.h"
 #include "platform/GamePaths.h"
 #include "platform/widgets/Controls.h"
+#include "tests/support/FormTable.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/Mouse.h"
 #include "tests/support/TempGameFolder.h"
@@ -54,6 +55,22 @@ TEST_F(VendingMachine, TheViewIsTheMachineWithItsDisplayAndHotSpots)
         EXPECT_EQ(spot->cursor().shape(), Qt::BitmapCursor) << "a pointer of its own";
         EXPECT_EQ(spot->cursor().pixmap().size(), QSize(32, 32));
     }
+}
+
+// The display's two texts as the table gives them: white, transparent, in the console's face at 9.75 points; each
+// may stand taller where the face drawing it is taller than the designed one.
+TEST_F(VendingMachine, TheDisplaysTextsHaveTheirTablesLook)
+{
+    FrmVending& view = *frmVending;
+    const QColor white(255, 255, 255);
+    tst::ExpectControlsAsTabled({
+        {.name = "lblHeader", .control = view.lblHeader, .at = QRect(216, 172, 593, 13), .heightSlack = 6,
+         .caption = QStringLiteral("Excellence In Bottling: Vending Machines for Truth"), .fore = white,
+         .back = tst::kTransparent, .face = tst::Face{QStringLiteral("Lucida Console"), 9.75, false, true}},
+        {.name = "lblText", .control = view.lblText, .at = QRect(216, 189, 593, 53), .heightSlack = 24,
+         .caption = QStringLiteral("Waiting..."), .fore = white, .back = tst::kTransparent,
+         .face = tst::Face{QStringLiteral("Lucida Console"), 9.75}},
+    });
 }
 
 TEST_F(VendingMachine, TheButtonsChooseTheQuoteSet)
