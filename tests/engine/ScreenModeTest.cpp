@@ -10,6 +10,7 @@
 #include "platform/VirtualDisplay.h"
 #include "platform/widgets/Controls.h"
 #include "platform/XrandrDisplay.h"
+#include "tests/support/FormTable.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TestSeams.h"
 #include "tests/support/XServer.h"
@@ -265,6 +266,15 @@ TEST_F(StartupWindows, ResolutionDialogKeepsItsFontSizesAndShowsTheWholeText)
     const QRect needed = QFontMetrics(form.lblText->font())
                              .boundingRect(QRect(0, 0, text.width(), 1000), Qt::TextWordWrap, form.lblText->text());
     EXPECT_LE(needed.height(), text.height()) << "the whole text shows";
+
+    tst::ExpectControlsAsTabled({
+        {.name = "lblText", .control = form.lblText,
+         .caption = QStringLiteral("Warning: Tessarine requires a screen resolution of at least 1024 x 768 and your "
+                                   "screen resolution is smaller than this. Would you like the game to adjust your "
+                                   "resolution automatically?"),
+         .fore = QColor(255, 255, 255), .back = tst::kTransparent,
+         .face = tst::Face{QStringLiteral("Century Gothic"), 11.25}},
+    });
 }
 
 TEST_F(StartupWindows, ResolutionDialogShowsTheStarFieldAndDamagesItAgain)

@@ -1,3 +1,4 @@
+#include "tests/support/FormTable.h"
 #include "windows/mainwindow/FrmMain.h"
 
 #include <QImage>
@@ -192,6 +193,51 @@ TEST(FrmMainControls, FontProbesCarryTheThreeFontsTheStartChecks)
     EXPECT_EQ(form.lblIntro[3]->font().family(), QStringLiteral("Tempus Sans ITC"));
     EXPECT_EQ(form.lblMenu[0]->font().family(), QStringLiteral("Bard"));
     EXPECT_EQ(form.lblText[2]->font().family(), QStringLiteral("Bauhaus"));
+}
+
+// The menu's and the story's labels as their tables give them: the menu items white in "Bard", the titles and page
+// buttons in "Bauhaus", the story's paragraphs in "Tempus Sans ITC", the page buttons and the return label pale
+// green (0xC0FFC0).
+TEST(FrmMainControls, TheMenuAndStoryLabelsHaveTheirTablesLook)
+{
+    FrmMain form;
+    const auto face = [](const char* family) { return tst::Face{QString::fromLatin1(family), 0}; };
+    const QColor white(255, 255, 255);
+    const QColor paleGreen = vb::ColorFromBgr(0xC0FFC0);
+    const auto label = [](const QString& name, const QWidget* control, const tst::Face& font,
+                          std::optional<QString> caption = std::nullopt) {
+        return tst::ControlRow{.name = name, .control = control, .caption = std::move(caption), .face = font};
+    };
+    std::vector<tst::ControlRow> rows;
+    for (int index = 0; index <= 10; ++index) {
+        rows.push_back(label(tst::Indexed("lblMenu", index), form.lblMenu[index], face("Bard")));
+        rows.back().fore = white;
+        rows.back().back = tst::kTransparent;
+    }
+    rows.push_back(label("lblText(0)", form.lblText[0], face("Bauhaus"), QStringLiteral("TESSARINE")));
+    rows.back().at = QRect(3690, 540, 7965, 1155);
+    rows.back().units = tst::Units::Twips;
+    rows.push_back(label("lblText(1)", form.lblText[1], face("Bauhaus"), QStringLiteral("The  Secret  of  Kessenmoor")));
+    rows.push_back(label("lblIntro(0)", form.lblIntro[0], face("Bard"),
+                         QStringLiteral("On January 16, 3118 you set out for a planet known as Kessenmoor...and "
+                                        "discovered rubble where a planet once had been. It was the ultimate "
+                                        "disaster.")));
+    for (int index = 1; index <= 6; ++index)
+        rows.push_back(label(tst::Indexed("lblIntro", index), form.lblIntro[index], face("Tempus Sans ITC")));
+    rows.push_back(label("lblNext", form.lblNext, face("Bauhaus"), QStringLiteral("Next >>")));
+    rows.back().fore = paleGreen;
+    rows.push_back(label("lblStart", form.lblStart, face("Bauhaus"), QStringLiteral("Start the Game >>")));
+    rows.back().fore = paleGreen;
+    const char* const endings[] = {"And So You Returned Home...", "(click here to return to the menu)",
+                                   "And So You Stepped Through the Transporter...", "The End"};
+    for (int index = 0; index <= 3; ++index)
+        rows.push_back(label(tst::Indexed("lblTheEnd", index), form.lblTheEnd[index], face("Bauhaus"),
+                             QString::fromLatin1(endings[index])));
+    rows[rows.size() - 3].fore = paleGreen;
+    for (int index = 4; index <= 13; ++index)
+        rows.push_back(label(tst::Indexed("lblTheEnd", index), form.lblTheEnd[index], face("Tempus Sans ITC")));
+    rows.push_back(label("lblEnding", form.lblEnding, face("Tempus Sans ITC")));
+    tst::ExpectControlsAsTabled(rows);
 }
 
 TEST(FrmMainControls, TheWindowsPictureLiesUnderItsControls)
