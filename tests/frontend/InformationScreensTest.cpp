@@ -2,6 +2,7 @@
 #include "engine/ModGlobal.h"
 #include "platform/GamePaths.h"
 #include "platform/widgets/Controls.h"
+#include "tests/support/FormTable.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestSeams.h"
@@ -21,6 +22,8 @@
 
 #include <array>
 #include <functional>
+#include <map>
+#include <set>
 #include <vector>
 
 namespace {
@@ -84,6 +87,35 @@ TEST_F(InformationScreens, ShowTheirCaptionsAndFixedTexts)
     EXPECT_EQ(frmAbout->cmdContact->text(), QStringLiteral("Contact &Us"));
     EXPECT_EQ(frmAbout->cmdDisclaimer->text(), QStringLiteral("&Legal Disclaimer"));
     EXPECT_TRUE(frmContact->lblText(3)->text().endsWith(QStringLiteral("@tessarine.example")));
+}
+
+// Every text but a link is white, the headings in "Bauhaus" and the rest in "Century Gothic"; the instructions'
+// texts are white too.
+TEST_F(InformationScreens, TextsAreWhiteWithBauhausHeadingsAndCenturyGothicBodies)
+{
+    const std::map<QString, std::set<int>> headings = {
+        {QStringLiteral("frmAbout"), {11, 10, 3, 7, 13}},
+        {QStringLiteral("frmContact"), {1}},
+        {QStringLiteral("frmAboutStory"), {1}},
+        {QStringLiteral("frmOtherGames"), {}},
+    };
+    std::vector<tst::ControlRow> rows;
+    for (const Screen& screen : kScreens) {
+        frontend::InfoScreen& form = screen.form();
+        for (int index = form.lblText.LBound(); index <= form.lblText.UBound(); ++index) {
+            const vb::VbLabel* label = form.lblText(index);
+            if (label->cursor().shape() == Qt::PointingHandCursor)
+                continue;  // a link
+            const bool heading = headings.at(form.objectName()).contains(index);
+            rows.push_back({.name = form.objectName() + QLatin1Char('.') + tst::Indexed("lblText", index),
+                            .control = label, .fore = QColor(255, 255, 255),
+                            .face = tst::Face{heading ? QStringLiteral("Bauhaus") : QStringLiteral("Century Gothic"), 0}});
+        }
+    }
+    for (const vb::VbLabel* label : frmInstructions->findChildren<vb::VbLabel*>())
+        rows.push_back({.name = QStringLiteral("frmInstructions.") + label->objectName(), .control = label,
+                        .fore = QColor(255, 255, 255)});
+    tst::ExpectControlsAsTabled(rows);
 }
 
 TEST_F(InformationScreens, EveryLinkOpensItsOwnFixedAddressWhateverItShows)

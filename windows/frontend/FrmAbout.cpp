@@ -28,23 +28,23 @@ FrmAbout::FrmAbout() : InfoScreen(QStringLiteral("frmAbout"), QStringLiteral("Ab
     constexpr Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
 
     frontend::Column top{kMargin, kWidth - 2 * kMargin, 16, 2};
-    PlaceText(top, 11, QStringLiteral("TESSARINE"), Bauhaus(30), palette::kLightYellow, centred);
+    PlaceText(top, 11, QStringLiteral("TESSARINE"), Bauhaus(30), palette::kWhite, centred);
     PlaceText(top, 10, QStringLiteral("The Secret of Kessenmoor"), Bauhaus(16), palette::kWhite, centred);
     PlaceText(top, 0, QStringLiteral("Version 1.4."), BodyFont(), palette::kWhite, centred);
 
     const int creditsTop = top.top + 18;
     frontend::Column left{kMargin, kColumnWidth, creditsTop, 2};
-    PlaceText(left, 3, QStringLiteral("Program Design and Construction Team:"), Bauhaus(12), palette::kYellow);
+    PlaceText(left, 3, QStringLiteral("Program Design and Construction Team:"), Bauhaus(12));
     PlaceText(left, 4, QStringLiteral("Corwin Ashby"), BodyFont());
     PlaceText(left, 5, QStringLiteral("Della Marsh"), BodyFont());
     PlaceText(left, 12, QStringLiteral("Edwin Tarrow"), BodyFont());
     PlaceLink(left, 6);
     left.top += 14;
-    PlaceText(left, 13, QStringLiteral("Animator && Beta Tester:"), Bauhaus(12), palette::kYellow);
+    PlaceText(left, 13, QStringLiteral("Animator && Beta Tester:"), Bauhaus(12));
     PlaceText(left, 14, QStringLiteral("Pim Okafor"), BodyFont());
 
     frontend::Column right{kMargin + kColumnWidth + kColumnGap, kColumnWidth, creditsTop, 2};
-    PlaceText(right, 7, QStringLiteral("Music provided by:"), Bauhaus(12), palette::kYellow);
+    PlaceText(right, 7, QStringLiteral("Music provided by:"), Bauhaus(12));
     PlaceText(right, 8, QStringLiteral("Lowfield Music Library"), BodyFont());
     PlaceLink(right, 9);
     right.top += 6;

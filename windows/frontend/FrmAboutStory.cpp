@@ -11,7 +11,7 @@ FrmAboutStory::FrmAboutStory()
 {
     using frontend::BodyFont;
     frontend::Column column{kMargin, kWidth - 2 * kMargin, 16, 12};
-    PlaceText(column, 1, QStringLiteral("The Story Behind The Story"), frontend::Bauhaus(20), palette::kLightYellow,
+    PlaceText(column, 1, QStringLiteral("The Story Behind The Story"), frontend::Bauhaus(20), palette::kWhite,
               Qt::AlignHCenter | Qt::AlignTop);
     PlaceText(column, 0,
               QStringLiteral("Tessarine began as a single picture: an empty corridor under a red sky, with a door at "

@@ -10,7 +10,7 @@ FrmContact::FrmContact() : InfoScreen(QStringLiteral("frmContact"), QStringLiter
 {
     using frontend::BodyFont;
     frontend::Column column{kMargin, kWidth - 2 * kMargin, 16, 12};
-    PlaceText(column, 1, QStringLiteral("Contact Us"), frontend::Bauhaus(20), palette::kLightYellow,
+    PlaceText(column, 1, QStringLiteral("Contact Us"), frontend::Bauhaus(20), palette::kWhite,
               Qt::AlignHCenter | Qt::AlignTop);
     PlaceText(column, 0,
               QStringLiteral("Have you run into a problem with the game, or are you stuck and in need of a hint? "

@@ -95,7 +95,7 @@ FrmInstructions::FrmInstructions()
         lblKey(index) = vb::MakeLabel(
             keys, cell(QStringLiteral("lblKey(%1)"), kKeys.at(row).key,
                        QRect(kKeyColumn, top, pageWidth + kPageMargin - kKeyColumn, kRowHeight),
-                       palette::kLightYellow, Qt::AlignLeft));
+                       palette::kWhite, Qt::AlignLeft));
     }
     const int frameTop = kPageMargin + static_cast<int>(kKeys.size()) * kRowHeight + 14;
     fraKeypad = new vb::VbFrame(keys, QStringLiteral("Keypad Controls"));
