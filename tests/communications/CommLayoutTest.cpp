@@ -56,14 +56,15 @@ TEST_F(CommLayout, TheViewsScreensAreBuiltAsTheirTablesLayThemOut)
         rows.push_back(title);
     }
     for (int index = 0; index <= 1; ++index)
-        rows.push_back({.name = Indexed("lblMenu", index), .control = f.lblMenu(index), .at = QRect(60, 96 + 32 * index, 221, 17),
-                        .fore = kWhite, .back = QColor(0x80, 0x80, 0xFF), .alignment = Qt::AlignHCenter,
-                        .face = Console(), .visible = false});
+        rows.push_back({.name = Indexed("lblMenu", index), .control = f.lblMenu(index),
+                        .at = QRect(60, 96 + 32 * index, 221, 17), .fore = kWhite, .back = QColor(0x80, 0x80, 0xFF),
+                        .alignment = Qt::AlignHCenter, .face = Console(), .visible = false});
     ControlRow map = Text("lblMenu(3)", f.lblMenu(3), {60, 176, 221, 17}, QColor(0xFF, 0x00, 0x00), Qt::AlignHCenter);
     map.caption = QStringLiteral("Coordinate Map");
     map.visible = true;
     rows.push_back(map);
-    for (const ControlRow& spot : {Spot("imgRed", f.imgRed, {52, 484, 69, 69}), Spot("imgBlue", f.imgBlue, {128, 484, 69, 69}),
+    for (const ControlRow& spot : {Spot("imgRed", f.imgRed, {52, 484, 69, 69}),
+                                   Spot("imgBlue", f.imgBlue, {128, 484, 69, 69}),
                                    Spot("imgGreen", f.imgGreen, {204, 484, 69, 69}),
                                    Spot("imgLeft", f.imgLeft, {0, 108, 53, 549}),
                                    Spot("imgRight", f.imgRight, {868, 450, 157, 209})})

@@ -106,10 +106,10 @@ TEST_F(InformationScreens, TextsAreWhiteWithBauhausHeadingsAndCenturyGothicBodie
             const vb::VbLabel* label = form.lblText(index);
             if (label->cursor().shape() == Qt::PointingHandCursor)
                 continue;  // a link
-            const bool heading = headings.at(form.objectName()).contains(index);
+            const QString family = headings.at(form.objectName()).contains(index) ? QStringLiteral("Bauhaus")
+                                                                                  : QStringLiteral("Century Gothic");
             rows.push_back({.name = form.objectName() + QLatin1Char('.') + tst::Indexed("lblText", index),
-                            .control = label, .fore = QColor(255, 255, 255),
-                            .face = tst::Face{heading ? QStringLiteral("Bauhaus") : QStringLiteral("Century Gothic"), 0}});
+                            .control = label, .fore = QColor(255, 255, 255), .face = tst::Face{family, 0}});
         }
     }
     for (const vb::VbLabel* label : frmInstructions->findChildren<vb::VbLabel*>())

@@ -217,7 +217,8 @@ TEST(FrmMainControls, TheMenuAndStoryLabelsHaveTheirTablesLook)
     rows.push_back(label("lblText(0)", form.lblText[0], face("Bauhaus"), QStringLiteral("TESSARINE")));
     rows.back().at = QRect(3690, 540, 7965, 1155);
     rows.back().units = tst::Units::Twips;
-    rows.push_back(label("lblText(1)", form.lblText[1], face("Bauhaus"), QStringLiteral("The  Secret  of  Kessenmoor")));
+    rows.push_back(
+        label("lblText(1)", form.lblText[1], face("Bauhaus"), QStringLiteral("The  Secret  of  Kessenmoor")));
     rows.push_back(label("lblIntro(0)", form.lblIntro[0], face("Bard"),
                          QStringLiteral("On January 16, 3118 you set out for a planet known as Kessenmoor...and "
                                         "discovered rubble where a planet once had been. It was the ultimate "

@@ -54,7 +54,8 @@ TEST_F(HeaterLayout, EachPagesControlsHaveTheirCaptionsAndRestColoursAndAreHidde
     rows.push_back(Button("lblPowerCheck", f.lblPowerCheck, std::nullopt));
     for (const auto& [name, value] : {std::pair{"lblFrequency", f.lblFrequency}, std::pair{"lblPort", f.lblPort},
                                       std::pair{"lblPowerDrainLevel", f.lblPowerDrainLevel},
-                                      std::pair{"lblSurgePeak", f.lblSurgePeak}, std::pair{"lblVariance", f.lblVariance},
+                                      std::pair{"lblSurgePeak", f.lblSurgePeak},
+                                      std::pair{"lblVariance", f.lblVariance},
                                       std::pair{"lblOverride", f.lblOverride}, std::pair{"lblStatus", f.lblStatus},
                                       std::pair{"lblWarning", f.lblWarning}, std::pair{"lblPipes(4)", f.lblPipes(4)}})
         rows.push_back(Hidden(QString::fromLatin1(name), value));
