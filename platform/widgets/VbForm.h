@@ -38,7 +38,8 @@ public:
     // Set before the form is first shown.
     void SetFrame(Frame frame);
     // Whether the form's frame has a close box. A window manager may draw one on any title bar, and may send a
-    // close request by a key of its own: without a close box of the form's own, the request does nothing.
+    // close request by a key of its own: without a close box of the form's own, the request does nothing (a form
+    // with a Close of its own says what it does instead, in its closeEvent).
     bool HasCloseBox() const;
 
     // Esc hides the form, as its Close or Cancel button does (no dialog may hold the player, with or without a
