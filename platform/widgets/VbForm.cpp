@@ -125,8 +125,37 @@ void VbForm::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
+void VbForm::SetFrame(Frame frame)
+{
+    // Customised hints: for a title bar alone, Qt would otherwise add a close box of its own. The window type stays
+    // what it is (a dialog, or the start-up window's top-level window).
+    Qt::WindowFlags hints;
+    switch (frame) {
+    case Frame::None:
+        hints = Qt::FramelessWindowHint;
+        break;
+    case Frame::TitleBar:
+        hints = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        break;
+    case Frame::TitleBarWithCloseBox:
+        hints = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        break;
+    }
+    setWindowFlags(windowType() | hints);
+}
+
+bool VbForm::HasCloseBox() const
+{
+    const Qt::WindowFlags flags = windowFlags();
+    return !(flags & Qt::FramelessWindowHint) && (flags & Qt::WindowCloseButtonHint);
+}
+
 void VbForm::closeEvent(QCloseEvent* event)
 {
+    if (!HasCloseBox()) {
+        event->ignore();
+        return;
+    }
     QDialog::closeEvent(event);
     if (event->isAccepted() && unload_)
         unload_();

@@ -11,10 +11,18 @@
 
 namespace vb {
 
+// What a window manager puts around a form, as the form's border style and control box give it. None of the frames
+// asks to minimise or maximise the form; its size is its own (fixed where the form fixes it).
+enum class Frame {
+    None,                  // borderless: no title bar, nothing to press
+    TitleBar,              // a title bar without a button
+    TitleBarWithCloseBox,  // a title bar with the close box, and nothing else, on it
+};
+
 // A form of the game: a dialog whose life cycle follows the original's forms. Form_Load runs when
 // the default instance is first touched; Esc is an ordinary key for the form's own key handler and
 // hides the form by itself only where the form says so (SetClosesOnEsc); closing the window with its close
-// button unloads the form.
+// box unloads the form, and a form without a close box stays as it is.
 class VbForm : public QDialog {
     Q_OBJECT
 public:
@@ -25,6 +33,14 @@ public:
 
     // The game's Hide: inside a modal show this ends the show once the running handler returns.
     void Hide() { hide(); }
+
+    // Asks the window manager for the form's frame; a form starts as a dialog does, with a title bar and a close box.
+    // Set before the form is first shown.
+    void SetFrame(Frame frame);
+    // Whether the form's frame has a close box. A window manager may draw one on any title bar, and may send a
+    // close request by a key of its own: without a close box of the form's own, the request does nothing (a form
+    // with a Close of its own says what it does instead, in its closeEvent).
+    bool HasCloseBox() const;
 
     // Esc hides the form, as its Close or Cancel button does (no dialog may hold the player, with or without a
     // window manager to close it).

@@ -132,6 +132,8 @@ TEST_F(FrontEndDialogs, TheWindowsCloseIsTheirCloseAndNeverUnloadsThem)
     for (const Dialog& dialog : kDialogs) {
         SCOPED_TRACE(dialog.name);
         frontend::FrontEndDialog& form = dialog.form();
+        if (&form == &*frmNewGame)
+            continue;  // it has no Close (below)
         form.show();
         form.close();
         EXPECT_TRUE(form.isHidden());
@@ -140,16 +142,17 @@ TEST_F(FrontEndDialogs, TheWindowsCloseIsTheirCloseAndNeverUnloadsThem)
                 frmViewAnimations.IsLoaded() && frmOrrindel.IsLoaded() && frmBonus.IsLoaded());
 }
 
-TEST_F(FrontEndDialogs, ACloseBoxOnTheNewGameDialogStartsWithoutTheIntroductionAtTheChosenDifficulty)
+TEST_F(FrontEndDialogs, ACloseRequestLeavesTheNewGameDialogOpenAndChoosesNothing)
 {
     frmNewGame->optDifficulty(2)->setChecked(true);
     modGlobal.intDifficulty = 1;
     modGlobal.blnStartWithIntro = true;
     frmNewGame->show();
     frmNewGame->close();
-    EXPECT_TRUE(frmNewGame->isHidden());
-    EXPECT_EQ(modGlobal.intDifficulty, 2);
-    EXPECT_FALSE(modGlobal.blnStartWithIntro);
+    EXPECT_TRUE(frmNewGame->isVisible());
+    EXPECT_EQ(modGlobal.intDifficulty, 1);
+    EXPECT_TRUE(modGlobal.blnStartWithIntro);
+    frmNewGame->hide();
 }
 
 TEST_F(FrontEndDialogs, ALinkTheDesktopCannotOpenSaysSoOnceAndShowsItsAddress)

@@ -101,7 +101,7 @@ void FrmCommunications::LayOutPages()
 
     setObjectName(QStringLiteral("frmCommunications"));
     setWindowTitle(QStringLiteral("Communications Panel"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    SetFrame(vb::Frame::None);
     setFixedSize(1022, 768);
     vb::SetBackColor(*this, kBlack);
     setMouseTracking(true);  // Form_MouseMove: the hover colours go back over the bare picture

@@ -219,6 +219,7 @@ DeskConsole::DeskConsole(const QString& name, const QString& title, bool closeBo
 {
     setObjectName(name);
     setWindowTitle(title);
+    SetFrame(vb::Frame::TitleBarWithCloseBox);
     setFixedSize(kDeskPanelSize);
     setMouseTracking(true);
     setAutoFillBackground(true);

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-// Asks for a new game's difficulty and whether it starts with the introduction. Its two buttons end it, and Esc
-// does nothing; a close box a window manager puts on it anyway skips the introduction with the chosen difficulty,
-// as the skip button does, rather than sit there dead. The options keep the last choice for the next new game.
+// Asks for a new game's difficulty and whether it starts with the introduction. Only its two buttons end it: Esc
+// does nothing, and so does a close box a window manager puts on it anyway, since either button starts a game and
+// ends the one running. The options keep the last choice for the next new game.
 class FrmNewGame : public frontend::FrontEndDialog {
     Q_OBJECT
 public:
@@ -28,7 +28,7 @@ public:
     QPushButton* cmdSkipIntro = nullptr;
 
 protected:
-    void WindowClose() override { cmdSkipIntro_Click(); }
+    void WindowClose() override {}
 
 private:
     void TakeDifficulty();

@@ -42,8 +42,8 @@ FrontEndDialog::FrontEndDialog(const QString& name, const QString& caption, QSiz
 {
     setObjectName(name);
     setWindowTitle(caption);
-    // A title bar without a close box; the window manager may still ask to close it (closeEvent).
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    // A title bar without a close box; a window manager may still ask to close it (closeEvent).
+    SetFrame(vb::Frame::TitleBar);
     setFixedSize(clientSize);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, vb::ColorFromBgr(palette::kBlack));

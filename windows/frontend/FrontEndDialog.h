@@ -42,8 +42,8 @@ public:
     void SetFirstInTabOrder(QWidget* control) { firstInTabOrder_ = control; }
 
 protected:
-    // What a close from the window manager does: what the dialog's Close and Esc do. The dialog is only ever
-    // hidden, never unloaded.
+    // What a close request from the window manager does (a window manager may draw a close box on any title bar):
+    // what the dialog's Close and Esc do. The dialog is only ever hidden, never unloaded.
     virtual void WindowClose() { Hide(); }
 
     void keyPressEvent(QKeyEvent* event) override;

@@ -28,7 +28,9 @@ FrmBlack::FrmBlack()
 {
     setObjectName(QStringLiteral("frmBlack"));
     setWindowTitle(QString::fromLatin1(vb::kAppTitle));
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // The program's own top-level window, not a dialog.
+    setWindowFlags(Qt::Window);
+    SetFrame(vb::Frame::None);
     vb::SetBackColor(*this, palette::kBlack);
     setWindowState(Qt::WindowMaximized);
     CoverScreen();
@@ -50,7 +52,7 @@ void FrmBlack::Form_Activate()
     // bottom of the picture off the screen.
     const bool fillsScreen = main.width() >= vb::DisplayModes::Get().ScreenPixelWidth() &&
                              main.height() >= vb::DisplayModes::Get().ScreenPixelHeight();
-    main.setWindowFlag(Qt::FramelessWindowHint, fillsScreen);
+    main.SetFrame(fillsScreen ? vb::Frame::None : vb::Frame::TitleBarWithCloseBox);
     CentreMainWindow();
     vb::ShowModal(main);
     modScreen.RestoreResolution();

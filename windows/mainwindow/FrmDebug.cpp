@@ -76,9 +76,7 @@ FrmDebug::FrmDebug()
 {
     setObjectName(QStringLiteral("frmDebug"));
     setWindowTitle(QStringLiteral("Debug - Possible Settings"));
-    // A fixed window whose title bar offers only the close box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    SetFrame(vb::Frame::TitleBarWithCloseBox);
     // Esc closes the panel without writing the options back.
     SetClosesOnEsc(true);
     CreateControls();

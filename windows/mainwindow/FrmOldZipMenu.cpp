@@ -54,9 +54,7 @@ FrmOldZipMenu::FrmOldZipMenu()
 {
     setObjectName(QStringLiteral("frmOldZipMenu"));
     setWindowTitle(QStringLiteral("Zip-To Locations"));
-    // A fixed window whose title bar offers only the close box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    SetFrame(vb::Frame::TitleBarWithCloseBox);
     setFixedSize(vb::TwipsToPixels(kFormWidth), vb::TwipsToPixels(kFormHeight));
     vb::SetBackColor(*this, palette::kBlack);
     setMouseTracking(true);

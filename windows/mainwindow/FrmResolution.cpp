@@ -83,7 +83,7 @@ FrmResolution::FrmResolution()
 {
     setObjectName(QStringLiteral("frmResolution"));
     setWindowTitle(QStringLiteral("Error: Screen Resolution Too Small"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetFrame(vb::Frame::TitleBarWithCloseBox);
     setFixedSize(vb::TwipsToPixels(kFormWidth), vb::TwipsToPixels(kFormHeight));
     vb::SetBackColor(*this, palette::kBlack);
 

@@ -31,7 +31,7 @@ FrmSequence::FrmSequence()
       tmrStop(new vb::VbTimer(this, QStringLiteral("frmSequence.tmrStop"), 50))
 {
     setObjectName(QStringLiteral("frmSequence"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    SetFrame(vb::Frame::None);
     setWindowState(Qt::WindowMaximized);
     vb::SetBackColor(*this, palette::kBlack);
     pctTheater->setObjectName(QStringLiteral("pctTheater"));

@@ -116,7 +116,7 @@ FrmPanel::FrmPanel()
 {
     setObjectName(QStringLiteral("frmPanel"));
     // A screen of the base's wall, not a window: no frame; the close a window manager may still offer is Esc.
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    SetFrame(vb::Frame::None);
     setFixedSize(panels::kDataPanelSize);
     setMouseTracking(true);
 

@@ -15,7 +15,7 @@ PanelWindow::PanelWindow(const char* objectName)
 {
     setObjectName(QString::fromLatin1(objectName));
     setWindowTitle(QStringLiteral("Press the X to close the panel >>>>"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetFrame(vb::Frame::TitleBarWithCloseBox);
     setFixedSize(kPanelSize);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, vb::ColorFromBgr(palette::kBlack));

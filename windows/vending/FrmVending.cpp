@@ -91,7 +91,7 @@ FrmVending::FrmVending()
 {
     setObjectName(QStringLiteral("frmVending"));
     setWindowTitle(QStringLiteral("Vending Machines"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    SetFrame(vb::Frame::None);
     setFixedSize(1022, 768);
     vb::SetBackColor(*this, palette::kBlack);
 
