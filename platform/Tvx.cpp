@@ -11,7 +11,6 @@
 #include <QString>
 #include <QtEndian>
 
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,7 +20,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <optional>
 #include <utility>
 
@@ -31,128 +29,11 @@ namespace {
 
 constexpr qsizetype kChecksumLength = 32;
 
-// libcrypto's SHA-256, looked up the first time a checksum is made: libcrypto is a large library, and a game that
-// starts without it starts the sooner. Its functions are declared here as libcrypto 3 has them.
-struct LibCrypto {
-    struct Digest;
-    struct Context;
-    Digest* (*fetch)(void*, const char*, const char*) = nullptr;
-    Context* (*newContext)() = nullptr;
-    void (*freeContext)(Context*) = nullptr;
-    int (*init)(Context*, const Digest*, const void*) = nullptr;
-    int (*update)(Context*, const void*, size_t) = nullptr;
-    int (*final)(Context*, unsigned char*, unsigned int*) = nullptr;
-    Digest* sha256 = nullptr;  // looked up once: a lookup costs more than the checksum of a saved game
-
-    // The library's SHA-256; nothing where the library or any of these is missing.
-    static const LibCrypto* Sha256()
-    {
-        static const std::optional<LibCrypto> loaded = Load();
-        return loaded ? &*loaded : nullptr;
-    }
-
-private:
-    template <class Function>
-    static bool Find(void* library, const char* name, Function& function)
-    {
-        function = reinterpret_cast<Function>(dlsym(library, name));
-        return function != nullptr;
-    }
-
-    static std::optional<LibCrypto> Load()
-    {
-        // Loaded for good, and by its full name, so that only the version declared above is taken.
-        void* library = dlopen("libcrypto.so.3", RTLD_NOW | RTLD_LOCAL);
-        LibCrypto crypto;
-        if (!library || !Find(library, "EVP_MD_fetch", crypto.fetch) ||
-            !Find(library, "EVP_MD_CTX_new", crypto.newContext) ||
-            !Find(library, "EVP_MD_CTX_free", crypto.freeContext) ||
-            !Find(library, "EVP_DigestInit_ex2", crypto.init) || !Find(library, "EVP_DigestUpdate", crypto.update) ||
-            !Find(library, "EVP_DigestFinal_ex", crypto.final))
-            return std::nullopt;
-        crypto.sha256 = crypto.fetch(nullptr, "SHA256", nullptr);
-        if (!crypto.sha256)
-            return std::nullopt;
-        return crypto;
-    }
-};
-
-// SHA-256, the checksum of movies and saved games. Checking it is most of what reading a saved game costs, so it
-// comes from libcrypto, which runs it on the processor's SHA instructions where there are any; Qt's own code
-// gives the same digest where libcrypto cannot.
-class Checksum {
-public:
-    Checksum()
-    {
-        if (crypto_) {
-            context_ = crypto_->newContext();
-            if (context_ && crypto_->init(context_, crypto_->sha256, nullptr) == 1)
-                return;
-            crypto_->freeContext(context_);
-            context_ = nullptr;
-        }
-        fallback_.emplace(QCryptographicHash::Sha256);
-    }
-
-    ~Checksum()
-    {
-        if (context_)
-            crypto_->freeContext(context_);
-    }
-
-    Checksum(const Checksum&) = delete;
-    Checksum& operator=(const Checksum&) = delete;
-
-    void addData(QByteArrayView bytes)
-    {
-        if (fallback_)
-            fallback_->addData(bytes);
-        else if (crypto_->update(context_, bytes.data(), static_cast<size_t>(bytes.size())) != 1)
-            failed_ = true;
-    }
-
-    // Everything left in `device`; false when it cannot be read.
-    bool addData(QIODevice& device)
-    {
-        std::array<char, 64 * 1024> chunk{};
-        for (;;) {
-            const qint64 read = device.read(chunk.data(), chunk.size());
-            if (read < 0)
-                return false;
-            if (read == 0)
-                return true;
-            addData(QByteArrayView(chunk.data(), read));
-        }
-    }
-
-    // The digest; empty when it could not be made, which matches no checksum.
-    QByteArray result()
-    {
-        if (fallback_)
-            return fallback_->result();
-        QByteArray digest(kChecksumLength, '\0');
-        unsigned int length = 0;
-        auto* out = reinterpret_cast<unsigned char*>(digest.data());
-        if (failed_ || crypto_->final(context_, out, &length) != 1 || length != kChecksumLength)
-            return {};
-        return digest;
-    }
-
-    // The digest of bytes at hand, which never fails: a checksum written into a file must be one.
-    static QByteArray Of(QByteArrayView bytes)
-    {
-        Checksum checksum;
-        checksum.addData(bytes);
-        const QByteArray digest = checksum.result();
-        return digest.isEmpty() ? QCryptographicHash::hash(bytes, QCryptographicHash::Sha256) : digest;
-    }
-
-private:
-    const LibCrypto* crypto_ = LibCrypto::Sha256();
-    LibCrypto::Context* context_ = nullptr;
-    std::optional<QCryptographicHash> fallback_;
-    bool failed_ = false;
-};
+// SHA-256, the checksum of movies and saved games.
+QByteArray Checksum(QByteArrayView bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
 
 // Companion file: magic, opening length (32-bit), movie size (64-bit), SHA-256 of the whole movie, opening.
 // Numbers are little-endian.
@@ -202,9 +83,9 @@ std::optional<Companion> ParseCompanion(const QByteArray& bytes)
 // The checksum of the movie as it would read with `opening` at its start.
 QByteArray ChecksumWithOpening(QFile& movie, const QByteArray& opening)
 {
-    Checksum checksum;
+    QCryptographicHash checksum(QCryptographicHash::Sha256);
     checksum.addData(opening);
-    if (!movie.seek(opening.size()) || !checksum.addData(movie))
+    if (!movie.seek(opening.size()) || !checksum.addData(&movie))
         return {};
     return checksum.result();
 }
@@ -320,7 +201,7 @@ QByteArray StoredSave(const QByteArray& plain)
     QByteArray stored(kSaveMark, sizeof kSaveMark);
     stored.append(4, '\0');
     qToLittleEndian<quint32>(static_cast<quint32>(plain.size()), reinterpret_cast<uchar*>(stored.data()) + 8);
-    stored += Checksum::Of(plain);
+    stored += Checksum(plain);
     return stored + Scrambled(plain);
 }
 
@@ -332,7 +213,7 @@ std::optional<QByteArray> PlainSave(const QByteArray& stored)
     if (static_cast<qint64>(length) != stored.size() - kSaveHeaderLength)
         return std::nullopt;
     QByteArray plain = Scrambled(stored.mid(kSaveHeaderLength));
-    if (Checksum::Of(plain) != QByteArrayView(stored).sliced(12, kChecksumLength))
+    if (Checksum(plain) != QByteArrayView(stored).sliced(12, kChecksumLength))
         return std::nullopt;
     return plain;
 }
@@ -559,7 +440,7 @@ QByteArray MovieCompanion(const QByteArray& wholeMovie)
     std::copy_n(kMagic, 4, companion.begin());
     qToLittleEndian<quint32>(static_cast<quint32>(length), data + 4);
     qToLittleEndian<quint64>(static_cast<quint64>(wholeMovie.size()), data + 8);
-    companion.replace(16, kChecksumLength, Checksum::Of(wholeMovie));
+    companion.replace(16, kChecksumLength, Checksum(wholeMovie));
     return companion + opening;
 }
 
