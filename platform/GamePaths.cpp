@@ -124,9 +124,10 @@ bool GameFolderIsWritable()
 void RemoveLeftovers()
 {
     const QDir folder(GameFolder());
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
-        if (IsTemporaryFileName(name) || IsProbeName(name))
-            QFile::remove(folder.filePath(name));
+    for (const FolderEntry& entry : ListFolder(folder.path())) {
+        // The program leaves only regular files: a pipe, a socket or a device of such a name is somebody else's.
+        if (entry.kind == FolderEntry::Kind::File && (IsTemporaryFileName(entry.name) || IsProbeName(entry.name)))
+            QFile::remove(folder.filePath(entry.name));
     }
 }
 

@@ -29,7 +29,8 @@ bool GameFolderIsWritable();
 
 // Clears from the game folder what a process cut short left there: the program's temporary files (TextFiles.h) and
 // the probe of GameFolderIsWritable (".write-test-" and the six letters its template gives). Only regular files
-// whose whole name has one of those two forms go; a player's file, folder or link of any other name stays.
+// whose whole name has one of those two forms go: a folder, link, pipe, socket or device of such a name stays, and so
+// does every entry of any other name.
 void RemoveLeftovers();
 
 // The original's existence test: true for an existing file, false for a folder or nothing.
