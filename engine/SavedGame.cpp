@@ -294,13 +294,16 @@ QString SavedGameAdvice()
 
 namespace {
 
-// The repaired text when the maker's library gave it, else the file as it lies, after `repairFailed`.
+// The repaired text when the maker's library gave it, else the file as it lies, after `repairFailed`. A file far
+// larger than any saved game is read as empty, never whole: it holds nothing of a game.
 vb::TextFileReader RepairedOrAsItLies(tvx::Result repair, QByteArray& plain, const QString& file,
                                       const std::function<void()>& repairFailed)
 {
     if (repair == tvx::kOk)
         return vb::TextFileReader::FromBytes(std::move(plain));
     repairFailed();
+    if (repair == tvx::kTooLarge)
+        return vb::TextFileReader::FromBytes(QByteArray());
     return vb::TextFileReader(vb::ResolveGamePath(file));
 }
 

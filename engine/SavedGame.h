@@ -61,7 +61,8 @@ void ApplySavedGame(const SavedGameRecord& record);
 
 // A saved game's text, repaired in memory by the maker's library: reading never writes the file, so a save that
 // cannot be written (a full disk, a read-only file or folder) still reads. When the repair fails, `repairFailed`
-// runs and the file is read as it lies. Raises the reading's error for a file that cannot be read.
+// runs and the file is read as it lies, or as empty when it is far larger than any saved game. Raises the reading's
+// error for a file that cannot be read.
 vb::TextFileReader OpenRepairedSave(const QString& file, const std::function<void()>& repairFailed);
 // The same for the save `name` of a folder opened for a list of its saves; `file` is its game path.
 vb::TextFileReader OpenRepairedSave(const tvx::SaveFolder& folder, const QString& name, const QString& file,

@@ -242,59 +242,67 @@ bool InGameFolder(const QString& native)
     return !folder.isEmpty() && folder == QDir(vb::GameFolder()).canonicalPath();
 }
 
-enum class FileRead { Ok, Missing, Refused };
+enum class FileRead { Ok, Missing, Refused, TooLarge };
 
-// What is known of a file before it is read.
-enum class Known {
-    Nothing,
-    // A listing of its folder has just given it as a regular file: it is not looked at again. A list of many saved
-    // games pays a system call for each look at each of them.
-    ListedAsRegularFile,
-};
-
-// How much of a file listed as regular is asked for at first: more than a saved game holds.
-constexpr qsizetype kListedFileReadSize = 4096;
-
-// The whole content of a regular file, never read through a link: `name` opened in the folder `folder` (or
-// AT_FDCWD). The file is opened before it is looked at, so it is opened without waiting (a pipe would wait for a
-// writer); then, unless a listing has just told it, it is checked to be a regular file. A folder in its place fails
-// at the read.
-FileRead ReadRegularFile(int folder, const char* name, QByteArray& bytes, Known known)
+// What a read of a saved game tells the game.
+Result SaveResult(FileRead read)
 {
-    const int file = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0)
-        return errno == ENOENT ? FileRead::Missing : FileRead::Refused;
-    bool whole = true;
-    qsizetype expected = kListedFileReadSize;
-    if (known == Known::Nothing) {
-        struct stat status {};
-        whole = ::fstat(file, &status) == 0 && S_ISREG(status.st_mode);
-        expected = whole ? static_cast<qsizetype>(status.st_size) : 0;
+    switch (read) {
+    case FileRead::Ok: return kOk;
+    case FileRead::TooLarge: return kTooLarge;
+    case FileRead::Missing:
+    case FileRead::Refused: break;
     }
-    // One byte more than the file is expected to hold: a read that stops short of the buffer has met its end.
-    QByteArray content(expected + 1, Qt::Uninitialized);
+    return kNoSave;
+}
+
+// The content of the open file, when it is a regular file of at most kLargestSave bytes. It is looked at here, as it
+// is now, whatever a listing of its folder said of it a moment before: a pipe or a device put in its place since is
+// not read.
+FileRead ReadOpenFile(int file, QByteArray& bytes)
+{
+    struct stat status {};
+    if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode))
+        return FileRead::Refused;
+    if (status.st_size > kLargestSave)
+        return FileRead::TooLarge;
+    // One byte more than the file holds: a read that fills the buffer finds that the file has grown since.
+    QByteArray content(static_cast<qsizetype>(status.st_size) + 1, Qt::Uninitialized);
     qsizetype filled = 0;
-    while (whole) {
+    for (;;) {
         const ssize_t got = ::read(file, content.data() + filled, static_cast<size_t>(content.size() - filled));
         if (got < 0 && errno == EINTR)
             continue;
-        whole = got >= 0;
-        filled += std::max<ssize_t>(got, 0);
-        if (got <= 0 || filled < content.size())
+        if (got < 0)
+            return FileRead::Refused;
+        filled += got;
+        if (got == 0 || filled < content.size())
             break;
-        content.resize(content.size() * 2);  // there is more of it
+        if (content.size() > kLargestSave)
+            return FileRead::TooLarge;
+        content.resize(std::min(content.size() * 2, kLargestSave + 1));
     }
-    ::close(file);
-    if (!whole)
-        return FileRead::Refused;
     content.truncate(filled);
     bytes = std::move(content);
     return FileRead::Ok;
 }
 
+// The whole content of a regular file, never read through a link: `name` opened in the folder `folder` (or
+// AT_FDCWD). The file is opened before it is looked at, so it is opened without waiting (a pipe would wait for a
+// writer).
+FileRead ReadRegularFile(int folder, const char* name, QByteArray& bytes)
+{
+    const int file = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        return errno == ENOENT ? FileRead::Missing : FileRead::Refused;
+    const FileRead read = ReadOpenFile(file, bytes);
+    ::close(file);
+    return read;
+}
+
 FileRead ReadRegularFile(const QString& native, QByteArray& bytes)
 {
-    return ReadRegularFile(AT_FDCWD, QFile::encodeName(native).constData(), bytes, Known::Nothing);
+    return ReadRegularFile(AT_FDCWD, QFile::encodeName(native).constData(), bytes);
 }
 
 // Replaces the file's content in one step: until the new content is wholly written the old file stays.
@@ -317,21 +325,17 @@ Result ReadSaveFile(const char* path, QString& native, QByteArray& bytes)
     const QString written = QString::fromLocal8Bit(path);
     // A name as the game writes it is read as it stands; only one that is not there is looked for in other cases.
     if (!NameInGameFolder(written).isEmpty()) {
-        switch (ReadRegularFile(written, bytes)) {
-        case FileRead::Ok:
+        const FileRead read = ReadRegularFile(written, bytes);
+        if (read != FileRead::Missing) {
             native = written;
-            return kOk;
-        case FileRead::Refused:
-            return kNoSave;
-        case FileRead::Missing:
-            break;
+            return SaveResult(read);
         }
     }
     const QString resolved = vb::ResolveGamePath(written);
-    if (!InGameFolder(resolved) || ReadRegularFile(resolved, bytes) != FileRead::Ok)
+    if (!InGameFolder(resolved))
         return kNoSave;
     native = resolved;
-    return kOk;
+    return SaveResult(ReadRegularFile(resolved, bytes));
 }
 
 // The plain text of a saved game's bytes: the bytes themselves when they lie plain.
@@ -413,9 +417,9 @@ Result SaveFolder::Read(const QString& name, QByteArray& plain) const
         name.contains(QLatin1Char('/')))
         return kNoSave;
     QByteArray bytes;
-    if (ReadRegularFile(folder_, QFile::encodeName(name).constData(), bytes, Known::ListedAsRegularFile) !=
-        FileRead::Ok)
-        return kNoSave;
+    if (const Result read = SaveResult(ReadRegularFile(folder_, QFile::encodeName(name).constData(), bytes));
+        read != kOk)
+        return read;
     return Repaired(bytes, plain);
 }
 

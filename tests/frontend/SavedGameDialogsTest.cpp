@@ -212,7 +212,9 @@ TEST_F(SavedGameDialogs, PreviewsAndALoadLeaveTheSavedGamesAsTheyLie)
 }
 
 // A saved game whose stored text no longer checks out is reported by name, once for each opening of a dialog,
-// however often the dialog reads it while it is open.
+// however often the dialog reads it while it is open. So is a file of many megabytes: the game writes saves of about
+// a kilobyte and a half, with descriptions of at most 40 characters, so that is no save of the game's, and it is not
+// read whole (its first line alone would keep a dialog busy for seconds).
 TEST_F(SavedGameDialogs, EachDamagedSavedGameIsNamedOnceAtEachOpening)
 {
     SavedGameAt(QStringLiteral("save1.tq"), QStringLiteral("@#crater"), 1, 1, 1);
@@ -222,6 +224,7 @@ TEST_F(SavedGameDialogs, EachDamagedSavedGameIsNamedOnceAtEachOpening)
         bytes[bytes.size() - 5] = static_cast<char>(bytes[bytes.size() - 5] ^ 0x20);
         tst::WriteBytes(Native(name), bytes);
     }
+    tst::WriteBytes(Native(QStringLiteral("save4.tq")), "@#" + QByteArray(4 << 20, 'x') + "\r\n");
     RunningGame();
     const QString message = QStringLiteral(
         "There has been an error with your saved game. If this problem persists, please reinstall Tessarine or "
@@ -239,15 +242,16 @@ TEST_F(SavedGameDialogs, EachDamagedSavedGameIsNamedOnceAtEachOpening)
         }
         return names;
     };
-    const QStringList both = {QStringLiteral("save2.tq"), QStringLiteral("save3.tq")};
+    const QStringList damaged = {QStringLiteral("save2.tq"), QStringLiteral("save3.tq"), QStringLiteral("save4.tq")};
 
     const auto openSaveDialog = [] {
         frmSaveGame->InitializeScreen();
         frmSaveGame->show();
     };
-    EXPECT_EQ(named(openSaveDialog, 2), both) << "once each, not once for each reading";
+    EXPECT_EQ(named(openSaveDialog, 3), damaged) << "once each, not once for each reading";
+    EXPECT_EQ(frmSaveGame->lstNames->item(0)->text(), modGlobal.strAppPath + QStringLiteral("save5.tq"));
     frmSaveGame->cmdCancel_Click();
-    EXPECT_EQ(named(openSaveDialog, 2), both) << "and again at the next opening";
+    EXPECT_EQ(named(openSaveDialog, 3), damaged) << "and again at the next opening";
     frmSaveGame->cmdCancel_Click();
 
     EXPECT_EQ(named(
@@ -255,8 +259,8 @@ TEST_F(SavedGameDialogs, EachDamagedSavedGameIsNamedOnceAtEachOpening)
                       frmLoadGame->InitializeScreen();
                       frmLoadGame->show();
                   },
-                  2),
-              both);
+                  3),
+              damaged);
     EXPECT_EQ(Rows(*frmLoadGame->lstGames), QStringList{QStringLiteral("crater")});
     EXPECT_TRUE(named(
                     [] {
