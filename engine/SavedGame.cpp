@@ -7,9 +7,12 @@
 #include "engine/ModText.h"
 #include "engine/ModWormhole.h"
 #include "platform/GamePaths.h"
+#include "platform/MessageBoxes.h"
 #include "platform/Tvx.h"
 #include "platform/VbArray.h"
 #include "platform/VbError.h"
+
+#include <QFileInfo>
 
 #include <limits>
 #include <utility>
@@ -251,6 +254,17 @@ QByteArray SavedGameText(const QString& descriptionLine)
         }
     }
     return file.Bytes();
+}
+
+void StoreSavedGame(const QString& file, const QByteArray& text)
+{
+    const QString nativePath = vb::ResolveGamePath(file);
+    const QFileInfo target(nativePath);
+    if (target.isSymLink() || (target.exists() && !target.isFile()))
+        vb::Raise(vb::kPathFileAccessError);
+    vb::ReplaceFile(nativePath, text);
+    if (tvx::blnCorruptSGame(tvx::LibraryPath(file).constData()) != 0)
+        vb::MsgBox(QStringLiteral("There has been an error writing your saved game.") + SavedGameAdvice());
 }
 
 SavedGameRecord ReadSavedGame(vb::TextFileReader& file, IndexCheck check)

@@ -43,6 +43,12 @@ int SavedGameLineCount();
 // description line and of every text value, so each value stays on its own line.
 QByteArray SavedGameText(const QString& descriptionLine);
 
+// Writes the saved game `file` (a game path) with `text` and damages it in place through the maker's library, as
+// the game keeps its saves. Raises the write's error; a link, a folder or anything but a regular file in its place
+// is never written over (75). A damage that fails is reported in its own message box, and the save is written all
+// the same.
+void StoreSavedGame(const QString& file, const QByteArray& text);
+
 // Every value of a saved game, read in file order before any of them is used.
 using SavedGameRecord = std::vector<SavedValue>;
 

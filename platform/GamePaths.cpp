@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
@@ -94,6 +95,19 @@ bool FileExists(const QString& gamePath)
 bool IsLink(const QString& gamePath)
 {
     return QFileInfo(ResolveGamePath(gamePath)).isSymLink();
+}
+
+bool IsRegularFile(const QString& gamePath)
+{
+    const QFileInfo info(ResolveGamePath(gamePath));
+    return !info.isSymLink() && info.isFile();
+}
+
+bool RemoveFile(const QString& gamePath)
+{
+    const QString native = ResolveGamePath(gamePath);
+    const QFileInfo info(native);
+    return (!info.isSymLink() && !info.isFile()) || QFile::remove(native);
 }
 
 VbError NamingFile(const VbError& error, const QString& gamePath)

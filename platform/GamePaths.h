@@ -40,6 +40,13 @@ bool FileExists(const QString& gamePath);
 // the player's: the game writes nothing through one.
 bool IsLink(const QString& gamePath);
 
+// Whether the game path names a regular file itself: not a link to one, nor a folder, a pipe or a device.
+bool IsRegularFile(const QString& gamePath);
+
+// Removes the file the game path names, or a link of that name (never what it leads to); anything else of that name,
+// a folder or a pipe, stays. False when there is such a file or link and it could not be removed.
+bool RemoveFile(const QString& gamePath);
+
 // The error with the native path of the game file it concerns after its description, so that its report tells the
 // player which file to look at: "Error 481: Invalid picture (/home/player/tessarine/backdrop.CRJ)".
 VbError NamingFile(const VbError& error, const QString& gamePath);
