@@ -29,9 +29,10 @@ enum Result : int {
     kNoMovie = 4,         // the movie is missing or cannot be read
     kNotItsMovie = 5,     // the movie does not belong to the companion (or is damaged some other way)
     kWriteFailed = 6,     // the movie or saved game could not be written
-    kNoSave = 7,          // no regular file of the game folder by that name (missing, a link, a folder, elsewhere)
+    kNoSave = 7,          // no regular file of the game folder by that name (missing, a link, a folder, a pipe,
+                          // elsewhere)
     kNotItsSave = 8,      // the saved game carries the mark, but its content does not check out
-    kTooLarge = 9,        // the file is far larger than any saved game: it is not read past kLargestSave
+    kTooLarge = 9,        // the file is larger than kLargestSave, far more than any saved game, and is not read
 };
 
 // How many bytes at the start of a movie the damage covers (fewer for a shorter file).
