@@ -1,17 +1,25 @@
-// The load dialog opened over many saved games, against the same opening over a few: listing reads each save once
-// and writes none, so the many cost little more than the few beside what every opening does (the snapshot of the
-// running game, the dialog's first paint).
+// The load dialog opened over many saved games, against the same opening over a few, each as the main menu opens it
+// and up to the dialog's first paint: listing reads each save once and writes none, so the many cost little more
+// than the few beside what every opening does (the snapshot of the running game, the paint).
 #include "bench/BenchSupport.h"
 
 #include "engine/ModGlobal.h"
 #include "platform/GamePaths.h"
+#include "platform/ModalShow.h"
+#include "tests/support/TestSeams.h"
 #include "windows/frontend/FrmLoadGame.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
+#include <functional>
 
 namespace bench {
 
@@ -56,6 +64,55 @@ bool FillWithSaves(const SaveFolder& folder)
     return true;
 }
 
+// Counts the paints the load dialog's own window receives.
+class DialogPaints final : public QObject {
+public:
+    int count = 0;
+    std::function<void()> painted;  // called at each of them
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && frmLoadGame.IsLoaded() && watched == &frmLoadGame.Get()) {
+            ++count;
+            if (painted)
+                painted();
+        }
+        return false;
+    }
+};
+
+// What each opening showed: whether its paint came, and whether its list held every saved game of its folder.
+struct Openings {
+    int unpainted = 0;
+    int unfilled = 0;
+};
+
+// What the main menu's item does: the dialog readies itself and shows modally; the player leaves it once it has
+// painted. Giving the running game back is the next opening's preparation, not part of this one.
+void OpenTheDialog(DialogPaints& paints, Openings& openings, int saves)
+{
+    const int paintsBefore = paints.count;
+    tst::Seams().modal.Expect(QStringLiteral("frmLoadGame"), [&paints, &openings, paintsBefore, saves](QDialog& dialog) {
+        // Waits as the modal loop does, asleep until the window system has something for it, which on a busy
+        // machine may take a while; the paint ends the wait once it is done.
+        if (paints.count == paintsBefore) {
+            QEventLoop loop;
+            QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+            paints.painted = [&loop] { loop.quit(); };
+            loop.exec();
+            paints.painted = nullptr;
+        }
+        if (paints.count == paintsBefore)
+            ++openings.unpainted;
+        if (frmLoadGame->lstGames->count() != saves)
+            ++openings.unfilled;
+        dialog.hide();
+    });
+    frmLoadGame->InitializeScreen();
+    vb::ShowModal(*frmLoadGame);
+}
+
 }  // namespace
 
 bool ManySavedGames()
@@ -72,30 +129,40 @@ bool ManySavedGames()
         return false;
     }
 
-    // Every opening is checked: a figure counts only when the list really holds every saved game of its folder.
-    bool everyListFilled = true;
+    DialogPaints paints;
+    Openings openings;
+    bool opened = false;
     const auto side = [&](const SaveFolder& folder) {
-        return Side{[&folder] {
-                        // The previous opening closes in its own folder, giving the running game back.
-                        if (!frmLoadGame->isHidden())
+        return Side{[&folder, &opened] {
+                        // The previous opening gives the running game back in its own folder.
+                        if (opened)
                             frmLoadGame->cmdCancel_Click();
+                        opened = false;
                         UseFolder(folder.path);
                     },
-                    [&folder, &everyListFilled] {
-                        frmLoadGame->InitializeScreen();
-                        frmLoadGame->show();
-                        frmLoadGame->repaint();
-                        if (frmLoadGame->lstGames->count() != folder.saves)
-                            everyListFilled = false;
+                    [&folder, &paints, &openings, &opened] {
+                        opened = true;
+                        OpenTheDialog(paints, openings, folder.saves);
                     }};
     };
-    const bool met = Compare("load dialog with 200 saves (in openings with 5)", 3.0, 60, side(many), side(handful));
-    if (!frmLoadGame->isHidden())
+    qApp->installEventFilter(&paints);
+    bool met = Compare("load dialog with 200 saves to its first paint (in openings with 5)", 3.0, 60, side(many),
+                       side(handful));
+    qApp->removeEventFilter(&paints);
+    if (opened)
         frmLoadGame->cmdCancel_Click();
     UseFolder(gameFolder);
-    if (!everyListFilled)
-        std::printf("many saved games: a list was not filled with its folder's saved games FAIL\n");
-    return met && everyListFilled;
+    // A figure counts only when every opening painted a list that held every saved game of its folder.
+    if (openings.unpainted > 0) {
+        std::printf("many saved games: %d of the openings never painted FAIL\n", openings.unpainted);
+        met = false;
+    }
+    if (openings.unfilled > 0) {
+        std::printf("many saved games: %d of the lists were not filled with their folder's saved games FAIL\n",
+                    openings.unfilled);
+        met = false;
+    }
+    return met;
 }
 
 }  // namespace bench

@@ -9,18 +9,8 @@
 #include "platform/GamePaths.h"
 #include "platform/MessageBoxes.h"
 #include "platform/TextFiles.h"
-#include "platform/Tvx.h"
-#include "platform/VbError.h"
-
-#include <QFileInfo>
 
 namespace {
-
-// Only a regular file is a saved game: a link, a folder or a device by that name is never read or written.
-bool IsRegularFile(const QFileInfo& info)
-{
-    return !info.isSymLink() && info.isFile();
-}
 
 // Replaces the running game with a complete record and brings the view up to date.
 void ApplyAndShow(const engine::SavedGameRecord& record)
@@ -40,24 +30,14 @@ void ApplyAndShow(const engine::SavedGameRecord& record)
 
 bool ModGlobal::WriteSavedGame(const QString& file, const QString& descriptionLine)
 {
-    const bool written = vb::Trap(QStringLiteral("modGlobal.WriteSavedGame"), [&] {
-        const QString nativePath = vb::ResolveGamePath(file);
-        const QFileInfo target(nativePath);
-        if (target.isSymLink() || (target.exists() && !target.isFile()))
-            vb::Raise(vb::kPathFileAccessError);
-        vb::ReplaceFile(nativePath, engine::SavedGameText(descriptionLine));
-    });
-    if (!written)
-        return false;
-    if (tvx::blnCorruptSGame(tvx::LibraryPath(file).constData()) != 0)
-        vb::MsgBox(QStringLiteral("There has been an error writing your saved game.") + engine::SavedGameAdvice());
-    return true;
+    return vb::Trap(QStringLiteral("modGlobal.WriteSavedGame"),
+                    [&] { engine::StoreSavedGame(file, engine::SavedGameText(descriptionLine)); });
 }
 
 bool ModGlobal::LoadSavedGame(const QString& file)
 {
-    const QString nativePath = vb::ResolveGamePath(file);
-    if (!IsRegularFile(QFileInfo(nativePath))) {
+    // Only a regular file is a saved game: a link, a folder or a device by that name is never read.
+    if (!vb::IsRegularFile(file)) {
         vb::MsgBox(QStringLiteral("There has been an error: the saved game could not be found. The saved game was not "
                                   "loaded."),
                    vb::MsgStyle::Critical);

@@ -7,9 +7,12 @@
 #include "engine/ModText.h"
 #include "engine/ModWormhole.h"
 #include "platform/GamePaths.h"
+#include "platform/MessageBoxes.h"
 #include "platform/Tvx.h"
 #include "platform/VbArray.h"
 #include "platform/VbError.h"
+
+#include <QFileInfo>
 
 #include <limits>
 #include <utility>
@@ -253,6 +256,17 @@ QByteArray SavedGameText(const QString& descriptionLine)
     return file.Bytes();
 }
 
+void StoreSavedGame(const QString& file, const QByteArray& text)
+{
+    const QString nativePath = vb::ResolveGamePath(file);
+    const QFileInfo target(nativePath);
+    if (target.isSymLink() || (target.exists() && !target.isFile()))
+        vb::Raise(vb::kPathFileAccessError);
+    vb::ReplaceFile(nativePath, text);
+    if (tvx::blnCorruptSGame(tvx::LibraryPath(file).constData()) != 0)
+        vb::MsgBox(QStringLiteral("There has been an error writing your saved game.") + SavedGameAdvice());
+}
+
 SavedGameRecord ReadSavedGame(vb::TextFileReader& file, IndexCheck check)
 {
     file.LineInput();  // the description line
@@ -294,13 +308,16 @@ QString SavedGameAdvice()
 
 namespace {
 
-// The repaired text when the maker's library gave it, else the file as it lies, after `repairFailed`.
+// The repaired text when the maker's library gave it, else the file as it lies, after `repairFailed`. A file far
+// larger than any saved game is read as empty, never whole: it holds nothing of a game.
 vb::TextFileReader RepairedOrAsItLies(tvx::Result repair, QByteArray& plain, const QString& file,
                                       const std::function<void()>& repairFailed)
 {
     if (repair == tvx::kOk)
         return vb::TextFileReader::FromBytes(std::move(plain));
     repairFailed();
+    if (repair == tvx::kTooLarge)
+        return vb::TextFileReader::FromBytes(QByteArray());
     return vb::TextFileReader(vb::ResolveGamePath(file));
 }
 

@@ -43,6 +43,12 @@ int SavedGameLineCount();
 // description line and of every text value, so each value stays on its own line.
 QByteArray SavedGameText(const QString& descriptionLine);
 
+// Writes the saved game `file` (a game path) with `text` and damages it in place through the maker's library, as
+// the game keeps its saves. Raises the write's error; a link, a folder or anything but a regular file in its place
+// is never written over (75). A damage that fails is reported in its own message box, and the save is written all
+// the same.
+void StoreSavedGame(const QString& file, const QByteArray& text);
+
 // Every value of a saved game, read in file order before any of them is used.
 using SavedGameRecord = std::vector<SavedValue>;
 
@@ -61,7 +67,8 @@ void ApplySavedGame(const SavedGameRecord& record);
 
 // A saved game's text, repaired in memory by the maker's library: reading never writes the file, so a save that
 // cannot be written (a full disk, a read-only file or folder) still reads. When the repair fails, `repairFailed`
-// runs and the file is read as it lies. Raises the reading's error for a file that cannot be read.
+// runs and the file is read as it lies, or as empty when it is far larger than any saved game. Raises the reading's
+// error for a file that cannot be read.
 vb::TextFileReader OpenRepairedSave(const QString& file, const std::function<void()>& repairFailed);
 // The same for the save `name` of a folder opened for a list of its saves; `file` is its game path.
 vb::TextFileReader OpenRepairedSave(const tvx::SaveFolder& folder, const QString& name, const QString& file,

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
@@ -96,6 +97,19 @@ bool IsLink(const QString& gamePath)
     return QFileInfo(ResolveGamePath(gamePath)).isSymLink();
 }
 
+bool IsRegularFile(const QString& gamePath)
+{
+    const QFileInfo info(ResolveGamePath(gamePath));
+    return !info.isSymLink() && info.isFile();
+}
+
+bool RemoveFile(const QString& gamePath)
+{
+    const QString native = ResolveGamePath(gamePath);
+    const QFileInfo info(native);
+    return (!info.isSymLink() && !info.isFile()) || QFile::remove(native);
+}
+
 VbError NamingFile(const VbError& error, const QString& gamePath)
 {
     return VbError(error.number(), QStringLiteral("%1 (%2)").arg(error.description(), ResolveGamePath(gamePath)));
@@ -124,9 +138,10 @@ bool GameFolderIsWritable()
 void RemoveLeftovers()
 {
     const QDir folder(GameFolder());
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
-        if (IsTemporaryFileName(name) || IsProbeName(name))
-            QFile::remove(folder.filePath(name));
+    for (const FolderEntry& entry : ListFolder(folder.path())) {
+        // The program leaves only regular files: a pipe, a socket or a device of such a name is somebody else's.
+        if (entry.kind == FolderEntry::Kind::File && (IsTemporaryFileName(entry.name) || IsProbeName(entry.name)))
+            QFile::remove(folder.filePath(entry.name));
     }
 }
 

@@ -29,7 +29,8 @@ bool GameFolderIsWritable();
 
 // Clears from the game folder what a process cut short left there: the program's temporary files (TextFiles.h) and
 // the probe of GameFolderIsWritable (".write-test-" and the six letters its template gives). Only regular files
-// whose whole name has one of those two forms go; a player's file, folder or link of any other name stays.
+// whose whole name has one of those two forms go: a folder, link, pipe, socket or device of such a name stays, and so
+// does every entry of any other name.
 void RemoveLeftovers();
 
 // The original's existence test: true for an existing file, false for a folder or nothing.
@@ -38,6 +39,13 @@ bool FileExists(const QString& gamePath);
 // Whether the game path names a symbolic link, which may lead anywhere, out of the game folder or into a file of
 // the player's: the game writes nothing through one.
 bool IsLink(const QString& gamePath);
+
+// Whether the game path names a regular file itself: not a link to one, nor a folder, a pipe or a device.
+bool IsRegularFile(const QString& gamePath);
+
+// Removes the file the game path names, or a link of that name (never what it leads to); anything else of that name,
+// a folder or a pipe, stays. False when there is such a file or link and it could not be removed.
+bool RemoveFile(const QString& gamePath);
 
 // The error with the native path of the game file it concerns after its description, so that its report tells the
 // player which file to look at: "Error 481: Invalid picture (/home/player/tessarine/backdrop.CRJ)".

@@ -73,8 +73,9 @@ TextFileReader::TextFileReader(const QString& nativePath)
     if (!info.exists())
         Raise(kFileNotFound);
     QFile file(nativePath);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
-        Raise(!info.isDir() && !info.isReadable() ? kPermissionDenied : kPathFileAccessError);
+    // Only a regular file is opened: opening a pipe would wait for a writer, and a device may never end.
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        Raise(info.isFile() && !info.isReadable() ? kPermissionDenied : kPathFileAccessError);
     data_ = file.readAll();
     if (file.error() != QFileDevice::NoError)
         Raise(kPathFileAccessError);
@@ -204,12 +205,12 @@ void RemoveStrayTemporaryFiles(const QFileInfo& target)
     const QRegularExpression ours = TemporaryNamePattern(QRegularExpression::escape(target.fileName()));
     const QDir folder = target.absoluteDir();
     for (const FolderEntry& entry : ListFolder(folder.path())) {
-        // The folder may hold many saved games: most names are passed over without the pattern.
-        if (!entry.name.startsWith(ourStart) || !ours.match(entry.name).hasMatch())
+        // The folder may hold many saved games: most names are passed over without the pattern. The program leaves
+        // only regular files: a link, a pipe or a folder of such a name is somebody else's.
+        if (entry.kind != FolderEntry::Kind::File || !entry.name.startsWith(ourStart) ||
+            !ours.match(entry.name).hasMatch())
             continue;
-        const QString path = folder.filePath(entry.name);
-        if (!QFileInfo(path).isDir())
-            QFile::remove(path);
+        QFile::remove(folder.filePath(entry.name));
     }
 }
 

@@ -14,7 +14,8 @@ namespace vb {
 // Reads a whole file at opening; the game's files are small.
 class TextFileReader {
 public:
-    // Raises 53 File not found for a missing file, 70 Permission denied for an unreadable one, 75 otherwise.
+    // Raises 53 File not found for a missing file, 70 Permission denied for an unreadable one, 75 otherwise: a
+    // folder, a pipe or a device is never opened.
     explicit TextFileReader(const QString& nativePath);
     // A file's bytes already in memory.
     static TextFileReader FromBytes(QByteArray bytes);

@@ -11,7 +11,6 @@
 #include <QString>
 #include <QtEndian>
 
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,7 +20,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <optional>
 #include <utility>
 
@@ -31,128 +29,11 @@ namespace {
 
 constexpr qsizetype kChecksumLength = 32;
 
-// libcrypto's SHA-256, looked up the first time a checksum is made: libcrypto is a large library, and a game that
-// starts without it starts the sooner. Its functions are declared here as libcrypto 3 has them.
-struct LibCrypto {
-    struct Digest;
-    struct Context;
-    Digest* (*fetch)(void*, const char*, const char*) = nullptr;
-    Context* (*newContext)() = nullptr;
-    void (*freeContext)(Context*) = nullptr;
-    int (*init)(Context*, const Digest*, const void*) = nullptr;
-    int (*update)(Context*, const void*, size_t) = nullptr;
-    int (*final)(Context*, unsigned char*, unsigned int*) = nullptr;
-    Digest* sha256 = nullptr;  // looked up once: a lookup costs more than the checksum of a saved game
-
-    // The library's SHA-256; nothing where the library or any of these is missing.
-    static const LibCrypto* Sha256()
-    {
-        static const std::optional<LibCrypto> loaded = Load();
-        return loaded ? &*loaded : nullptr;
-    }
-
-private:
-    template <class Function>
-    static bool Find(void* library, const char* name, Function& function)
-    {
-        function = reinterpret_cast<Function>(dlsym(library, name));
-        return function != nullptr;
-    }
-
-    static std::optional<LibCrypto> Load()
-    {
-        // Loaded for good, and by its full name, so that only the version declared above is taken.
-        void* library = dlopen("libcrypto.so.3", RTLD_NOW | RTLD_LOCAL);
-        LibCrypto crypto;
-        if (!library || !Find(library, "EVP_MD_fetch", crypto.fetch) ||
-            !Find(library, "EVP_MD_CTX_new", crypto.newContext) ||
-            !Find(library, "EVP_MD_CTX_free", crypto.freeContext) ||
-            !Find(library, "EVP_DigestInit_ex2", crypto.init) || !Find(library, "EVP_DigestUpdate", crypto.update) ||
-            !Find(library, "EVP_DigestFinal_ex", crypto.final))
-            return std::nullopt;
-        crypto.sha256 = crypto.fetch(nullptr, "SHA256", nullptr);
-        if (!crypto.sha256)
-            return std::nullopt;
-        return crypto;
-    }
-};
-
-// SHA-256, the checksum of movies and saved games. Checking it is most of what reading a saved game costs, so it
-// comes from libcrypto, which runs it on the processor's SHA instructions where there are any; Qt's own code
-// gives the same digest where libcrypto cannot.
-class Checksum {
-public:
-    Checksum()
-    {
-        if (crypto_) {
-            context_ = crypto_->newContext();
-            if (context_ && crypto_->init(context_, crypto_->sha256, nullptr) == 1)
-                return;
-            crypto_->freeContext(context_);
-            context_ = nullptr;
-        }
-        fallback_.emplace(QCryptographicHash::Sha256);
-    }
-
-    ~Checksum()
-    {
-        if (context_)
-            crypto_->freeContext(context_);
-    }
-
-    Checksum(const Checksum&) = delete;
-    Checksum& operator=(const Checksum&) = delete;
-
-    void addData(QByteArrayView bytes)
-    {
-        if (fallback_)
-            fallback_->addData(bytes);
-        else if (crypto_->update(context_, bytes.data(), static_cast<size_t>(bytes.size())) != 1)
-            failed_ = true;
-    }
-
-    // Everything left in `device`; false when it cannot be read.
-    bool addData(QIODevice& device)
-    {
-        std::array<char, 64 * 1024> chunk{};
-        for (;;) {
-            const qint64 read = device.read(chunk.data(), chunk.size());
-            if (read < 0)
-                return false;
-            if (read == 0)
-                return true;
-            addData(QByteArrayView(chunk.data(), read));
-        }
-    }
-
-    // The digest; empty when it could not be made, which matches no checksum.
-    QByteArray result()
-    {
-        if (fallback_)
-            return fallback_->result();
-        QByteArray digest(kChecksumLength, '\0');
-        unsigned int length = 0;
-        auto* out = reinterpret_cast<unsigned char*>(digest.data());
-        if (failed_ || crypto_->final(context_, out, &length) != 1 || length != kChecksumLength)
-            return {};
-        return digest;
-    }
-
-    // The digest of bytes at hand, which never fails: a checksum written into a file must be one.
-    static QByteArray Of(QByteArrayView bytes)
-    {
-        Checksum checksum;
-        checksum.addData(bytes);
-        const QByteArray digest = checksum.result();
-        return digest.isEmpty() ? QCryptographicHash::hash(bytes, QCryptographicHash::Sha256) : digest;
-    }
-
-private:
-    const LibCrypto* crypto_ = LibCrypto::Sha256();
-    LibCrypto::Context* context_ = nullptr;
-    std::optional<QCryptographicHash> fallback_;
-    bool failed_ = false;
-};
+// SHA-256, the checksum of movies and saved games.
+QByteArray Checksum(QByteArrayView bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
 
 // Companion file: magic, opening length (32-bit), movie size (64-bit), SHA-256 of the whole movie, opening.
 // Numbers are little-endian.
@@ -202,9 +83,9 @@ std::optional<Companion> ParseCompanion(const QByteArray& bytes)
 // The checksum of the movie as it would read with `opening` at its start.
 QByteArray ChecksumWithOpening(QFile& movie, const QByteArray& opening)
 {
-    Checksum checksum;
+    QCryptographicHash checksum(QCryptographicHash::Sha256);
     checksum.addData(opening);
-    if (!movie.seek(opening.size()) || !checksum.addData(movie))
+    if (!movie.seek(opening.size()) || !checksum.addData(&movie))
         return {};
     return checksum.result();
 }
@@ -320,7 +201,7 @@ QByteArray StoredSave(const QByteArray& plain)
     QByteArray stored(kSaveMark, sizeof kSaveMark);
     stored.append(4, '\0');
     qToLittleEndian<quint32>(static_cast<quint32>(plain.size()), reinterpret_cast<uchar*>(stored.data()) + 8);
-    stored += Checksum::Of(plain);
+    stored += Checksum(plain);
     return stored + Scrambled(plain);
 }
 
@@ -332,7 +213,7 @@ std::optional<QByteArray> PlainSave(const QByteArray& stored)
     if (static_cast<qint64>(length) != stored.size() - kSaveHeaderLength)
         return std::nullopt;
     QByteArray plain = Scrambled(stored.mid(kSaveHeaderLength));
-    if (Checksum::Of(plain) != QByteArrayView(stored).sliced(12, kChecksumLength))
+    if (Checksum(plain) != QByteArrayView(stored).sliced(12, kChecksumLength))
         return std::nullopt;
     return plain;
 }
@@ -361,59 +242,67 @@ bool InGameFolder(const QString& native)
     return !folder.isEmpty() && folder == QDir(vb::GameFolder()).canonicalPath();
 }
 
-enum class FileRead { Ok, Missing, Refused };
+enum class FileRead { Ok, Missing, Refused, TooLarge };
 
-// What is known of a file before it is read.
-enum class Known {
-    Nothing,
-    // A listing of its folder has just given it as a regular file: it is not looked at again. A list of many saved
-    // games pays a system call for each look at each of them.
-    ListedAsRegularFile,
-};
-
-// How much of a file listed as regular is asked for at first: more than a saved game holds.
-constexpr qsizetype kListedFileReadSize = 4096;
-
-// The whole content of a regular file, never read through a link: `name` opened in the folder `folder` (or
-// AT_FDCWD). The file is opened before it is looked at, so it is opened without waiting (a pipe would wait for a
-// writer); then, unless a listing has just told it, it is checked to be a regular file. A folder in its place fails
-// at the read.
-FileRead ReadRegularFile(int folder, const char* name, QByteArray& bytes, Known known)
+// What a read of a saved game tells the game.
+Result SaveResult(FileRead read)
 {
-    const int file = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0)
-        return errno == ENOENT ? FileRead::Missing : FileRead::Refused;
-    bool whole = true;
-    qsizetype expected = kListedFileReadSize;
-    if (known == Known::Nothing) {
-        struct stat status {};
-        whole = ::fstat(file, &status) == 0 && S_ISREG(status.st_mode);
-        expected = whole ? static_cast<qsizetype>(status.st_size) : 0;
+    switch (read) {
+    case FileRead::Ok: return kOk;
+    case FileRead::TooLarge: return kTooLarge;
+    case FileRead::Missing:
+    case FileRead::Refused: break;
     }
-    // One byte more than the file is expected to hold: a read that stops short of the buffer has met its end.
-    QByteArray content(expected + 1, Qt::Uninitialized);
+    return kNoSave;
+}
+
+// The content of the open file, when it is a regular file of at most kLargestSave bytes. It is looked at here, as it
+// is now, whatever a listing of its folder said of it a moment before: a pipe or a device put in its place since is
+// not read.
+FileRead ReadOpenFile(int file, QByteArray& bytes)
+{
+    struct stat status {};
+    if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode))
+        return FileRead::Refused;
+    if (status.st_size > kLargestSave)
+        return FileRead::TooLarge;
+    // One byte more than the file holds: a read that fills the buffer finds that the file has grown since.
+    QByteArray content(static_cast<qsizetype>(status.st_size) + 1, Qt::Uninitialized);
     qsizetype filled = 0;
-    while (whole) {
+    for (;;) {
         const ssize_t got = ::read(file, content.data() + filled, static_cast<size_t>(content.size() - filled));
         if (got < 0 && errno == EINTR)
             continue;
-        whole = got >= 0;
-        filled += std::max<ssize_t>(got, 0);
-        if (got <= 0 || filled < content.size())
+        if (got < 0)
+            return FileRead::Refused;
+        filled += got;
+        if (got == 0 || filled < content.size())
             break;
-        content.resize(content.size() * 2);  // there is more of it
+        if (content.size() > kLargestSave)
+            return FileRead::TooLarge;
+        content.resize(std::min(content.size() * 2, kLargestSave + 1));
     }
-    ::close(file);
-    if (!whole)
-        return FileRead::Refused;
     content.truncate(filled);
     bytes = std::move(content);
     return FileRead::Ok;
 }
 
+// The whole content of a regular file, never read through a link: `name` opened in the folder `folder` (or
+// AT_FDCWD). The file is opened before it is looked at, so it is opened without waiting (a pipe would wait for a
+// writer).
+FileRead ReadRegularFile(int folder, const char* name, QByteArray& bytes)
+{
+    const int file = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        return errno == ENOENT ? FileRead::Missing : FileRead::Refused;
+    const FileRead read = ReadOpenFile(file, bytes);
+    ::close(file);
+    return read;
+}
+
 FileRead ReadRegularFile(const QString& native, QByteArray& bytes)
 {
-    return ReadRegularFile(AT_FDCWD, QFile::encodeName(native).constData(), bytes, Known::Nothing);
+    return ReadRegularFile(AT_FDCWD, QFile::encodeName(native).constData(), bytes);
 }
 
 // Replaces the file's content in one step: until the new content is wholly written the old file stays.
@@ -436,21 +325,17 @@ Result ReadSaveFile(const char* path, QString& native, QByteArray& bytes)
     const QString written = QString::fromLocal8Bit(path);
     // A name as the game writes it is read as it stands; only one that is not there is looked for in other cases.
     if (!NameInGameFolder(written).isEmpty()) {
-        switch (ReadRegularFile(written, bytes)) {
-        case FileRead::Ok:
+        const FileRead read = ReadRegularFile(written, bytes);
+        if (read != FileRead::Missing) {
             native = written;
-            return kOk;
-        case FileRead::Refused:
-            return kNoSave;
-        case FileRead::Missing:
-            break;
+            return SaveResult(read);
         }
     }
     const QString resolved = vb::ResolveGamePath(written);
-    if (!InGameFolder(resolved) || ReadRegularFile(resolved, bytes) != FileRead::Ok)
+    if (!InGameFolder(resolved))
         return kNoSave;
     native = resolved;
-    return kOk;
+    return SaveResult(ReadRegularFile(resolved, bytes));
 }
 
 // The plain text of a saved game's bytes: the bytes themselves when they lie plain.
@@ -532,9 +417,9 @@ Result SaveFolder::Read(const QString& name, QByteArray& plain) const
         name.contains(QLatin1Char('/')))
         return kNoSave;
     QByteArray bytes;
-    if (ReadRegularFile(folder_, QFile::encodeName(name).constData(), bytes, Known::ListedAsRegularFile) !=
-        FileRead::Ok)
-        return kNoSave;
+    if (const Result read = SaveResult(ReadRegularFile(folder_, QFile::encodeName(name).constData(), bytes));
+        read != kOk)
+        return read;
     return Repaired(bytes, plain);
 }
 
@@ -559,7 +444,7 @@ QByteArray MovieCompanion(const QByteArray& wholeMovie)
     std::copy_n(kMagic, 4, companion.begin());
     qToLittleEndian<quint32>(static_cast<quint32>(length), data + 4);
     qToLittleEndian<quint64>(static_cast<quint64>(wholeMovie.size()), data + 8);
-    companion.replace(16, kChecksumLength, Checksum::Of(wholeMovie));
+    companion.replace(16, kChecksumLength, Checksum(wholeMovie));
     return companion + opening;
 }
 

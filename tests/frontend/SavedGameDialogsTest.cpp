@@ -80,6 +80,14 @@ protected:
     }
 
     static QByteArray GameText() { return engine::SavedGameText(QStringLiteral("@#")); }
+
+    // The question a load over a game in progress asks first, and the player's answer.
+    static void ExpectLoadWarning(MsgResult answer)
+    {
+        tst::Seams().boxes.Expect(QStringLiteral("Warning! Loading this saved game will cause you to lose your current "
+                                                 "game. Are you sure you want to do this?"),
+                                  MsgStyle::YesNo, answer);
+    }
 };
 
 TEST_F(SavedGameDialogs, TheListsShowTheValidSavedGamesInNameOrder)
@@ -200,10 +208,7 @@ TEST_F(SavedGameDialogs, PreviewsAndALoadLeaveTheSavedGamesAsTheyLie)
     frmLoadGame->lstGames->setCurrentRow(0);
     frmLoadGame->lstGames->setCurrentRow(1);
     EXPECT_EQ(modGlobal.intWorld, 2);
-    tst::Seams().boxes.Expect(
-        QStringLiteral("Warning! Loading this saved game will cause you to lose your current game. Are you sure you "
-                       "want to do this?"),
-        MsgStyle::YesNo, MsgResult::Yes);
+    ExpectLoadWarning(MsgResult::Yes);
     frmLoadGame->cmdLoadGame_Click();
     EXPECT_TRUE(frmLoadGame->isHidden());
     EXPECT_EQ(modGlobal.intWorld, 2);
@@ -212,7 +217,9 @@ TEST_F(SavedGameDialogs, PreviewsAndALoadLeaveTheSavedGamesAsTheyLie)
 }
 
 // A saved game whose stored text no longer checks out is reported by name, once for each opening of a dialog,
-// however often the dialog reads it while it is open.
+// however often the dialog reads it while it is open. So is a file of many megabytes: the game writes saves of about
+// a kilobyte and a half, with descriptions of at most 40 characters, so that is no save of the game's, and it is not
+// read whole (its first line alone would keep a dialog busy for seconds).
 TEST_F(SavedGameDialogs, EachDamagedSavedGameIsNamedOnceAtEachOpening)
 {
     SavedGameAt(QStringLiteral("save1.tq"), QStringLiteral("@#crater"), 1, 1, 1);
@@ -222,6 +229,7 @@ TEST_F(SavedGameDialogs, EachDamagedSavedGameIsNamedOnceAtEachOpening)
         bytes[bytes.size() - 5] = static_cast<char>(bytes[bytes.size() - 5] ^ 0x20);
         tst::WriteBytes(Native(name), bytes);
     }
+    tst::WriteBytes(Native(QStringLiteral("save4.tq")), "@#" + QByteArray(4 << 20, 'x') + "\r\n");
     RunningGame();
     const QString message = QStringLiteral(
         "There has been an error with your saved game. If this problem persists, please reinstall Tessarine or "
@@ -239,15 +247,16 @@ TEST_F(SavedGameDialogs, EachDamagedSavedGameIsNamedOnceAtEachOpening)
         }
         return names;
     };
-    const QStringList both = {QStringLiteral("save2.tq"), QStringLiteral("save3.tq")};
+    const QStringList damaged = {QStringLiteral("save2.tq"), QStringLiteral("save3.tq"), QStringLiteral("save4.tq")};
 
     const auto openSaveDialog = [] {
         frmSaveGame->InitializeScreen();
         frmSaveGame->show();
     };
-    EXPECT_EQ(named(openSaveDialog, 2), both) << "once each, not once for each reading";
+    EXPECT_EQ(named(openSaveDialog, 3), damaged) << "once each, not once for each reading";
+    EXPECT_EQ(frmSaveGame->lstNames->item(0)->text(), modGlobal.strAppPath + QStringLiteral("save5.tq"));
     frmSaveGame->cmdCancel_Click();
-    EXPECT_EQ(named(openSaveDialog, 2), both) << "and again at the next opening";
+    EXPECT_EQ(named(openSaveDialog, 3), damaged) << "and again at the next opening";
     frmSaveGame->cmdCancel_Click();
 
     EXPECT_EQ(named(
@@ -255,8 +264,8 @@ TEST_F(SavedGameDialogs, EachDamagedSavedGameIsNamedOnceAtEachOpening)
                       frmLoadGame->InitializeScreen();
                       frmLoadGame->show();
                   },
-                  2),
-              both);
+                  3),
+              damaged);
     EXPECT_EQ(Rows(*frmLoadGame->lstGames), QStringList{QStringLiteral("crater")});
     EXPECT_TRUE(named(
                     [] {
@@ -529,10 +538,7 @@ TEST_F(SavedGameDialogs, TheRunningGamesSequencesWaitWhileTheDialogIsOpenAndEndO
     idle = nullptr;
     startSequences();
     open(0);
-    tst::Seams().boxes.Expect(
-        QStringLiteral("Warning! Loading this saved game will cause you to lose your current game. Are you sure you "
-                       "want to do this?"),
-        MsgStyle::YesNo, MsgResult::Yes);
+    ExpectLoadWarning(MsgResult::Yes);
     frmLoadGame->cmdLoadGame_Click();
     expectRunning(false, "after a load");
     frmLoadGame->InitializeScreen();
@@ -624,14 +630,12 @@ TEST_F(SavedGameDialogs, LoadOverAGameInProgressWarnsFirst)
     frmLoadGame->show();
     frmLoadGame->lstGames->setCurrentRow(0);
 
-    const QString warning = QStringLiteral(
-        "Warning! Loading this saved game will cause you to lose your current game. Are you sure you want to do this?");
-    tst::Seams().boxes.Expect(warning, MsgStyle::YesNo, MsgResult::No);
+    ExpectLoadWarning(MsgResult::No);
     QTest::mouseClick(frmLoadGame->cmdLoadGame, Qt::LeftButton);
     EXPECT_FALSE(frmLoadGame->isHidden());
     EXPECT_EQ(modGlobal.intWorld, 2) << "the preview stays live";
 
-    tst::Seams().boxes.Expect(warning, MsgStyle::YesNo, MsgResult::Yes);
+    ExpectLoadWarning(MsgResult::Yes);
     QTest::mouseClick(frmLoadGame->cmdLoadGame, Qt::LeftButton);
     EXPECT_TRUE(frmLoadGame->isHidden());
     EXPECT_EQ(modGlobal.intWorld, 2);
@@ -703,16 +707,58 @@ TEST_F(SavedGameDialogs, AFailedPreviewCannotBeLoadedButCanBeErased)
     EXPECT_FALSE(frmLoadGame->isHidden()) << "a double click does not load it either";
 }
 
-TEST_F(SavedGameDialogs, WithoutASnapshotNothingCanBePreviewed)
+// The running game is held in memory while the dialog is open, so a snapshot file that cannot be written takes
+// nothing from the dialog: every save can be previewed, erased and loaded, and Cancel gives the running game back.
+// The player is told which file could not be written and why, once at each opening.
+TEST_F(SavedGameDialogs, ASnapshotThatCannotBeWrittenLeavesEverySaveToPreviewLoadOrCancel)
 {
-    SavedGameAt(QStringLiteral("save1.tq"), QStringLiteral("@#canyon"), 2, 1, 1);
+    SavedGameAt(QStringLiteral("save1.tq"), QStringLiteral("@#crater"), 1, 1, 1);
+    SavedGameAt(QStringLiteral("save2.tq"), QStringLiteral("@#canyon"), 2, 1, 1);
     RunningGame();
+    const QByteArray running = GameText();
+    const QString snapshot = Native(QStringLiteral("load.tmp"));
+    const QString told = QStringLiteral("The running game could not be written to ") + snapshot +
+                         QStringLiteral(": the disk is full or cannot be written.");
+    const QString erase =
+        QStringLiteral("Are you sure you want to erase this saved game? This action cannot be undone.");
+
+    {
+        // A full disk: no file grows past a few bytes, while a picture is still repaired in place.
+        const tst::FileSizeLimit full(64);
+        tst::Seams().boxes.ExpectStartingWith(told, MsgStyle::Exclamation);
+        frmLoadGame->InitializeScreen();
+        frmLoadGame->show();
+        EXPECT_TRUE(frmLoadGame->lstGames->isEnabled());
+        frmLoadGame->lstGames->setCurrentRow(1);
+        EXPECT_EQ(modGlobal.intWorld, 2) << "the preview is the live game";
+        EXPECT_TRUE(frmLoadGame->cmdLoadGame->isEnabled());
+
+        // The erase writes the snapshot anew, in the same opening: nothing more is said.
+        frmLoadGame->lstGames->setCurrentRow(0);
+        tst::Seams().boxes.Expect(erase, MsgStyle::YesNo, MsgResult::Yes);
+        frmLoadGame->cmdEraseGame_Click();
+        EXPECT_EQ(Rows(*frmLoadGame->lstGames), QStringList{QStringLiteral("canyon")});
+        EXPECT_EQ(GameText(), running);
+
+        frmLoadGame->lstGames->setCurrentRow(0);
+        EXPECT_EQ(modGlobal.intWorld, 2);
+        frmLoadGame->cmdCancel_Click();
+        EXPECT_TRUE(frmLoadGame->isHidden());
+        EXPECT_EQ(GameText(), running) << "the running game comes back from memory";
+        EXPECT_FALSE(QFileInfo::exists(snapshot));
+    }
+
+    // A folder in the snapshot's place, at the next opening: told again, and a save loads.
     ASSERT_TRUE(QDir(Folder().path()).mkdir(QStringLiteral("load.tmp")));
-    tst::Seams().boxes.ExpectStartingWith(QStringLiteral("modGlobal.WriteSavedGame: Error "), MsgStyle::Critical);
+    tst::Seams().boxes.ExpectStartingWith(told, MsgStyle::Exclamation);
     frmLoadGame->InitializeScreen();
-    EXPECT_FALSE(frmLoadGame->lstGames->isEnabled());
+    frmLoadGame->show();
     frmLoadGame->lstGames->setCurrentRow(0);
-    EXPECT_EQ(modGlobal.intWorld, 3) << "no preview";
+    ExpectLoadWarning(MsgResult::Yes);
+    frmLoadGame->cmdLoadGame_Click();
+    EXPECT_TRUE(frmLoadGame->isHidden());
+    EXPECT_EQ(modGlobal.intWorld, 2);
+    EXPECT_TRUE(QFileInfo(snapshot).isDir()) << "a folder is never removed";
 }
 
 }  // namespace

@@ -24,8 +24,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
@@ -416,6 +420,18 @@ TEST_F(StartUp, TheStartClearsWhatARunCutShortLeftAndNoFileOfThePlayers)
     original.write("Dear diary\r\n");
     original.close();
     ASSERT_TRUE(QFile::link(letter, game.filePath(leftoverLink)));
+    // Nor are a pipe and a socket: only regular files go.
+    const QString leftoverPipe = QStringLiteral(".save2.tq.tessarine-unfinished-Pipe01");
+    ASSERT_EQ(mkfifo(QFile::encodeName(game.filePath(leftoverPipe)).constData(), 0600), 0);
+    const QString leftoverSocket = QStringLiteral(".write-test-Socket");
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketPath = QFile::encodeName(game.filePath(leftoverSocket));
+    ASSERT_LT(static_cast<size_t>(socketPath.size()), sizeof address.sun_path);
+    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(socket);  // its file stays
     // A settings file that is read, not written: the start itself must clear, not the next write.
     WriteSettings("011111101001");
 
@@ -429,6 +445,8 @@ TEST_F(StartUp, TheStartClearsWhatARunCutShortLeftAndNoFileOfThePlayers)
     EXPECT_TRUE(QFileInfo(game.filePath(leftoverFolder + QStringLiteral("/inside"))).isDir());
     EXPECT_TRUE(QFileInfo(game.filePath(leftoverLink)).isSymLink());
     EXPECT_EQ(ReadAll(letter), QByteArray("Dear diary\r\n"));
+    for (const QString& name : {leftoverPipe, leftoverSocket})
+        EXPECT_TRUE(QFileInfo(game.filePath(name)).exists()) << name.toStdString() << " is gone";
 }
 
 }  // namespace

@@ -168,6 +168,9 @@ TEST_F(TextFiles, OpeningFailuresNameTheirCause)
     ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder")));
     EXPECT_THAT([&] { vb::TextFileReader(PathOf(QStringLiteral("missing.txt"))); }, Raises(kFileNotFound));
     EXPECT_THAT([&] { vb::TextFileReader(PathOf(QStringLiteral("folder"))); }, Raises(kPathFileAccessError));
+    // A pipe is refused, not waited on for a writer that never comes.
+    ASSERT_EQ(mkfifo(QFile::encodeName(PathOf(QStringLiteral("pipe.txt"))).constData(), 0600), 0);
+    EXPECT_THAT([&] { vb::TextFileReader(PathOf(QStringLiteral("pipe.txt"))); }, Raises(kPathFileAccessError));
 }
 
 TEST_F(TextFiles, EveryByteSurvivesReadAndWrite)
@@ -221,6 +224,9 @@ TEST_F(TextFiles, AReplacingWriteClearsItsOwnLeftoversAndNoFileOfThePlayers)
                                  QStringLiteral(".other.ini.tessarine-unfinished-AbCdEf")};
     for (const QString& name : leftovers + players)
         WriteRaw(name, "kept\r\n");
+    // The program leaves only regular files: a pipe of a leftover's name is somebody else's.
+    const QString pipe = QStringLiteral(".settings.ini.tessarine-unfinished-Pipe01");
+    ASSERT_EQ(mkfifo(QFile::encodeName(PathOf(pipe)).constData(), 0600), 0);
 
     vb::TextFileWriter writer;
     writer.PrintFlag(true);
@@ -230,6 +236,7 @@ TEST_F(TextFiles, AReplacingWriteClearsItsOwnLeftoversAndNoFileOfThePlayers)
     expected << QStringLiteral("settings.ini");
     expected.sort();
     EXPECT_EQ(Listing(), expected) << "only the target's own leftovers go";
+    EXPECT_TRUE(QFileInfo::exists(PathOf(pipe))) << "the pipe is gone";
     EXPECT_EQ(ReadRaw(path), QByteArray("1\r\n"));
     for (const QString& name : players)
         EXPECT_EQ(ReadRaw(PathOf(name)), QByteArray("kept\r\n")) << name.toStdString();

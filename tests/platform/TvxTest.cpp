@@ -306,12 +306,13 @@ TEST_F(SavedGameTransform, NothingButARegularFileOfTheGameFolderIsTouched)
     EXPECT_NE(tvx::blnFixSGame(nullptr), 0);
 
     // A list reads the saves by their names in the folder it opened once: what its listing gave as a regular file,
-    // and should something else lie there by now, neither a link is followed nor a folder read.
+    // and should something else lie there by now, neither a link is followed nor a folder or a pipe read.
     const tvx::SaveFolder folder(dir_.path());
     QByteArray plain;
     EXPECT_EQ(folder.Read(QStringLiteral("save1.tq"), plain), tvx::kOk);
     EXPECT_EQ(plain, plain_);
-    const QString names[] = {QStringLiteral("link.tq"), QStringLiteral("folder.tq"), QStringLiteral("none.tq"),
+    const QString names[] = {QStringLiteral("link.tq"), QStringLiteral("folder.tq"), QStringLiteral("pipe.tq"),
+                             QStringLiteral("none.tq"),
                              QStringLiteral("../") + QFileInfo(outside).dir().dirName() + QStringLiteral("/save1.tq"),
                              QStringLiteral(".."), QString()};
     for (const QString& name : names)
@@ -320,6 +321,21 @@ TEST_F(SavedGameTransform, NothingButARegularFileOfTheGameFolderIsTouched)
     EXPECT_EQ(Read(Save()), plain_) << "not through the link";
     EXPECT_EQ(Read(outside), plain_);
     EXPECT_FALSE(QFile::exists(Path("none.tq")));
+}
+
+// The game writes saves of about a kilobyte and a half: a file of many megabytes is no save of the game's, and is
+// refused as one whose content does not check out, without being read whole or written.
+TEST_F(SavedGameTransform, AFileOfManyMegabytesIsRefusedAndLeftAlone)
+{
+    const QByteArray huge = "@#" + QByteArray(16 << 20, 'x') + "\r\n1\r\n";
+    Write(Save(), huge);
+    QByteArray plain;
+    EXPECT_EQ(tvx::ReadSGame(tvx::LibraryPath(Save()).constData(), plain), tvx::kTooLarge);
+    EXPECT_EQ(tvx::SaveFolder(dir_.path()).Read(QStringLiteral("save1.tq"), plain), tvx::kTooLarge);
+    EXPECT_TRUE(plain.isEmpty());
+    EXPECT_EQ(Corrupt(Save()), tvx::kTooLarge);
+    EXPECT_EQ(Fix(Save()), tvx::kTooLarge);
+    EXPECT_EQ(Read(Save()), huge);
 }
 
 }  // namespace

@@ -16,8 +16,6 @@
 #include "windows/mainwindow/FrmMain.h"
 
 #include <QCloseEvent>
-#include <QFile>
-#include <QFileInfo>
 #include <QHideEvent>
 #include <QSignalBlocker>
 #include <QStringList>
@@ -32,21 +30,6 @@ public:
     PreviewScope& operator=(const PreviewScope&) = delete;
     ~PreviewScope() { modGlobal.blnLoadPreview = false; }
 };
-
-bool IsRegularFile(const QString& path)
-{
-    const QFileInfo info(vb::ResolveGamePath(path));
-    return !info.isSymLink() && info.isFile();
-}
-
-// Deletes the file when there is one; a folder by that name is left alone.
-void DeleteIfPresent(const QString& path)
-{
-    const QString native = vb::ResolveGamePath(path);
-    const QFileInfo info(native);
-    if (info.isSymLink() || info.isFile())
-        QFile::remove(native);
-}
 
 }  // namespace
 
@@ -126,15 +109,16 @@ void FrmLoadGame::InitializeScreen()
         lblGameDescription->SetCaption(QStringLiteral("(no game selected)"));
         PopulateGameList();
 
-        // No preview without a snapshot to put the running game back from (lstGames_Click asks for one). The list
-        // is switched only once the snapshot is known: a list switched off and on again would lose the keyboard
-        // to the Cancel button.
-        snapshot_.reset();
-        DeleteIfPresent(SnapshotPath());
-        const QByteArray runningGame = engine::SavedGameText(QString());
-        if (modGlobal.WriteSavedGame(SnapshotPath(), QString()))
-            snapshot_ = runningGame;
-        lstGames->setEnabled(snapshot_.has_value());
+        // The running game is held in memory until the dialog closes, and written to load.tmp as the game has always
+        // kept it. What comes back on Cancel or Erase is read from memory, so a snapshot file that cannot be written
+        // (a full disk) takes nothing from the dialog; the player is told which file it is.
+        snapshot_ = engine::SavedGameText(QString());
+        vb::RemoveFile(SnapshotPath());
+        try {
+            engine::StoreSavedGame(SnapshotPath(), *snapshot_);
+        } catch (const vb::VbError&) {
+            TellSnapshotUnwritten();
+        }
     });
 }
 
@@ -158,6 +142,18 @@ void FrmLoadGame::PopulateGameList()
     // Set through the view, "no row" counts as chosen: the list then keeps it when it takes the keyboard, where it
     // would otherwise make the first row current, and that would preview a game the player never picked.
     lstGames->setCurrentIndex(QModelIndex());
+}
+
+void FrmLoadGame::TellSnapshotUnwritten()
+{
+    if (snapshotUnwrittenTold_)
+        return;
+    snapshotUnwrittenTold_ = true;
+    vb::MsgBox(QStringLiteral("The running game could not be written to %1: the disk is full or cannot be written. "
+                              "Your saved games can still be looked at and loaded, and Cancel gives the running "
+                              "game back.")
+                   .arg(vb::ResolveGamePath(SnapshotPath())),
+               vb::MsgStyle::Exclamation);
 }
 
 void FrmLoadGame::lstGames_Click()
@@ -197,7 +193,7 @@ void FrmLoadGame::cmdLoadGame_Click()
         // The previewed game is the running game now: nothing is to be put back any more, and what the game
         // before it had running ends with it.
         snapshot_.reset();
-        DeleteIfPresent(SnapshotPath());
+        vb::RemoveFile(SnapshotPath());
         StopRunningSequences();
         frmMain->ReturnToGame();
     } else {
@@ -213,7 +209,7 @@ bool FrmLoadGame::RestoreSnapshot()
         const PreviewScope preview;
         if (snapshot_)
             restored = modGlobal.LoadSavedGameText(*snapshot_);
-        DeleteIfPresent(SnapshotPath());
+        vb::RemoveFile(SnapshotPath());
     }
     snapshot_.reset();
     return restored;
@@ -247,8 +243,8 @@ void FrmLoadGame::cmdEraseGame_Click()
         if (row < 0)
             return;
         const QString path = lstNames->item(row)->text();
-        if (IsRegularFile(path)) {
-            if (!QFile::remove(vb::ResolveGamePath(path)))
+        if (vb::IsRegularFile(path)) {
+            if (!vb::RemoveFile(path))
                 vb::Raise(vb::kPermissionDenied);
         } else {
             vb::MsgBox(QStringLiteral("The saved game was not found! It could not be erased."),
@@ -287,6 +283,8 @@ void FrmLoadGame::closeEvent(QCloseEvent* event)
 void FrmLoadGame::hideEvent(QHideEvent* event)
 {
     vb::VbForm::hideEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         savedGameMessages_.Forget();
+        snapshotUnwrittenTold_ = false;
+    }
 }

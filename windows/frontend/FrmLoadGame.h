@@ -52,7 +52,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // The dialog has closed: a damaged saved game is named again at the next opening.
+    // The dialog has closed: a damaged saved game, and a snapshot that cannot be written, are named again at the
+    // next opening.
     void hideEvent(QHideEvent* event) override;
 
 private:
@@ -62,11 +63,14 @@ private:
     bool RestoreSnapshot();
     // The game that was running when the dialog opened, live again with its sequences going on.
     void ReturnTheRunningGame();
+    // Names the snapshot file that could not be written, once an opening.
+    void TellSnapshotUnwritten();
 
-    // The running game's text as the snapshot holds it; empty when the snapshot could not be written, and then
-    // no preview is offered.
+    // The running game's text, from the dialog's opening until it closes: what Cancel and Erase put back, whether or
+    // not load.tmp could be written.
     std::optional<QByteArray> snapshot_;
     frontend::SavedGameMessages savedGameMessages_;
+    bool snapshotUnwrittenTold_ = false;
 };
 
 inline vb::DefaultInstance<FrmLoadGame> frmLoadGame;
