@@ -4,11 +4,11 @@
 #include "platform/DisplayModes.h"
 #include "platform/Fonts.h"
 #include "platform/GamePaths.h"
-#include "platform/MediaModule.h"
 #include "platform/Pictures.h"
 #include "platform/ProcessEnd.h"
 #include "platform/Random.h"
 #include "platform/UrlOpening.h"
+#include "platform/widgets/QtMedia.h"
 #include "platform/widgets/QtMessageBoxes.h"
 #include "platform/widgets/QtModalShow.h"
 #include "platform/widgets/VbForm.h"
@@ -41,10 +41,7 @@ int main(int argc, char** argv)
     vb::LinearRandom random;
     vb::SystemClock clock;
     vb::QtCursor cursor;
-    vb::LoadedMedia media([] {
-        return vb::OpenMediaModule(QCoreApplication::applicationDirPath() +
-                                   QStringLiteral("/" TESSARINE_MEDIA_MODULE));
-    });
+    vb::QtMedia media;
     vb::DesktopUrlOpening urlOpening;
     vb::MessageBoxes::Install(&messageBoxes);
     vb::ModalShows::Install(&modalShow);

@@ -1,11 +1,13 @@
 #include "platform/widgets/QtMedia.h"
 
 #include "platform/ErrorModes.h"
+#include "platform/MediaFramework.h"
 #include "platform/QtMediaWave.h"
 #include "platform/VbError.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
+#include <QCoreApplication>
 #include <QImage>
 #include <QMediaDevices>
 #include <QMediaPlayer>
@@ -21,7 +23,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <type_traits>
+#include <mutex>
+#include <optional>
 
 namespace vb {
 
@@ -150,7 +153,9 @@ private:
 
 // A file of any kind Qt plays, through its media pipeline. The pipeline is made with the first file it is given:
 // a player that only ever plays sound effects, or music that is switched off, never loads the media framework nor
-// holds its threads and buffers.
+// holds its threads and buffers. A sound file's pipeline lives on the media thread, and nothing asked of the player
+// waits for that thread, which the sound server may hold: what the player is told is posted there, in the order it
+// was told, and what the pipeline reports comes back on its own.
 class StreamPlayer final : public MediaPlayer {
 public:
     explicit StreamPlayer(const QtMedia& service) : service_(service) {}
@@ -169,15 +174,17 @@ public:
         Close();
         state_ = State::Stopped;
         static const QMimeDatabase types;
-        MakePipeline(types.mimeTypeForFile(nativePath, QMimeDatabase::MatchExtension)
-                         .name()
-                         .startsWith(QLatin1String("audio/")));
+        soundFile_ =
+            types.mimeTypeForFile(nativePath, QMimeDatabase::MatchExtension).name().startsWith(QLatin1String("audio/"));
+        MakePipeline(soundFile_);
+        // Where nothing can be played, every file is one that cannot be played.
+        broken_ = !WhyNothingPlays().isEmpty();
         const int file = ++file_;
         durationMs_ = 0;
         const QUrl source = QUrl::fromLocalFile(nativePath);
-        Call([pipeline = pipeline_.data(), file, source](QMediaPlayer& player) {
-            pipeline->file = file;
-            player.setSource(source);
+        Command([file, source](Pipeline& pipeline) {
+            pipeline.file = file;
+            pipeline.player.setSource(source);
         });
     }
 
@@ -191,13 +198,11 @@ public:
         event_ = MediaEvent::None;
         position_ = 0.0;
         DropVideo();
-        if (!pipeline_)
-            return;
         // A cleared source makes the next file load afresh, even when it is the same track again: Qt's pipeline
         // played again after its end now and then stalls for good.
-        Call([](QMediaPlayer& player) {
-            player.stop();
-            player.setSource(QUrl());
+        Command([](Pipeline& pipeline) {
+            pipeline.player.stop();
+            pipeline.player.setSource(QUrl());
         });
     }
 
@@ -205,16 +210,17 @@ public:
     {
         if (state_ == State::Closed || state_ == State::Playing)
             return;
-        Player();
-        if (!pipeline_->available)
-            throw VbError(kMediaError, QStringLiteral("No media back end is available to play sound"));
+        // Only a sound file says why nothing plays: the music tells it once, as no music will be played from then
+        // on, and a movie is skipped as any movie that cannot be played is.
+        if (const QString why = WhyNothingPlays(); soundFile_ && !why.isEmpty())
+            throw VbError(kMediaError, why);
         const bool resume = state_ == State::Paused;
         state_ = State::Playing;
         event_ = MediaEvent::None;
         // Qt rewinds a stopped file by itself; the game's position is where playing starts.
         if (!resume)
             SeekTo(position_);
-        Call([](QMediaPlayer& player) { player.play(); });
+        Command([](Pipeline& pipeline) { pipeline.player.play(); });
     }
 
     void Pause() override
@@ -226,7 +232,7 @@ public:
         event_ = MediaEvent::None;
         const bool wasStopped = state_ == State::Stopped;
         state_ = State::Paused;
-        Call([](QMediaPlayer& player) { player.pause(); });
+        Command([](Pipeline& pipeline) { pipeline.player.pause(); });
         if (wasStopped)
             SeekTo(position_);
     }
@@ -239,7 +245,7 @@ public:
         state_ = State::Stopped;
         atEnd_ = false;
         event_ = MediaEvent::None;
-        Call([](QMediaPlayer& player) { player.stop(); });
+        Command([](Pipeline& pipeline) { pipeline.player.stop(); });
     }
 
     double Duration() override
@@ -267,10 +273,13 @@ public:
             return Duration();
         if (broken_)
             return 0.0;
-        // Until Qt has loaded the file and made its first step, playback stands where it was started.
+        // Until the pipeline has loaded the file and reported a step from where it was started, playback stands
+        // there.
         double position = position_;
-        if (loaded_ && !seekPending_)
-            position = static_cast<double>(Call([](QMediaPlayer& player) { return player.position(); })) / 1000.0;
+        if (loaded_ && !seekPending_ && link_) {
+            if (const std::optional<qint64> reported = link_->ReportedPositionMs(file_, start_))
+                position = static_cast<double>(*reported) / 1000.0;
+        }
         position = std::max(position, kLeastPlayingPosition);
         const double duration = Duration();
         if (duration > 2 * kLeastPlayingPosition)
@@ -291,7 +300,7 @@ public:
         SeekTo(seconds);
         // A file that played to its end is still playing in the game's eyes: moving it plays on from there.
         if (wasAtEnd)
-            Call([](QMediaPlayer& player) { player.play(); });
+            Command([](Pipeline& pipeline) { pipeline.player.play(); });
     }
 
     double Rate() override { return rate_; }
@@ -299,8 +308,7 @@ public:
     void SetRate(double rate) override
     {
         rate_ = rate;
-        if (pipeline_)
-            Call([rate](QMediaPlayer& player) { player.setPlaybackRate(rate); });
+        Command([rate](Pipeline& pipeline) { pipeline.player.setPlaybackRate(rate); });
     }
 
     int32_t Volume() override { return volume_; }
@@ -308,10 +316,8 @@ public:
     void SetVolume(int32_t hundredthsOfDecibel) override
     {
         volume_ = hundredthsOfDecibel;
-        if (pipeline_) {
-            const float volume = LinearVolume(hundredthsOfDecibel);
-            Call([volume](QMediaPlayer& player) { player.audioOutput()->setVolume(volume); });
-        }
+        const float volume = LinearVolume(hundredthsOfDecibel);
+        Command([volume](Pipeline& pipeline) { pipeline.output.setVolume(volume); });
     }
 
     int32_t Balance() override { return balance_; }
@@ -334,6 +340,63 @@ public:
 private:
     enum class State { Closed, Stopped, Paused, Playing };
 
+    struct Link;
+
+    // Qt's player with its audio output, on the thread it lives on, and reached only there.
+    struct Pipeline : QObject {
+        Pipeline(QObject* parent, std::shared_ptr<Link> shared) : QObject(parent), link(std::move(shared)) {}
+        ~Pipeline() override
+        {
+            // Nothing the player says as it goes is reported.
+            player.disconnect(this);
+            link->pipeline = nullptr;
+        }
+        Pipeline(const Pipeline&) = delete;
+        Pipeline& operator=(const Pipeline&) = delete;
+
+        const std::shared_ptr<Link> link;
+        // The file the player is about, and where in it playback was last moved, counted as the interface thread
+        // counts them: a report that reaches the interface thread after the next file was opened (or the position
+        // after playback was moved again) is about what went before, and is not heard.
+        int file = 0;
+        int start = 0;
+        // Declared before the player, which plays into it and so must go first.
+        QAudioOutput output;
+        QMediaPlayer player;
+    };
+
+    // What the player and its pipeline share, so that either may go first.
+    struct Link {
+        // The pipeline, on its own thread only.
+        Pipeline* pipeline = nullptr;
+        // The player the pipeline's reports are for, on the interface thread only; none once it has let go.
+        StreamPlayer* player = nullptr;
+
+        // The position the pipeline last reported, of which file and from which start.
+        std::optional<qint64> ReportedPositionMs(int file, int start)
+        {
+            const std::lock_guard lock(positionMutex);
+            if (reported.file != file || reported.start != start)
+                return std::nullopt;
+            return reported.milliseconds;
+        }
+
+        void ReportPosition(int file, int start, qint64 milliseconds)
+        {
+            const std::lock_guard lock(positionMutex);
+            reported = {file, start, milliseconds};
+        }
+
+    private:
+        struct Reported {
+            int file = 0;
+            int start = -1;  // no start yet
+            qint64 milliseconds = 0;
+        };
+        std::mutex positionMutex;
+        Reported reported;
+    };
+
     // A picture with no room shows nothing and gets no sink: with a sink, stopping a file that is still opening
     // holds the user-interface thread for up to a second while the back end waits for it to start its output.
     void PlaceVideo()
@@ -343,10 +406,14 @@ private:
         if (!owner_ || videoRect_.isEmpty())
             return;
         // A sound file's player has no picture to show, and lives on the media thread.
-        if (pipeline_ && pipeline_->thread() != QThread::currentThread())
+        if (onMediaThread_)
+            return;
+        if (!link_)
+            MakePipeline(false);
+        if (!link_ || !link_->pipeline)
             return;
         if (!video_) {
-            video_ = new VideoPicture(owner_, Player());
+            video_ = new VideoPicture(owner_, link_->pipeline->player);
             video_->show();
         }
         video_->setGeometry(videoRect_);
@@ -364,8 +431,8 @@ private:
     {
         if (!video_)
             return;
-        if (pipeline_ && pipeline_->thread() == QThread::currentThread())
-            pipeline_->player.setVideoSink(nullptr);
+        if (link_ && !onMediaThread_ && link_->pipeline)
+            link_->pipeline->player.setVideoSink(nullptr);
         video_->hide();
         video_->deleteLater();
         video_ = nullptr;
@@ -375,7 +442,11 @@ private:
     {
         if (loaded_) {
             const qint64 milliseconds = Milliseconds(seconds);
-            Call([milliseconds](QMediaPlayer& player) { player.setPosition(milliseconds); });
+            const int start = ++start_;
+            Command([start, milliseconds](Pipeline& pipeline) {
+                pipeline.start = start;
+                pipeline.player.setPosition(milliseconds);
+            });
             seekPending_ = false;
         } else {
             // Qt drops a seek before the file is loaded: it is made once the file is.
@@ -415,130 +486,155 @@ private:
             service_.TellChange();
             return;
         }
-        if (state_ == State::Playing && !atEnd_) {
-            position_ = Position();
-            state_ = State::Stopped;
-            event_ = MediaEvent::Aborted;
-            service_.TellChange();
-        }
+        if (state_ == State::Playing && !atEnd_)
+            BreakOff();
     }
 
-    struct Pipeline : QObject {
-        explicit Pipeline(QObject* parent) : QObject(parent) {}
-        // Declared before the player, which plays into it and so must go first.
-        QAudioOutput output;
-        QMediaPlayer player;
-        // The file the player's reports are about, counted by the player: a report that reaches the interface
-        // thread after the next file was opened is about the one before, and is not heard.
-        int file = 0;
-        bool available = false;  // Qt has a media back end to play with
-    };
-
-    // Tells the interface thread what the pipeline reported, with the file it was about.
-    template <class Report>
-    void Tell(Pipeline& pipeline, const char* where, Report report)
+    void OnDuration(qint64 duration)
     {
+        durationMs_ = duration;
+        if (state_ != State::Closed)
+            service_.TellChange();
+    }
+
+    // Why no file can be played here; empty when files can be.
+    QString WhyNothingPlays() const
+    {
+        if (!MediaFrameworkProblem().isEmpty())
+            return MediaFrameworkProblem();
+        if (unavailable_)
+            return QStringLiteral("No media back end is available to play sound");
+        return {};
+    }
+
+    // Qt has no media back end to play with: nothing plays from now on.
+    void OnUnavailable()
+    {
+        unavailable_ = true;
+        if (state_ == State::Playing)
+            BreakOff();
+    }
+
+    // Playback of the file broke off where it stood.
+    void BreakOff()
+    {
+        position_ = Position();
+        state_ = State::Stopped;
+        event_ = MediaEvent::Aborted;
+        service_.TellChange();
+    }
+
+    // Has the player hear `report` on the interface thread, if it is still there and, unless the report holds for
+    // any file, still holds the file it is about.
+    template <class Report>
+    static void Tell(const Pipeline& pipeline, const char* where, bool aboutTheFile, Report report)
+    {
+        const std::weak_ptr<Link> link = pipeline.link;
         const int file = pipeline.file;
-        QMetaObject::invokeMethod(&reports_, vb::Guarded(QString::fromLatin1(where), [this, file, report] {
-                                      if (file == file_)
-                                          report();
+        QMetaObject::invokeMethod(QCoreApplication::instance(),
+                                  vb::Guarded(QString::fromLatin1(where), [link, file, aboutTheFile, report] {
+                                      const std::shared_ptr<Link> shared = link.lock();
+                                      StreamPlayer* player = shared ? shared->player : nullptr;
+                                      if (player && (!aboutTheFile || file == player->file_))
+                                          report(*player);
                                   }));
     }
 
     // The pipeline, made with the rate and volume set so far: on the media thread for a sound file, on this
-    // thread for anything else.
+    // thread for anything else. None while the media framework lacks what a pipeline is made of.
     void MakePipeline(bool soundFile)
     {
-        if (pipeline_ && (pipeline_->thread() != QThread::currentThread()) == soundFile)
+        if (link_ && onMediaThread_ == soundFile)
             return;
         DropPipeline();
+        if (!MediaFrameworkProblem().isEmpty())
+            return;
+        link_ = std::make_shared<Link>();
+        link_->player = this;
+        onMediaThread_ = soundFile;
+        const double rate = rate_;
+        const float volume = LinearVolume(volume_);
         if (!soundFile) {
-            pipeline_ = NewPipeline(nullptr);
+            NewPipeline(link_, nullptr, rate, volume);
             return;
         }
         const std::shared_ptr<MediaThread> thread = service_.Thread();
         mediaThread_ = thread;
-        thread->Run([&] { pipeline_ = NewPipeline(thread->Home()); });
+        thread->Post([link = link_, home = thread->Home(), rate, volume] { NewPipeline(link, home, rate, volume); });
     }
 
-    Pipeline* NewPipeline(QObject* parent)
+    // Makes the pipeline where it is to live, and has it report to the player.
+    static void NewPipeline(const std::shared_ptr<Link>& link, QObject* parent, double rate, float volume)
     {
-        auto* pipeline = new Pipeline(parent);
+        auto* pipeline = new Pipeline(parent, link);
+        link->pipeline = pipeline;
         QMediaPlayer& player = pipeline->player;
-        pipeline->available = player.isAvailable();
         player.setAudioOutput(&pipeline->output);
-        player.setPlaybackRate(rate_);
-        pipeline->output.setVolume(LinearVolume(volume_));
-        // Only what the player's answers depend on is told: a report wakes the interface thread. These three run
-        // where the player lives and only pass the report on; what it sets off runs behind the handler barrier
-        // in Tell, on the interface thread, where an error can be reported.
+        player.setPlaybackRate(rate);
+        pipeline->output.setVolume(volume);
+        if (!player.isAvailable())
+            Tell(*pipeline, "StreamPlayer.OnUnavailable", false, [](StreamPlayer& to) { to.OnUnavailable(); });
+        // Only what the player's answers depend on is told: a report wakes the interface thread. These run where
+        // the player lives and only pass the report on; what it sets off runs behind the handler barrier in Tell,
+        // on the interface thread, where an error can be reported. The position is only kept, for the player to
+        // read when it is asked: a playing file's moves come ten times a second.
         QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, pipeline,
-                         [this, pipeline](QMediaPlayer::MediaStatus status) {
+                         [pipeline](QMediaPlayer::MediaStatus status) {
                              if (status == QMediaPlayer::InvalidMedia || IsLoaded(status))
-                                 Tell(*pipeline, "StreamPlayer.OnStatus", [this, status] { OnStatus(status); });
+                                 Tell(*pipeline, "StreamPlayer.OnStatus", true,
+                                      [status](StreamPlayer& to) { to.OnStatus(status); });
                          });
         QObject::connect(&player, &QMediaPlayer::errorOccurred, pipeline,
-                         [this, pipeline](QMediaPlayer::Error error, const QString&) {
-                             Tell(*pipeline, "StreamPlayer.OnError", [this, error] { OnError(error); });
+                         [pipeline](QMediaPlayer::Error error, const QString&) {
+                             Tell(*pipeline, "StreamPlayer.OnError", true,
+                                  [error](StreamPlayer& to) { to.OnError(error); });
                          });
-        // A playing file's length stands for a day until it is known.
-        QObject::connect(&player, &QMediaPlayer::durationChanged, pipeline, [this, pipeline](qint64 duration) {
-            Tell(*pipeline, "StreamPlayer.OnDuration", [this, duration] {
-                durationMs_ = duration;
-                if (state_ != State::Closed)
-                    service_.TellChange();
-            });
+        QObject::connect(&player, &QMediaPlayer::durationChanged, pipeline, [pipeline](qint64 duration) {
+            Tell(*pipeline, "StreamPlayer.OnDuration", true, [duration](StreamPlayer& to) { to.OnDuration(duration); });
         });
-        return pipeline;
+        QObject::connect(&player, &QMediaPlayer::positionChanged, pipeline, [pipeline](qint64 position) {
+            pipeline->link->ReportPosition(pipeline->file, pipeline->start, position);
+        });
     }
 
-    // The pipeline goes on the thread it lives on; one the media thread has ended with is gone already.
+    // The pipeline goes on the thread it lives on, after what it was told before; one the media thread has ended
+    // with is gone already. Nothing it reports from now on is heard.
     void DropPipeline()
     {
-        if (!pipeline_)
+        if (!link_)
             return;
         DropVideoWidget();
-        if (pipeline_->thread() == QThread::currentThread())
-            delete pipeline_;
+        link_->player = nullptr;
+        Command([](Pipeline& pipeline) { delete &pipeline; });
+        link_.reset();
+    }
+
+    // Has the pipeline do `action`, on the thread it lives on: at once on this thread, posted to the media thread
+    // after whatever it was told before. Nothing without a pipeline. The action captures what it needs by value.
+    template <class Action>
+    void Command(Action action)
+    {
+        if (!link_)
+            return;
+        auto run = [link = link_, action]() mutable {
+            if (Pipeline* pipeline = link->pipeline)
+                action(*pipeline);
+        };
+        if (!onMediaThread_)
+            run();
         else if (const std::shared_ptr<MediaThread> thread = mediaThread_.lock())
-            thread->Run([pipeline = pipeline_.data()] { delete pipeline; });
-        pipeline_ = nullptr;
-    }
-
-    // The player, made on this thread when nothing has made it yet.
-    QMediaPlayer& Player()
-    {
-        if (!pipeline_)
-            MakePipeline(false);
-        return pipeline_->player;
-    }
-
-    // Does `action` with the player on the thread it lives on. A question is waited for; a command is only
-    // queued, as every wait on that thread would wake this one too: the commands are done in the order they were
-    // given, each before any later question is answered, and the player is not let go before they are done.
-    // A command captures what it needs by value.
-    template <class Action, class Result = std::invoke_result_t<Action&, QMediaPlayer&>>
-    Result Call(Action action)
-    {
-        QMediaPlayer& player = Player();
-        const std::shared_ptr<MediaThread> thread = mediaThread_.lock();
-        if (player.thread() == QThread::currentThread() || !thread)
-            return action(player);
-        if constexpr (std::is_void_v<Result>) {
-            thread->Post([action, player = &player]() mutable { action(*player); });
-        } else {
-            Result result{};
-            thread->Run([&] { result = action(player); });
-            return result;
-        }
+            thread->Post(std::move(run));
     }
 
     const QtMedia& service_;
     std::weak_ptr<MediaThread> mediaThread_;  // the service's, while it lasts
-    QPointer<Pipeline> pipeline_;
-    QObject reports_;  // where the pipeline's reports are heard, on this thread
-    int file_ = 0;     // the file the player holds, counted
-    qint64 durationMs_ = 0;  // the length of the file as the player last told it
+    std::shared_ptr<Link> link_;              // none until the first file, and while nothing can be played
+    bool onMediaThread_ = false;              // where the pipeline lives
+    bool unavailable_ = false;                // Qt has said it cannot play
+    bool soundFile_ = false;                  // the file is a sound file rather than a movie
+    int file_ = 0;                            // the file the player holds, counted
+    int start_ = 0;                           // where playback was last moved, counted
+    qint64 durationMs_ = 0;                   // the length of the file as the player last told it
     State state_ = State::Closed;
     double position_ = 0.0;  // where a stopped or paused file stands, and where a starting one starts
     bool loaded_ = false;

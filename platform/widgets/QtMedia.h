@@ -12,11 +12,13 @@ class MediaThread;
 // The real media back end: uncompressed WAV files straight from memory to the audio output (a WavePlayer), and
 // every other file through a QMediaPlayer with its QAudioOutput and a movie's picture painted from a QVideoSink
 // inside its owner, through Qt Multimedia's GStreamer back end. The QMediaPlayer of a sound file (the music) lives
-// on a media thread of its own, a movie's on the interface thread. Qt opens a file in the background; each player
-// keeps its own account of where playback stands, so that a read right after opening or playing never looks like
-// a stopped or finished file. Qt cannot pan: the balance is kept and reported back, and not heard. Waiting for the
-// end never holds the caller: the one user-interface thread has timers to run, and the end arrives through its
-// event loop between two calls.
+// on a media thread of its own, a movie's on the interface thread; nothing asked of a player waits for the media
+// thread, which a sound server that hangs may hold. Where GStreamer lacks what Qt's player is made of
+// (MediaFrameworkProblem), no QMediaPlayer is made and every file is one that cannot be played; a sound file says why
+// when it is played. Qt opens a file in the background; each player keeps its own account of where playback
+// stands, so that a read right after opening or playing never looks like a stopped or finished file. Qt cannot pan:
+// the balance is kept and reported back, and not heard. Waiting for the end never holds the caller: the one
+// user-interface thread has timers to run, and the end arrives through its event loop between two calls.
 class QtMedia final : public MediaService {
 public:
     QtMedia();

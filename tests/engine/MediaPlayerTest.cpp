@@ -3,7 +3,9 @@
 #include "platform/QtMediaWave.h"
 #include "platform/VbError.h"
 #include "platform/widgets/QtMedia.h"
+#include "tests/support/ChildTest.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/SoundServer.h"
 #include "tests/support/TestSeams.h"
 
 #include <QElapsedTimer>
@@ -15,8 +17,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -352,6 +358,100 @@ TEST_F(RealMediaPlayer, ATrackOpenedAgainPlaysFromItsStartToItsEndEachTime)
     player.DS_Play();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !player.DS_StillPlaying(10); }, 10000))
         << "the track opened again while it played never reported its end";
+    EXPECT_FALSE(modGlobal.blnDirectShowFailed);
+}
+
+constexpr const char* kHungServerChild = "TESSARINE_HUNG_SOUND_SERVER_CHILD";
+
+// Lets a hung sound server go after a minute, should the test wait for it that long; tells whether it had to.
+class LetGoAtTheLatest {
+public:
+    explicit LetGoAtTheLatest(tst::SoundServer& server)
+        : watch_([this, &server] {
+              std::unique_lock lock(mutex_);
+              if (!done_.wait_for(lock, std::chrono::minutes(1), [this] { return finished_; })) {
+                  hadTo_ = true;
+                  server.LetGo();
+              }
+          })
+    {
+    }
+    ~LetGoAtTheLatest() { Finish(); }
+    LetGoAtTheLatest(const LetGoAtTheLatest&) = delete;
+    LetGoAtTheLatest& operator=(const LetGoAtTheLatest&) = delete;
+
+    // The calls are done: whether the server had to be let go for them to return.
+    bool Finish()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            finished_ = true;
+        }
+        done_.notify_all();
+        if (watch_.joinable())
+            watch_.join();
+        return hadTo_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool finished_ = false;
+    std::atomic<bool> hadTo_ = false;
+    std::thread watch_;
+};
+
+// The music's pipeline lives on a media thread, which a sound server that stops answering holds for as long as it
+// hangs. The game's calls on the interface thread never wait for that thread: while the server hangs, the playing
+// track is paused, resumed, read, stopped, opened again, played and read, and another player opens a track and goes; each
+// call returns (within the minute after which the server would be let go). Once the server answers again the track
+// plays on to its end.
+TEST_F(RealMediaPlayer, NoCallWaitsForTheMediaThreadWhileTheSoundServerHangs)
+{
+    if (!qEnvironmentVariableIsSet(kHungServerChild)) {
+        tst::RerunThisTest(kHungServerChild, {}, "of a hung sound server");
+        return;
+    }
+    if (!QMediaPlayer().isAvailable() ||
+        !QMediaFormat().supportedAudioCodecs(QMediaFormat::Decode).contains(QMediaFormat::AudioCodec::MP3))
+        GTEST_SKIP() << "Qt Multimedia cannot play MP3 files here";
+    if (!tst::SoundServer::IsInstalled())
+        GTEST_SKIP() << "no PulseAudio on this machine";
+    tst::SoundServer server;
+    const QString address = server.Start();
+    if (address.isEmpty())
+        GTEST_SKIP() << "PulseAudio would not start here";
+    qputenv("PULSE_SERVER", address.toLocal8Bit());
+
+    const QString track = modGlobal.strAppPath + QStringLiteral("music\\mainmenu.mp3");
+    ClsDShowControl player;
+    player.DS_OpenFile(track, 0, 0, 480, 480, nullptr);
+    player.DS_Play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.DS_GetPosition() >= 0.1; }, 20000)) << "the track never played";
+
+    server.Hang();
+    {
+        LetGoAtTheLatest watch(server);
+        player.DS_Pause();
+        player.DS_Play();
+        EXPECT_GT(player.DS_GetPosition(), 0.0);
+        EXPECT_GT(player.DS_GetDuration(), 0.0);
+        player.DS_Stop();
+        player.DS_OpenFile(track, 0, 0, 480, 480, nullptr);
+        player.DS_Play();
+        EXPECT_GT(player.DS_GetPosition(), 0.0);
+        {
+            ClsDShowControl another;
+            another.DS_OpenFile(track, 0, 0, 480, 480, nullptr);
+            another.DS_Play();
+        }
+        EXPECT_FALSE(watch.Finish()) << "a call waited until the sound server was let go";
+    }
+    server.LetGo();
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !player.DS_StillPlaying(10); }, 30000))
+        << "the track opened while the server hung never reported its end";
+    EXPECT_EQ(player.DS_GetPosition(), player.DS_GetDuration());
     EXPECT_FALSE(modGlobal.blnDirectShowFailed);
 }
 

@@ -7,7 +7,11 @@
 #include "platform/MessageBoxes.h"
 #include "platform/VbError.h"
 #include "platform/widgets/Controls.h"
+#include "platform/widgets/QtMedia.h"
+#include "platform/widgets/QtModalShow.h"
+#include "tests/support/ChildTest.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/SoundServer.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestSeams.h"
 #include "windows/mainwindow/FrmMain.h"
@@ -19,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -308,6 +313,63 @@ TEST_F(StartUp, AnErrorEndsTheLoadWithTheStandardReport)
     EXPECT_FALSE(modGlobal.blnResolutionChanged) << "the load ended at the error";
     EXPECT_TRUE(tst::Seams().modal.Shown().empty()) << "no start-up movie";
     EXPECT_TRUE(Media().Opened().empty()) << "no menu music";
+}
+
+constexpr const char* kWithoutPlugInsChild = "TESSARINE_WITHOUT_MEDIA_PLUGINS_CHILD";
+
+// A machine whose media framework has lost its plug-ins (an empty plug-in path, a registry made afresh) starts with
+// the logo movie and the music on, as a player finds it after installing the game: the movie is skipped, one box
+// tells why no music will be played and names an element the framework lacks, and the menu comes up in silence;
+// a movie after that is skipped without a word. With or without a sound server: without one Qt's player crashed as
+// it was made, with one its audio output waited for good.
+TEST_F(StartUp, WithoutTheMediaPlugInsOneBoxNamesWhatIsMissingAndMoviesAreSkipped)
+{
+    if (!qEnvironmentVariableIsSet(kWithoutPlugInsChild)) {
+        for (const bool soundServer : {false, true}) {
+            SCOPED_TRACE(soundServer ? "with a sound server" : "without a sound server");
+            QTemporaryDir scratch;
+            ASSERT_TRUE(QDir().mkpath(scratch.filePath(QStringLiteral("plugins"))));
+            tst::SoundServer server;
+            QString address = QStringLiteral("unix:") + scratch.filePath(QStringLiteral("no-server"));
+            if (soundServer) {
+                address = tst::SoundServer::IsInstalled() ? server.Start() : QString();
+                if (address.isEmpty())
+                    GTEST_SKIP() << "no sound server of the test's own here";
+            }
+            QProcessEnvironment environment;
+            environment.insert(QStringLiteral("GST_PLUGIN_SYSTEM_PATH_1_0"), scratch.filePath(QStringLiteral("plugins")));
+            environment.insert(QStringLiteral("GST_PLUGIN_PATH_1_0"), scratch.filePath(QStringLiteral("plugins")));
+            environment.insert(QStringLiteral("GST_REGISTRY_1_0"), scratch.filePath(QStringLiteral("registry.bin")));
+            environment.insert(QStringLiteral("PULSE_SERVER"), address);
+            tst::RerunThisTest(kWithoutPlugInsChild, environment, "of a start without media plug-ins");
+        }
+        return;
+    }
+
+    vb::QtMedia media;
+    vb::QtModalShow modal;
+    vb::MediaService* const previousMedia = vb::Media::Install(&media);
+    vb::ModalShowService* const previousModal = vb::ModalShows::Install(&modal);
+    tst::Seams().boxes.ExpectStartingWith(QStringLiteral("Error 440: "), MsgStyle::Critical);
+
+    Start();
+
+    EXPECT_TRUE(modGlobal.blnPlayTeaser && modGlobal.blnPlayMusic) << "the logo and the music were asked for";
+    EXPECT_TRUE(frmSequence->isHidden());
+    EXPECT_EQ(VisibleItems(), kFreshMenu);
+    ASSERT_EQ(tst::Seams().boxes.Shown().size(), 1u);
+    const QString box = tst::Seams().boxes.Shown().front().text;
+    EXPECT_TRUE(box.contains(QStringLiteral("decodebin"))) << box.toStdString();
+    EXPECT_TRUE(box.contains(QStringLiteral("no music files will be played"))) << box.toStdString();
+    EXPECT_TRUE(modGlobal.blnDirectShowFailed);
+
+    // The ending: skipped as the logo was, and not a word more.
+    modMovies.ShowMovie(5);
+    EXPECT_TRUE(frmSequence->isHidden());
+    EXPECT_EQ(tst::Seams().boxes.Shown().size(), 1u);
+
+    vb::Media::Install(previousMedia);
+    vb::ModalShows::Install(previousModal);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace tst {
 
 namespace {
@@ -19,6 +21,7 @@ const QString kRecorder = QStringLiteral("/usr/bin/parec");
 
 SoundServer::~SoundServer()
 {
+    LetGo();
     EndProcess(process_);
 }
 
@@ -50,7 +53,20 @@ QString SoundServer::Start()
         QThread::msleep(20);
     if (!QFile::exists(socket) || process_.state() == QProcess::NotRunning)
         return {};
+    pid_ = process_.processId();
     return QStringLiteral("unix:") + socket;
+}
+
+void SoundServer::Hang()
+{
+    if (pid_ > 0)
+        kill(static_cast<pid_t>(pid_), SIGSTOP);
+}
+
+void SoundServer::LetGo()
+{
+    if (pid_ > 0)
+        kill(static_cast<pid_t>(pid_), SIGCONT);
 }
 
 void RerunWithOwnSoundServer(const char* childVariable)

@@ -22,9 +22,15 @@ public:
     // Starts the server; returns the address for PULSE_SERVER, or empty when it did not come up.
     QString Start();
 
+    // Stops the server where it stands, as a sound server that has hung does: it answers nothing until it is let go.
+    // Thread-safe.
+    void Hang();
+    void LetGo();
+
 private:
     QTemporaryDir folder_;
     QProcess process_;
+    qint64 pid_ = 0;
 };
 
 // Runs the current test again in a child process of this test executable, against a sound server of its own
