@@ -4,6 +4,7 @@
 #include "platform/VbError.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QScopeGuard>
 
@@ -136,6 +137,27 @@ QPixmap LoadPictureWithOpening(const QString& gamePath, std::span<const unsigned
     for (qsizetype i = 0; i < openingSize; ++i)
         bytes[i] = static_cast<char>(opening[static_cast<size_t>(i)]);
     return DecodeJpeg(bytes);
+}
+
+void WritePictureOpening(const QString& gamePath, std::span<const unsigned char> opening)
+{
+    const QString nativePath = ResolveGamePath(gamePath);
+    const QFileInfo info(nativePath);
+    if (!info.isFile() || info.isSymLink())
+        return;
+    QFile file(nativePath);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
+        if (!file.exists())
+            return;  // gone since the look above
+        Raise(QFileInfo(nativePath).isWritable() ? kPathFileAccessError : kPermissionDenied);
+    }
+    const auto size = static_cast<qint64>(opening.size());
+    // A short write or a failing flush would leave the picture half repaired (or half blanked) without a word.
+    if (file.write(reinterpret_cast<const char*>(opening.data()), size) != size || !file.flush())
+        Raise(kPathFileAccessError);
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        Raise(kPathFileAccessError);
 }
 
 }  // namespace vb

@@ -25,4 +25,11 @@ void CheckPictureReadable(const QString& gamePath);
 // LoadPicture does, and 75 Path/File access error when the file cannot be read.
 QPixmap LoadPictureWithOpening(const QString& gamePath, std::span<const unsigned char> opening);
 
+// Writes `opening` over the first bytes of a picture file in place (a game path), as the game repairs a picture
+// before its load and blanks it again after. Only an existing regular file is written, never created: a file that is
+// not there is left to the load that follows, which reports it, and a link is left alone, since it may lead to any
+// file of the player's. Raises 70 Permission denied when the file may not be written, and 75 Path/File access error
+// when it cannot be opened for another reason or the write falls short.
+void WritePictureOpening(const QString& gamePath, std::span<const unsigned char> opening);
+
 }  // namespace vb
