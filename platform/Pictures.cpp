@@ -14,7 +14,6 @@
 #include <utility>
 
 #include <jpeglib.h>
-#include <malloc.h>
 
 namespace vb {
 
@@ -107,14 +106,6 @@ QByteArray ReadPictureFile(const QString& gamePath)
 }
 
 }  // namespace
-
-void KeepFreedPictureMemory()
-{
-    // Blocks up to the largest threshold the allocator takes come from its heap rather than from mappings of their
-    // own, which would be unmapped when freed; and the heap's top is never trimmed back to the system.
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-}
 
 QPixmap LoadPicture(const QString& gamePath)
 {

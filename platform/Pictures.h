@@ -7,11 +7,6 @@
 
 namespace vb {
 
-// Has the allocator keep the memory the program frees, for the whole process: a node picture is a few megabytes, and
-// a picture buffer handed back to the system when it is freed is faulted in again page by page at the next decode,
-// at every move. Called once at the start of the program, before any picture is loaded.
-void KeepFreedPictureMemory();
-
 // Loads a JPEG picture file of the game folder (a game path, see GamePaths.h). Raises 53 File not found when
 // there is no such file, 75 Path/File access error when it cannot be read and 481 Invalid picture when it does not
 // decode as JPEG.
