@@ -1,17 +1,16 @@
 #include "engine/ProgramIcon.h"
+#include "platform/Allocator.h"
 #include "platform/Clock.h"
 #include "platform/Cursor.h"
 #include "platform/DisplayModes.h"
 #include "platform/Fonts.h"
 #include "platform/GamePaths.h"
-#include "platform/Pictures.h"
 #include "platform/ProcessEnd.h"
 #include "platform/Random.h"
 #include "platform/UrlOpening.h"
 #include "platform/widgets/QtMedia.h"
 #include "platform/widgets/QtMessageBoxes.h"
 #include "platform/widgets/QtModalShow.h"
-#include "platform/widgets/VbForm.h"
 #include "windows/mainwindow/FrmBlack.h"
 #include "windows/mainwindow/FrmMain.h"
 #include "windows/WindowViews.h"
@@ -28,8 +27,7 @@
 int main(int argc, char** argv)
 {
     // Before anything is allocated: every move decodes a picture of a few megabytes and frees the one before.
-    vb::KeepFreedPictureMemory();
-    vb::SendWindowPixelsOverTheConnection();
+    vb::SetProcessAllocatorThresholds();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(vb::kAppTitle));
     // Every window of the game, and the task list, show the game's own icon.

@@ -3,11 +3,10 @@
 
 #include "engine/GameState.h"
 #include "engine/ModGlobal.h"
+#include "platform/Allocator.h"
 #include "platform/Fonts.h"
 #include "platform/GamePaths.h"
 #include "platform/PictureOpening.h"
-#include "platform/Pictures.h"
-#include "platform/widgets/VbForm.h"
 #include "tests/support/TestSeams.h"
 #include "windows/mainwindow/FrmMain.h"
 #include "windows/ProcessState.h"
@@ -164,8 +163,7 @@ int main(int argc, char** argv)
 {
     // Memory the program frees stays with the process, as in the game. Otherwise a side that frees memory would
     // bill the faults of its return to the other.
-    vb::KeepFreedPictureMemory();
-    vb::SendWindowPixelsOverTheConnection();  // as in the game
+    vb::SetProcessAllocatorThresholds();
     // Under a real display the windows really paint; with none set, the offscreen platform stands in.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

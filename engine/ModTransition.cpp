@@ -9,9 +9,9 @@
 #include "platform/Pictures.h"
 #include "platform/VbError.h"
 
-#include <QFile>
 #include <QFileInfo>
 
+#include <array>
 #include <exception>
 
 namespace {
@@ -29,40 +29,19 @@ engine::PictureFlags CurrentPictureFlags()
     return flags;
 }
 
-// Writes the picture's opening bytes in place. Only an existing file is opened, so a picture is never created
-// here; a file that is not there is left to the load that follows, which reports it once. A link is never written
-// through: it may lead to any file of the player's.
-void WriteOpening(const QString& path, const std::array<unsigned char, 13>& opening)
-{
-    const QString nativePath = vb::ResolveGamePath(path);
-    const QFileInfo info(nativePath);
-    if (!info.isFile() || info.isSymLink())
-        return;
-    QFile file(nativePath);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
-        if (!file.exists())
-            return;  // gone since the test above
-        vb::Raise(QFileInfo(nativePath).isWritable() ? vb::kPathFileAccessError : vb::kPermissionDenied);
-    }
-    const auto size = static_cast<qint64>(opening.size());
-    // A short write or a failing flush would leave the picture half repaired (or half damaged) without a word.
-    if (file.write(reinterpret_cast<const char*>(opening.data()), size) != size || !file.flush())
-        vb::Raise(vb::kPathFileAccessError);
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        vb::Raise(vb::kPathFileAccessError);
-}
+// The opening a picture lies on disk with: as many bytes as it has, blanked.
+constexpr std::array<unsigned char, kPictureOpening.size()> kBlankedOpening{};
 
 }  // namespace
 
 void ModTransition::RestoreImage(const QString& path)
 {
-    vb::Trap(QStringLiteral("modTransition.RestoreImage"), [&] { WriteOpening(path, kPictureOpening); });
+    vb::Trap(QStringLiteral("modTransition.RestoreImage"), [&] { vb::WritePictureOpening(path, kPictureOpening); });
 }
 
 void ModTransition::CorruptImage(const QString& path)
 {
-    vb::Trap(QStringLiteral("modTransition.CorruptImage"), [&] { WriteOpening(path, {}); });
+    vb::Trap(QStringLiteral("modTransition.CorruptImage"), [&] { vb::WritePictureOpening(path, kBlankedOpening); });
 }
 
 QPixmap ModTransition::LoadRepairedPicture(const QString& path)

@@ -4,6 +4,7 @@
 #include "platform/VbError.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QScopeGuard>
 
@@ -13,7 +14,6 @@
 #include <utility>
 
 #include <jpeglib.h>
-#include <malloc.h>
 
 namespace vb {
 
@@ -107,14 +107,6 @@ QByteArray ReadPictureFile(const QString& gamePath)
 
 }  // namespace
 
-void KeepFreedPictureMemory()
-{
-    // Blocks up to the largest threshold the allocator takes come from its heap rather than from mappings of their
-    // own, which would be unmapped when freed; and the heap's top is never trimmed back to the system.
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-}
-
 QPixmap LoadPicture(const QString& gamePath)
 {
     return DecodeJpeg(ReadPictureFile(gamePath));
@@ -136,6 +128,27 @@ QPixmap LoadPictureWithOpening(const QString& gamePath, std::span<const unsigned
     for (qsizetype i = 0; i < openingSize; ++i)
         bytes[i] = static_cast<char>(opening[static_cast<size_t>(i)]);
     return DecodeJpeg(bytes);
+}
+
+void WritePictureOpening(const QString& gamePath, std::span<const unsigned char> opening)
+{
+    const QString nativePath = ResolveGamePath(gamePath);
+    const QFileInfo info(nativePath);
+    if (!info.isFile() || info.isSymLink())
+        return;
+    QFile file(nativePath);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
+        if (!file.exists())
+            return;  // gone since the look above
+        Raise(QFileInfo(nativePath).isWritable() ? kPathFileAccessError : kPermissionDenied);
+    }
+    const auto size = static_cast<qint64>(opening.size());
+    // A short write or a failing flush would leave the picture half repaired (or half blanked) without a word.
+    if (file.write(reinterpret_cast<const char*>(opening.data()), size) != size || !file.flush())
+        Raise(kPathFileAccessError);
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        Raise(kPathFileAccessError);
 }
 
 }  // namespace vb

@@ -7,11 +7,6 @@
 
 namespace vb {
 
-// Has the allocator keep the memory the program frees, for the whole process: a node picture is a few megabytes, and
-// a picture buffer handed back to the system when it is freed is faulted in again page by page at the next decode,
-// at every move. Called once at the start of the program, before any picture is loaded.
-void KeepFreedPictureMemory();
-
 // Loads a JPEG picture file of the game folder (a game path, see GamePaths.h). Raises 53 File not found when
 // there is no such file, 75 Path/File access error when it cannot be read and 481 Invalid picture when it does not
 // decode as JPEG.
@@ -24,5 +19,12 @@ void CheckPictureReadable(const QString& gamePath);
 // the file: the repair happens in memory only (a file shorter than the opening reads as the opening). Raises as
 // LoadPicture does, and 75 Path/File access error when the file cannot be read.
 QPixmap LoadPictureWithOpening(const QString& gamePath, std::span<const unsigned char> opening);
+
+// Writes `opening` over the first bytes of a picture file in place (a game path), as the game repairs a picture
+// before its load and blanks it again after. Only an existing regular file is written, never created: a file that is
+// not there is left to the load that follows, which reports it, and a link is left alone, since it may lead to any
+// file of the player's. Raises 70 Permission denied when the file may not be written, and 75 Path/File access error
+// when it cannot be opened for another reason or the write falls short.
+void WritePictureOpening(const QString& gamePath, std::span<const unsigned char> opening);
 
 }  // namespace vb

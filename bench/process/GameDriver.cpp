@@ -1,6 +1,9 @@
 #include "bench/process/GameDriver.h"
 
+#include "bench/process/OnScreen.h"
+#include "engine/ModGlobal.h"
 #include "engine/ModSounds.h"
+#include "engine/Node.h"
 #include "platform/widgets/Controls.h"
 #include "windows/mainwindow/FrmMain.h"
 
@@ -9,6 +12,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 
 namespace bench {
 
@@ -25,26 +29,47 @@ bool MovesUnderWay()
     return frmMain->tmrTurn->Enabled() || frmMain->tmrSlide->Enabled();
 }
 
+// Runs `then` once no move is under way.
+void WhenStill(std::function<void()> then)
+{
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, then = std::move(then)] {
+        if (MovesUnderWay())
+            return;
+        poll->deleteLater();
+        then();
+    });
+    poll->start(kMovePollMs);
+}
+
+engine::Node Standing()
+{
+    return {modGlobal.intWorld, modGlobal.intPosition, modGlobal.intFacing};
+}
+
+// The clicks that changed the node or the heading: a step ahead where there is no way on goes nowhere.
+int movesMade = 0;
+
 // Turns and steps, as a player walks: two turns to the right, then a step ahead.
 void MakeMoves(int left)
 {
     // Ended rather than quit: quitting closes the main window first, which asks the player whether to leave.
     if (left == 0) {
+        std::printf("moved %d\n", movesMade);
+        std::fflush(stdout);
         QCoreApplication::exit(0);
         return;
     }
+    const engine::Node before = Standing();
     if (left % 3 == 0)
         frmMain->imgAhead_Click();
     else
         frmMain->imgRight_Click();
-    auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, left] {
-        if (MovesUnderWay())
-            return;
-        poll->deleteLater();
+    WhenStill([left, before] {
+        if (Standing() != before)
+            ++movesMade;
         MakeMoves(left - 1);
     });
-    poll->start(kMovePollMs);
 }
 
 void Say(const char* word)
@@ -56,26 +81,21 @@ void Say(const char* word)
 void Run(const QString& run)
 {
     if (run == QLatin1String("menu")) {
-        QCoreApplication::exit(0);
+        EndOnceOnScreen(*frmMain->lblMenu(0)->window());
     } else if (run == QLatin1String("sound")) {
         modSounds.Play_Click1();
         Say("ready");
     } else if (run == QLatin1String("node")) {
         frmMain->lblMenu_Click(0);
-        auto* poll = new QTimer(qApp);
-        QObject::connect(poll, &QTimer::timeout, poll, [poll] {
-            if (MovesUnderWay())
-                return;
-            poll->deleteLater();
+        WhenStill([] {
             modSounds.Play_Click1();
             Say(vb::IsVisible(*frmMain->imgLeft) ? "ready" : "failed");
         });
-        poll->start(kMovePollMs);
     } else if (run.startsWith(QLatin1String("moves="))) {
         const int moves = run.mid(6).toInt();
         QTimer::singleShot(kMenuPauseMs, qApp, [moves] {
             frmMain->lblMenu_Click(0);
-            MakeMoves(moves);
+            WhenStill([moves] { MakeMoves(moves); });
         });
     } else {
         std::fprintf(stderr, "%s: unknown run \"%s\"\n", kRunVariable, qPrintable(run));

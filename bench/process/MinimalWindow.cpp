@@ -1,13 +1,16 @@
 // The yardsticks of the whole-process benchmarks: the least a Qt Widgets program does to show the main menu's
 // backdrop, a 1024 x 768 picture of the game folder, and (built with TESSARINE_MINIMAL_MUSIC, against Qt
 // Multimedia as well) to play a track beside it.
-//   tessarine-minimal-window <picture> [painted|idle]
-//   tessarine-minimal-music <picture> <track> [painted|played|idle]
+//   tessarine-minimal-window <picture> [painted|shown|idle]
+//   tessarine-minimal-music <picture> <track> [painted|shown|played|idle]
 // painted: ends once the picture has been painted (and the track asked to play);
+// shown:   ends once the X server's screen shows the picture (the track asked to play), with the line of
+//          bench/process/OnScreen.h;
 // played:  ends once the picture has been painted and the track has played for a second (the default with a
 //          track);
 // idle:    prints "ready" once the picture has been painted (and the track has started), then plays the track over
 //          and over and never ends.
+#include "bench/process/OnScreen.h"
 #include "platform/PictureOpening.h"
 
 #include <QApplication>
@@ -30,7 +33,7 @@
 
 namespace {
 
-enum class End { Painted, Played, Idle };
+enum class End { Painted, Shown, Played, Idle };
 
 class Window final : public QLabel {
 public:
@@ -52,7 +55,10 @@ protected:
         if (painted_)
             return;
         painted_ = true;
-        QTimer::singleShot(0, this, [this] { Done(); });
+        if (end_ == End::Shown)
+            bench::EndOnceOnScreen(*this);
+        else
+            QTimer::singleShot(0, this, [this] { Done(); });
     }
 
 private:
@@ -86,7 +92,7 @@ int main(int argc, char** argv)
     const End defaultEnd = End::Painted;
 #endif
     if (argc < kArguments) {
-        std::fprintf(stderr, "usage: %s <picture>%s [painted|played|idle]\n", argv[0],
+        std::fprintf(stderr, "usage: %s <picture>%s [painted|shown|played|idle]\n", argv[0],
                      kArguments == 3 ? " <track>" : "");
         return 2;
     }
@@ -94,6 +100,8 @@ int main(int argc, char** argv)
     if (argc > kArguments) {
         if (std::strcmp(argv[kArguments], "painted") == 0)
             end = End::Painted;
+        else if (std::strcmp(argv[kArguments], "shown") == 0)
+            end = End::Shown;
         else if (std::strcmp(argv[kArguments], "played") == 0 && kArguments == 3)
             end = End::Played;
         else if (std::strcmp(argv[kArguments], "idle") == 0)
@@ -111,10 +119,10 @@ int main(int argc, char** argv)
     QPixmap picture;
     picture.loadFromData(bytes);
 
-    // Ending once painted, the track is only asked to play, as the game's start-up asks for it; idle waits for it to
-    // start, and the benchmark listens for it.
+    // Ending once painted or shown, the track is only asked to play, as the game's start-up asks for it; idle waits
+    // for it to start, and the benchmark listens for it.
     const bool music = kArguments == 3;
-    Window window(end, music && end != End::Painted);
+    Window window(end, music && (end == End::Played || end == End::Idle));
     window.setPixmap(picture);
     window.resize(1024, 768);
     window.show();

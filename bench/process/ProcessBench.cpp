@@ -26,6 +26,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <csignal>
+#include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -131,14 +132,40 @@ Finished Wait(pid_t pid, std::chrono::steady_clock::time_point started)
 }
 
 // Runs the command to its end: its wall time, its CPU time and its peak memory, each with what it waited for.
-Finished Run(const Command& command)
+// `output`, when given, receives what the command printed.
+Finished Run(const Command& command, QByteArray* output = nullptr)
 {
+    int pipeFds[2] = {-1, -1};
+    if (output && pipe(pipeFds) != 0)
+        return {};
     const auto started = std::chrono::steady_clock::now();
-    const Finished finished = Wait(Start(command), started);
+    const pid_t pid = Start(command, pipeFds[1]);
+    if (output) {
+        close(pipeFds[1]);
+        output->clear();
+        char buffer[256];
+        for (ssize_t got; (got = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+            output->append(buffer, got);
+        close(pipeFds[0]);
+    }
+    const Finished finished = Wait(pid, started);
     if (finished.status != 0)
         std::fprintf(stderr, "warning: %s ended with status %d\n", qPrintable(command.argv.join(u' ')),
                      finished.status);
     return finished;
+}
+
+// The words after `word` on the line of `output` that starts with it; none when no line does.
+QList<QByteArray> WordsAfter(const QByteArray& output, const QByteArray& word)
+{
+    for (const QByteArray& line : output.split('\n')) {
+        QList<QByteArray> words = line.trimmed().split(' ');
+        if (words.size() > 1 && words.front() == word) {
+            words.removeFirst();
+            return words;
+        }
+    }
+    return {};
 }
 
 double Percentile(std::vector<double> values, double fraction)
@@ -240,28 +267,58 @@ const char* MusicSetting(bool music)
     return music ? "music on" : "music off";
 }
 
-// Start-up to the painted menu, in each music setting: the game against the yardstick that does as much, timed
-// in turns. A run that did not reach the menu counts for nothing.
+struct OnScreen {
+    double wallSeconds = 0;  // from the start of the process to the moment the screen showed its window
+    double cpuSeconds = 0;   // of the process up to that moment
+};
+
+// Runs a program that ends once the X server's screen shows its window (bench/process/OnScreen.h), with the moment
+// it says that happened; nothing when it never did.
+std::optional<OnScreen> RunToTheScreen(const Command& command)
+{
+    timespec started{};
+    clock_gettime(CLOCK_MONOTONIC, &started);
+    QByteArray output;
+    const Finished finished = Run(command, &output);
+    const QList<QByteArray> moment = WordsAfter(output, "shown");
+    if (finished.status != 0 || moment.size() != 2)
+        return std::nullopt;
+    const double startedSeconds = static_cast<double>(started.tv_sec) + static_cast<double>(started.tv_nsec) * 1e-9;
+    return OnScreen{moment[0].toDouble() * 1e-9 - startedSeconds, moment[1].toDouble() * 1e-9};
+}
+
+// Start-up until the X server's screen shows the main menu, in each music setting: the game against the yardstick
+// that shows the menu's backdrop (and asks for the menu's track), both timed until their pixels are on the screen
+// and checked there, in turns. A round counts only when both sides were seen on the screen; a side never seen
+// fails the line.
 void StartUp(const Setup& setup)
 {
     for (const bool music : {false, true}) {
         std::vector<double> wall;
         std::vector<double> cpu;
+        int unseen = 0;
         const Command game = setup.game->Game(QStringLiteral("menu"), music, setup.pulseServer);
-        const Command minimal = Minimal(setup, music, QStringLiteral("painted"));
-        Run(game);  // a first run of each, unmeasured, fills the file cache
-        Run(minimal);
+        const Command minimal = Minimal(setup, music, QStringLiteral("shown"));
+        RunToTheScreen(game);  // a first run of each, unmeasured, fills the file cache
+        RunToTheScreen(minimal);
         for (int round = 0; round < setup.rounds; ++round) {
-            const Finished a = Run(game);
-            const Finished b = Run(minimal);
-            if (a.status != 0 || b.status != 0)
+            const std::optional<OnScreen> a = RunToTheScreen(game);
+            const std::optional<OnScreen> b = RunToTheScreen(minimal);
+            unseen += (a ? 0 : 1) + (b ? 0 : 1);
+            if (!a || !b)
                 continue;
-            wall.push_back(a.wallSeconds / b.wallSeconds);
-            cpu.push_back(a.cpuSeconds / b.cpuSeconds);
+            wall.push_back(a->wallSeconds / b->wallSeconds);
+            cpu.push_back(a->cpuSeconds / b->cpuSeconds);
         }
         const QByteArray setting = MusicSetting(music);
-        Report(("start-up to the painted menu, " + setting + ", wall / minimal program").constData(), wall, 1.5);
-        Report(("start-up to the painted menu, " + setting + ", CPU / minimal program").constData(), cpu, 1.5);
+        if (unseen > 0) {
+            std::printf("start-up, %s: %d of %d runs never showed their window on the screen FAIL\n",
+                        setting.constData(), unseen, 2 * setup.rounds);
+            goalMissed = true;
+        }
+        Report(("start-up to the menu on the screen, " + setting + ", wall / minimal program").constData(), wall,
+               1.5);
+        Report(("start-up to the menu on the screen, " + setting + ", CPU / minimal program").constData(), cpu, 1.5);
     }
 }
 
@@ -524,34 +581,41 @@ void Rebuild(const Setup& setup)
     }
 }
 
-// A walk: a new game and its moves, less the same game ended at its menu, timed in turns. What the moves cost in
+// A walk: a new game and its moves, less the same new game without moves, timed in turns. What a move made costs in
 // CPU is printed; the goal is on the page faults, against the pages of one picture of the window: a move that hands
-// a freed picture back to the system and faults it in again at the next decode pays that many.
+// a freed picture back to the system and faults it in again at the next decode pays that many. A click that went
+// nowhere (a step ahead where there is no way on) is no move: the game says how many of its clicks moved.
 void Walk(const Setup& setup)
 {
     constexpr double kPicturePages = 1024.0 * 768.0 * 4.0 / 4096.0;
     const Command walk = setup.game->Game(QStringLiteral("moves=") + QString::number(kMoves), false, setup.pulseServer);
-    const Command menu = setup.game->Game(QStringLiteral("menu"), false, setup.pulseServer);
+    const Command newGame = setup.game->Game(QStringLiteral("moves=0"), false, setup.pulseServer);
     Run(walk);  // a first run of each, unmeasured, fills the file cache
-    Run(menu);
+    Run(newGame);
     std::vector<double> cpuMs;
     std::vector<double> faults;
+    std::vector<double> made;
     bool walked = true;
     for (int round = 0; round < setup.rounds; ++round) {
-        const Finished a = Run(walk);
-        const Finished b = Run(menu);
-        // The driver ends the game with status 0 only once its moves are made.
-        walked &= a.status == 0 && a.cpuSeconds > b.cpuSeconds;
-        cpuMs.push_back((a.cpuSeconds - b.cpuSeconds) * 1e3 / kMoves);
-        faults.push_back((a.minorFaults - b.minorFaults) / kMoves / kPicturePages);
+        QByteArray said;
+        const Finished a = Run(walk, &said);
+        const int moves = WordsAfter(said, "moved").value(0).toInt();
+        const Finished b = Run(newGame);
+        // The driver ends the game with status 0 only once its clicks are done.
+        walked &= a.status == 0 && b.status == 0 && moves > 0 && a.cpuSeconds > b.cpuSeconds;
+        if (!walked)
+            break;
+        made.push_back(moves);
+        cpuMs.push_back((a.cpuSeconds - b.cpuSeconds) * 1e3 / moves);
+        faults.push_back((a.minorFaults - b.minorFaults) / moves / kPicturePages);
     }
     if (!walked) {
-        std::printf("walk of %d moves: the game did not make its moves FAIL\n", kMoves);
+        std::printf("walk of %d clicks: the game did not make its moves FAIL\n", kMoves);
         goalMissed = true;
         return;
     }
-    std::printf("walk of %d moves: %.1f ms CPU per move (p10 %.1f, p90 %.1f)\n", kMoves, Percentile(cpuMs, 0.5),
-                Percentile(cpuMs, 0.1), Percentile(cpuMs, 0.9));
+    std::printf("walk of %d clicks, %.0f moves made: %.1f ms CPU per move (p10 %.1f, p90 %.1f)\n", kMoves,
+                Percentile(made, 0.5), Percentile(cpuMs, 0.5), Percentile(cpuMs, 0.1), Percentile(cpuMs, 0.9));
     Report("walk, page faults per move / pages of one window's picture", faults, 0.25);
 }
 

@@ -161,12 +161,6 @@ void VbForm::closeEvent(QCloseEvent* event)
         unload_();
 }
 
-void SendWindowPixelsOverTheConnection()
-{
-    // The X11 platform reads this as it connects; other platforms do not look at it.
-    qputenv("QT_XCB_NO_MITSHM", "1");
-}
-
 void LoadForm(VbForm& form)
 {
     RunHandler(form.objectName() + QStringLiteral(".Form_Load"), [&] { form.Form_Load(); });

@@ -95,14 +95,6 @@ private:
     std::vector<Block> blocks_;
 };
 
-// Has the X11 connection carry the windows' pixels in its own requests rather than in memory shared with the X
-// server. A form is a top-level window built anew each time it loads, and a shared image is new memory for every new
-// window: its pages were faulted in one by one at the form's first paint, which cost a reopened console several
-// times what the paint itself does. The unshared image comes from the allocator, which keeps the memory the last
-// form freed; each paint then costs the copy of its pixels into the connection, a fraction of a millisecond for the
-// whole main window. Called once at the start of the program, before the application object is made.
-void SendWindowPixelsOverTheConnection();
-
 // Run the form's load and unload handlers behind the handler barrier, named after the form.
 void LoadForm(VbForm& form);
 void UnloadForm(VbForm& form);

@@ -37,16 +37,18 @@ using vb::MsgStyle;
 
 using Target = std::variant<bool*, int16_t*, int32_t*, QString*>;
 
-struct DocumentedLine {
+struct HandWrittenLine {
     int number;
     QString name;
     Target target;
 };
 
-// The saved game's lines 2 to 227 as the documentation lists them, written out here by hand.
-std::vector<DocumentedLine> DocumentedLines()
+// The saved game's lines 2 to 227, each with the variable it holds, written out here by hand rather than taken from
+// the game's own field list: the tests below check that the writer puts each variable on its line in its form and
+// that the reader takes it back from there.
+std::vector<HandWrittenLine> HandWrittenLines()
 {
-    std::vector<DocumentedLine> lines;
+    std::vector<HandWrittenLine> lines;
     int next = 2;
     const auto add = [&](const QString& name, Target target) { lines.push_back({next++, name, target}); };
     const auto each = [&](const char* name, int from, int to, const std::function<Target(int)>& element) {
@@ -162,9 +164,9 @@ std::vector<DocumentedLine> DocumentedLines()
     return lines;
 }
 
-int LineOf(const std::vector<DocumentedLine>& lines, const QString& name)
+int LineOf(const std::vector<HandWrittenLine>& lines, const QString& name)
 {
-    for (const DocumentedLine& line : lines)
+    for (const HandWrittenLine& line : lines)
         if (line.name == name)
             return line.number;
     return 0;
@@ -175,7 +177,8 @@ QString NumberLine(qint64 value)
     return (value < 0 ? QString() : QStringLiteral(" ")) + QString::number(value) + QStringLiteral(" ");
 }
 
-// The line the file holds for the variable as it stands: the documented forms.
+// The line the file holds for the variable as it stands: a flag as "1" or "0", a number with a blank before it
+// unless negative and one after it, a text as it is.
 QString FileLine(const Target& target)
 {
     struct Visitor {
@@ -187,10 +190,10 @@ QString FileLine(const Target& target)
     return std::visit(Visitor{}, target);
 }
 
-QStringList FileLines(const std::vector<DocumentedLine>& lines)
+QStringList FileLines(const std::vector<HandWrittenLine>& lines)
 {
     QStringList texts;
-    for (const DocumentedLine& line : lines)
+    for (const HandWrittenLine& line : lines)
         texts << FileLine(line.target);
     return texts;
 }
@@ -202,9 +205,9 @@ QByteArray ExpectedFile(const QString& firstLine, const QStringList& values)
 
 // A value for every line that tells the lines apart: numbers from the line number, flags from one of its bits,
 // texts with blanks and punctuation. The indices the game uses stay inside their arrays.
-void AssignDistinctValues(const std::vector<DocumentedLine>& lines, int bit)
+void AssignDistinctValues(const std::vector<HandWrittenLine>& lines, int bit)
 {
-    for (const DocumentedLine& line : lines) {
+    for (const HandWrittenLine& line : lines) {
         const int n = line.number;
         const bool flag = ((n >> bit) & 1) != 0;
         const QString text = QStringLiteral("  line %1: blanks, \"quotes\", 50% & more!?  ").arg(n + bit);
@@ -229,9 +232,9 @@ void AssignDistinctValues(const std::vector<DocumentedLine>& lines, int bit)
 }
 
 // Every line's variable moved off the value it has.
-void ChangeEveryValue(const std::vector<DocumentedLine>& lines)
+void ChangeEveryValue(const std::vector<HandWrittenLine>& lines)
 {
-    for (const DocumentedLine& line : lines) {
+    for (const HandWrittenLine& line : lines) {
         struct Visitor {
             void operator()(bool* v) const { *v = !*v; }
             void operator()(int16_t* v) const { *v = static_cast<int16_t>(*v == 1 ? 2 : 1); }
@@ -276,14 +279,14 @@ protected:
         for (int16_t position = 1; position <= 16; ++position)
             for (int16_t heading = 1; heading <= 8; ++heading)
                 ahead += QString::number(modGlobal.intAhead(position, heading)) + QLatin1Char(',');
-        return FileLines(DocumentedLines()).join(QLatin1Char('|')) + ahead + modTransition.strCurrentImage;
+        return FileLines(HandWrittenLines()).join(QLatin1Char('|')) + ahead + modTransition.strCurrentImage;
     }
 };
 
-TEST_F(SavedGame, TheDocumentedLinesStandWhereTheTableSaysAndAre227)
+TEST_F(SavedGame, TheHandWrittenLinesStandWhereTheirNumbersSayAndAre227)
 {
     // A check on the transcription above: the table's own line numbers.
-    const std::vector<DocumentedLine> lines = DocumentedLines();
+    const std::vector<HandWrittenLine> lines = HandWrittenLines();
     EXPECT_EQ(lines.back().number, 227);
     const std::pair<const char*, int> landmarks[] = {
         {"intFileItem", 12},          {"intWorld", 13},
@@ -304,7 +307,7 @@ TEST_F(SavedGame, TheDocumentedLinesStandWhereTheTableSaysAndAre227)
     EXPECT_EQ(engine::SavedGameLineCount(), 227);
 }
 
-TEST_F(SavedGame, EveryValueIsWrittenInItsDocumentedFormAndComesBack)
+TEST_F(SavedGame, EveryValueIsWrittenOnItsLineInItsFormAndComesBack)
 {
     struct Case {
         const char* what;
@@ -321,16 +324,16 @@ TEST_F(SavedGame, EveryValueIsWrittenInItsDocumentedFormAndComesBack)
         {"mid-game, flags from bit 0", QStringLiteral("@#Mid-game: plant, heater & wormhole!"),
          [] {
              ResetForNewGame();
-             AssignDistinctValues(DocumentedLines(), 0);
+             AssignDistinctValues(HandWrittenLines(), 0);
          }},
         {"mid-game, flags from bit 1", QStringLiteral("@#  blanks kept by the writer  "),
-         [] { AssignDistinctValues(DocumentedLines(), 1); }},
-        {"mid-game, flags from bit 2", QString(), [] { AssignDistinctValues(DocumentedLines(), 2); }},
+         [] { AssignDistinctValues(HandWrittenLines(), 1); }},
+        {"mid-game, flags from bit 2", QString(), [] { AssignDistinctValues(HandWrittenLines(), 2); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.setUp();
-        const std::vector<DocumentedLine> lines = DocumentedLines();
+        const std::vector<HandWrittenLine> lines = HandWrittenLines();
         const QStringList values = FileLines(lines);
         const QByteArray expected = ExpectedFile(c.description, values);
 
@@ -347,7 +350,7 @@ TEST_F(SavedGame, EveryValueIsWrittenInItsDocumentedFormAndComesBack)
         frmMain->tmrVideo->SetEnabled(true);
         ASSERT_TRUE(modGlobal.LoadSavedGame(Save("save1.tq")));
         const QStringList loaded = FileLines(lines);
-        for (const DocumentedLine& line : lines)
+        for (const HandWrittenLine& line : lines)
             EXPECT_EQ(loaded.at(line.number - 2), values.at(line.number - 2)) << line.name.toStdString();
         EXPECT_EQ(tst::StateOf(Native("save1.tq")), lying) << "the reader repairs in memory and writes nothing";
         EXPECT_FALSE(frmMain->tmrVideo->Enabled()) << "a load stops the sequences of the game it replaces";
@@ -464,7 +467,7 @@ TEST_F(SavedGame, TheDescriptionLineKeepsToOneLineInTheFilesCharacterSet)
 TEST_F(SavedGame, AFailedLoadLeavesTheRunningGameAndTheFileAsTheyWere)
 {
     ResetForNewGame();
-    const std::vector<DocumentedLine> lines = DocumentedLines();
+    const std::vector<HandWrittenLine> lines = HandWrittenLines();
     modGlobal.StartTheGame();
     ASSERT_TRUE(modGlobal.WriteSavedGame(Save("save1.tq"), QStringLiteral("@#old")));
     ASSERT_EQ(Fix(Save("save1.tq")), 0);
@@ -582,7 +585,7 @@ TEST_F(SavedGame, AFailedDamageAfterWritingIsReportedAndTheSaveStillCounts)
         EXPECT_TRUE(modGlobal.WriteSavedGame(Save("save1.tq"), QStringLiteral("@#new")));
     }
     EXPECT_EQ(tst::ReadBytes(Native("save1.tq")), plain);
-    ChangeEveryValue(DocumentedLines());
+    ChangeEveryValue(HandWrittenLines());
     modGlobal.intWorld = 1;
     modGlobal.intPosition = 1;
     modGlobal.intFacing = 1;

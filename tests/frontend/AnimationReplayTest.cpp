@@ -28,7 +28,8 @@ struct Row {
     int16_t number;
 };
 
-// The replayable movies in label order, as documented.
+// Each label of the replay dialog, in label order: the caption it shows, the movie it plays and the number that
+// movie is repaired with. The tests check that a click on each label plays that movie, repaired with that number.
 const std::array<Row, 14> kRows = {{
     {"#2 - Introduction", "movies\\revintro.CRM", 15},
     {"#3 - Melted Door Sequence", "movies\\recap1.CRM", 9},

@@ -31,8 +31,8 @@ struct Row {
     QRect place;
 };
 
-// The dialog's boxes as the settings dialog is documented: caption, flag, line, and place (left, top, width; 21
-// pixels high).
+// The dialog's boxes: name, caption, the flag it shows, that flag's line in settings.ini, whether the box shows the
+// flag's negation, and its place (left, top, width; 21 pixels high).
 const std::array<Row, 12> kRows = {{
     {"chkPlayTeaser", "Play logo animation during game launch", &ModGlobal::blnPlayTeaser, 1, false,
      QRect(20, 52, 505, 21)},

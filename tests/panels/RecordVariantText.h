@@ -113,7 +113,8 @@ inline bool AllNoise(std::u16string_view run)
     return true;
 }
 
-// What a panel's table must hold, row for row, written out from the documented record lists.
+// What a panel's table must hold, row for row, written out by hand: each record's item, title and related links,
+// the flag that files a hidden record and where, and the rule by which the base's state picks a record's text.
 struct ExpectedRecord {
     int item;
     std::u16string_view title;

@@ -31,6 +31,11 @@ public:
     vb::VbArray<vb::VbImage*> imgIcon{0, 3};
     vb::VbArray<vb::VbLabel*> lblCursor{0, 3};
     QPushButton* cmdClose = nullptr;
+
+private:
+    // The dialog's size, and its tabs and Close button laid out (FrmInstructions_layout.cpp).
+    static QSize ClientSize();
+    void LayOutTabs();
 };
 
 inline vb::DefaultInstance<FrmInstructions> frmInstructions;

@@ -10,6 +10,7 @@
 #include "engine/ZipEntries.h"
 #include "platform/CheckedInt.h"
 #include "platform/ErrorModes.h"
+#include "platform/widgets/LabelDescription.h"
 #include "windows/artilect/FrmLPCharlie.h"
 #include "windows/frontend/FrmViewAnimations.h"
 #include "windows/mainwindow/FrmMain.h"
@@ -201,9 +202,10 @@ void FrmDebug::CreateControls()
     addLoose(*right, {&FrmDebug::cmdWin, "cmdWin", "&Win Game", &FrmDebug::cmdWin_Click});
     addLoose(*right, {&FrmDebug::cmdSave, "cmdSave", "&Save", &FrmDebug::cmdSave_Click});
 
-    lblHint = new vb::VbLabel(this, QStringLiteral("Secret key combinations: F5 shows the current position, Ctrl "
-                                                   "brings up the master zip-to menu"));
-    lblHint->setObjectName(QStringLiteral("lblHint"));
+    // Black in the panel's own font; the layout below places it.
+    lblHint = vb::MakeLabel(this, {.name = QStringLiteral("lblHint"),
+                                   .caption = QStringLiteral("Secret key combinations: F5 shows the current position, "
+                                                             "Ctrl brings up the master zip-to menu")});
 
     auto* form = new QVBoxLayout(this);
     form->addLayout(columns);
