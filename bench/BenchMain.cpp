@@ -13,16 +13,20 @@
 #include "windows/WindowViews.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -113,6 +117,38 @@ void PictureWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0, picture_);
+}
+
+FormPaints::FormPaints(std::function<const QObject*()> window) : window_(std::move(window))
+{
+    qApp->installEventFilter(this);
+}
+
+FormPaints::~FormPaints()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool FormPaints::WaitForMoreThan(int before)
+{
+    if (count_ == before) {
+        QEventLoop loop;
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        painted_ = [&loop] { loop.quit(); };
+        loop.exec();
+        painted_ = nullptr;
+    }
+    return count_ > before;
+}
+
+bool FormPaints::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && watched == window_()) {
+        ++count_;
+        if (painted_)
+            painted_();
+    }
+    return false;
 }
 
 bool Compare(const std::string& measure, double goal, int rounds, const Side& measured, const Side& yardstick)

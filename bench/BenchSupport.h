@@ -26,6 +26,31 @@ QString RepairedPictureCopy(const QString& relativePath);
 // One decode of a picture file, as plainly as Qt does it: the yardstick of every picture load.
 QPixmap DecodePicture(const QString& path);
 
+// Counts the paints a form's own window receives, whichever instance of the form is loaded at the time, from its
+// making to its end.
+class FormPaints final : public QObject {
+public:
+    // `window` is the form's window while it is loaded, nullptr otherwise.
+    explicit FormPaints(std::function<const QObject*()> window);
+    ~FormPaints() override;
+    FormPaints(const FormPaints&) = delete;
+    FormPaints& operator=(const FormPaints&) = delete;
+
+    int Count() const { return count_; }
+    // Waits as a modal loop does, asleep until the window system has something for the process, which on a busy
+    // machine may take a while, until the window has received more than `before` paints or ten seconds have passed;
+    // answers whether it has.
+    bool WaitForMoreThan(int before);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<const QObject*()> window_;
+    int count_ = 0;
+    std::function<void()> painted_;  // called at each paint while a wait runs
+};
+
 // A top-level window of the main window's size that paints one picture opaquely: the yardstick of a repaint.
 class PictureWindow final : public QWidget {
 public:

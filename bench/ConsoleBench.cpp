@@ -11,35 +11,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
-#include <QEventLoop>
-#include <QTimer>
 
 #include <cstdio>
-#include <functional>
 
 namespace bench {
 
 namespace {
 
-// Counts the paints the console's own window receives, whichever instance of the form is loaded.
-class ConsolePaints final : public QObject {
-public:
-    int count = 0;
-    std::function<void()> painted;  // called at each of them
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && frmLPPlant.IsLoaded() && watched == &frmLPPlant.Get()) {
-            ++count;
-            if (painted)
-                painted();
-        }
-        return false;
-    }
-};
-
-ConsolePaints* consolePaints = nullptr;
+FormPaints* consolePaints = nullptr;
 // Reopenings whose paint never came.
 int unpainted = 0;
 
@@ -56,18 +35,9 @@ void CloseBox()
 // once it has painted.
 void ReopenTheConsole()
 {
-    const int paintsBefore = consolePaints->count;
+    const int paintsBefore = consolePaints->Count();
     tst::Seams().modal.Expect(QStringLiteral("frmLPPlant"), [paintsBefore](QDialog& console) {
-        // Waits as the modal loop does, asleep until the window system has something for it, which on a busy
-        // machine may take a while; the paint ends the wait once it is done.
-        if (consolePaints->count == paintsBefore) {
-            QEventLoop loop;
-            QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-            consolePaints->painted = [&loop] { loop.quit(); };
-            loop.exec();
-            consolePaints->painted = nullptr;
-        }
-        if (consolePaints->count == paintsBefore)
+        if (!consolePaints->WaitForMoreThan(paintsBefore))
             ++unpainted;
         console.hide();
     });
@@ -81,13 +51,12 @@ bool ConsoleReopen()
 {
     FreshProcess();
     frmMain->show();
-    ConsolePaints paints;
+    // Whichever instance of the console is loaded.
+    FormPaints paints([]() -> const QObject* { return frmLPPlant.IsLoaded() ? &frmLPPlant.Get() : nullptr; });
     consolePaints = &paints;
     unpainted = 0;
-    qApp->installEventFilter(&paints);
     bool met = Compare("console reopen to its first paint (in node steps)", 3.0, 100, {CloseBox, ReopenTheConsole},
                        NodeStepSide());
-    qApp->removeEventFilter(&paints);
     consolePaints = nullptr;
     if (unpainted > 0) {
         std::printf("console reopen: %d of the reopenings never painted FAIL\n", unpainted);

@@ -9,17 +9,12 @@
 #include "tests/support/TestSeams.h"
 #include "windows/frontend/FrmLoadGame.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QEvent>
-#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstdio>
-#include <functional>
 
 namespace bench {
 
@@ -64,24 +59,6 @@ bool FillWithSaves(const SaveFolder& folder)
     return true;
 }
 
-// Counts the paints the load dialog's own window receives.
-class DialogPaints final : public QObject {
-public:
-    int count = 0;
-    std::function<void()> painted;  // called at each of them
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && frmLoadGame.IsLoaded() && watched == &frmLoadGame.Get()) {
-            ++count;
-            if (painted)
-                painted();
-        }
-        return false;
-    }
-};
-
 // What each opening showed: whether its paint came, and whether its list held every saved game of its folder.
 struct Openings {
     int unpainted = 0;
@@ -90,20 +67,11 @@ struct Openings {
 
 // What the main menu's item does: the dialog readies itself and shows modally; the player leaves it once it has
 // painted. Giving the running game back is the next opening's preparation, not part of this one.
-void OpenTheDialog(DialogPaints& paints, Openings& openings, int saves)
+void OpenTheDialog(FormPaints& paints, Openings& openings, int saves)
 {
-    const int paintsBefore = paints.count;
+    const int paintsBefore = paints.Count();
     tst::Seams().modal.Expect(QStringLiteral("frmLoadGame"), [&paints, &openings, paintsBefore, saves](QDialog& dialog) {
-        // Waits as the modal loop does, asleep until the window system has something for it, which on a busy
-        // machine may take a while; the paint ends the wait once it is done.
-        if (paints.count == paintsBefore) {
-            QEventLoop loop;
-            QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-            paints.painted = [&loop] { loop.quit(); };
-            loop.exec();
-            paints.painted = nullptr;
-        }
-        if (paints.count == paintsBefore)
+        if (!paints.WaitForMoreThan(paintsBefore))
             ++openings.unpainted;
         if (frmLoadGame->lstGames->count() != saves)
             ++openings.unfilled;
@@ -129,7 +97,7 @@ bool ManySavedGames()
         return false;
     }
 
-    DialogPaints paints;
+    FormPaints paints([]() -> const QObject* { return frmLoadGame.IsLoaded() ? &frmLoadGame.Get() : nullptr; });
     Openings openings;
     bool opened = false;
     const auto side = [&](const SaveFolder& folder) {
@@ -145,10 +113,8 @@ bool ManySavedGames()
                         OpenTheDialog(paints, openings, folder.saves);
                     }};
     };
-    qApp->installEventFilter(&paints);
     bool met = Compare("load dialog with 200 saves to its first paint (in openings with 5)", 3.0, 60, side(many),
                        side(handful));
-    qApp->removeEventFilter(&paints);
     if (opened)
         frmLoadGame->cmdCancel_Click();
     UseFolder(gameFolder);
