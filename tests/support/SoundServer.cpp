@@ -8,17 +8,24 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace tst {
 
 namespace {
 
 const QString kPulseAudio = QStringLiteral("/usr/bin/pulseaudio");
 const QString kRecorder = QStringLiteral("/usr/bin/parec");
+// Where the child of RerunWithOwnSoundServer finds the process of its server.
+constexpr const char* kServerProcessVariable = "TESSARINE_SOUND_SERVER_PID";
 
 }  // namespace
 
 SoundServer::~SoundServer()
 {
+    // A server a child left stopped ends as any other.
+    if (process_.state() != QProcess::NotRunning)
+        kill(static_cast<pid_t>(process_.processId()), SIGCONT);
     EndProcess(process_);
 }
 
@@ -64,7 +71,14 @@ void RerunWithOwnSoundServer(const char* childVariable)
 
     QProcessEnvironment environment;
     environment.insert(QStringLiteral("PULSE_SERVER"), address);
+    environment.insert(QString::fromLatin1(kServerProcessVariable), QString::number(server.ProcessId()));
     RerunThisTest(childVariable, environment, "against the sound server");
+}
+
+bool HoldSoundServer(bool held)
+{
+    const auto server = static_cast<pid_t>(qEnvironmentVariableIntValue(kServerProcessVariable));
+    return server > 0 && kill(server, held ? SIGSTOP : SIGCONT) == 0;
 }
 
 }  // namespace tst

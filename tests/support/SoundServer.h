@@ -22,6 +22,8 @@ public:
     // Starts the server; returns the address for PULSE_SERVER, or empty when it did not come up.
     QString Start();
 
+    qint64 ProcessId() const { return process_.processId(); }
+
 private:
     QTemporaryDir folder_;
     QProcess process_;
@@ -32,5 +34,9 @@ private:
 // The test calls it when the variable is not set, and does its real work when it is. Skips where PulseAudio is
 // missing or will not start, or the child skipped.
 void RerunWithOwnSoundServer(const char* childVariable);
+
+// In the child of RerunWithOwnSoundServer: stops its sound server where it stands (the server is alive and
+// answers nothing, as one that hangs), or lets it go on. False when there is no such server.
+[[nodiscard]] bool HoldSoundServer(bool held);
 
 }  // namespace tst
