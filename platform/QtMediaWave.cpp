@@ -90,10 +90,8 @@ public:
     // dropped has nothing left to answer, and goes (Drop).
     ~WaveMixer() override
     {
-        if (output_) {
+        if (output_)
             output_->stop();
-            output_->setParent(nullptr);
-        }
     }
 
     WaveMixer(const WaveMixer&) = delete;
@@ -121,7 +119,8 @@ private:
         format.setSampleRate(kOutputRate);
         format.setChannelCount(kOutputChannels);
         format.setSampleFormat(QAudioFormat::Int16);
-        output_ = new QAudioSink(device, format, this);
+        // Of no parent: Qt gives the output's back end the output's parent, which would take it down with the mixer.
+        output_ = new QAudioSink(device, format);
         output_->setBufferSize(format.bytesForDuration(kOutputBufferMs * 1000));
         stream_ = output_->start();
     }
