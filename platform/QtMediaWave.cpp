@@ -130,6 +130,7 @@ private:
     {
         feed_.stop();
         stream_ = nullptr;
+        held_ = false;
         delete output_;
         output_ = nullptr;
     }
@@ -139,8 +140,15 @@ private:
     {
         if (!output_)
             Open();
-        if (stream_ && output_->state() == QAudio::SuspendedState)
+        if (stream_ && held_) {
+            // Qt drains its stream when the server reports it ran dry, and takes the server's answer for a stream
+            // that is idle: an answer that comes once the stream is held leaves it held while Qt reports it idle,
+            // and Qt releases only a stream it reports held. It is held anew, so that Qt releases it.
+            if (output_->state() != QAudio::SuspendedState)
+                output_->suspend();
             output_->resume();
+            held_ = false;
+        }
         silenceFrames_ = 0;
         Feed();
         if (stream_ && !feed_.isActive())
@@ -168,6 +176,7 @@ private:
         if (!Audible() && silenceFrames_ >= output_->bufferSize() / kFrameBytes) {
             feed_.stop();
             output_->suspend();
+            held_ = true;
             return;
         }
         const qsizetype frames = output_->bytesFree() / kFrameBytes;
@@ -194,6 +203,7 @@ private:
     QAudioSink* output_ = nullptr;
     QPointer<QIODevice> stream_;  // the output's own, while it runs
     QTimer feed_;
+    bool held_ = false;  // suspended by the mixer, whatever Qt reports since
     std::vector<std::shared_ptr<WaveVoice>> voices_;
     qsizetype silenceFrames_ = 0;  // frames of silence written since the last frame of a sound
 };

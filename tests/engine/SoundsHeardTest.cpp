@@ -181,6 +181,16 @@ private:
     std::vector<Piece> pieces_;
 };
 
+// Runs the test again in a child process against a sound server of its own: true in the child, where the test does
+// its work.
+bool InChildAgainstItsOwnSoundServer()
+{
+    if (qEnvironmentVariableIsSet(kChildVariable))
+        return true;
+    tst::RerunWithOwnSoundServer(kChildVariable);
+    return false;
+}
+
 // The menu items, one every 150 ms: a quick sweep. Each beep lasts 80 ms.
 constexpr int kHovers = 8;
 constexpr double kPace = 0.150;
@@ -298,10 +308,8 @@ void ExpectEveryHoverOfASweepHeard(QuietGame& game, double pace)
 
 TEST(SoundsHeard, EveryHoverOfAQuickSweepIsHeardWithMusicOffFromTheStart)
 {
-    if (!qEnvironmentVariableIsSet(kChildVariable)) {
-        tst::RerunWithOwnSoundServer(kChildVariable);
+    if (!InChildAgainstItsOwnSoundServer())
         return;
-    }
 
     QuietGame game;
     QuietGame::MakePlayers();
@@ -381,10 +389,8 @@ class SoundServerHangs : public testing::TestWithParam<HangCase> {};
 
 TEST_P(SoundServerHangs, HoldsNoHoverNorTheEndAndTheSoundComesBackWithTheServer)
 {
-    if (!qEnvironmentVariableIsSet(kChildVariable)) {
-        tst::RerunWithOwnSoundServer(kChildVariable);
+    if (!InChildAgainstItsOwnSoundServer())
         return;
-    }
 
     QuietGame game;
     ASSERT_TRUE(game.Recording());
@@ -403,9 +409,9 @@ TEST_P(SoundServerHangs, HoldsNoHoverNorTheEndAndTheSoundComesBackWithTheServer)
         EXPECT_TRUE(hung.HeldThroughout()) << "the sweep waited for the sound server";
     }
 
-    // Once the server has caught up with the time it missed, a hover is heard again.
+    // Once the server has caught up with the time it missed, every hover is heard again.
     ASSERT_TRUE(game.recording.RunUntilCaughtUp(30000)) << "the server did not catch up";
-    EXPECT_TRUE(game.HeardSince(game.Hover())) << "no sound once the server answered again";
+    ExpectEveryHoverOfASweepHeard(game, kPace);
 
     // The end of the game while the server hangs; the media thread ends by itself once the server answers.
     {
@@ -424,5 +430,31 @@ TEST_P(SoundServerHangs, HoldsNoHoverNorTheEndAndTheSoundComesBackWithTheServer)
 INSTANTIATE_TEST_SUITE_P(SoundsHeard, SoundServerHangs,
                          testing::Values(HangCase{"AtTheMenu", false}, HangCase{"FromTheStart", true}),
                          [](const testing::TestParamInfo<HangCase>& hang) { return hang.param.name; });
+
+// On a busy machine the sound server is held up again and again, for a moment each time, at any point of a sound or
+// of the quiet between two: however the output fared meanwhile (it ran dry, was held or released while the server
+// owed it an answer), every later hover is heard.
+TEST(SoundsHeard, EveryHoverIsHeardAfterTheServerWasHeldUpAgainAndAgain)
+{
+    if (!InChildAgainstItsOwnSoundServer())
+        return;
+
+    QuietGame game;
+    QuietGame::MakePlayers();
+    ASSERT_TRUE(game.Recording());
+    constexpr int kHoldUps = 40;
+    for (int i = 0; i < kHoldUps; ++i) {
+        game.Hover();
+        // From the beep's start to well into the quiet after it, by steps.
+        game.recording.RunFor(0.006 * i);
+        {
+            HungServer held;
+            game.recording.RunFor(0.080);
+        }
+        game.recording.RunFor(0.150);
+    }
+    ASSERT_TRUE(game.recording.RunUntilCaughtUp(30000)) << "the server did not catch up";
+    ExpectEveryHoverOfASweepHeard(game, kPace);
+}
 
 }  // namespace
