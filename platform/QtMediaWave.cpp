@@ -33,8 +33,6 @@ constexpr int kOutputChannels = 2;
 constexpr int kOutputBufferMs = 20;
 // How often the stream is topped up: well within what it holds.
 constexpr int kFeedMs = 5;
-// How long after its end by the clock a sound may still be heard: far more than any busy machine delays it.
-constexpr std::chrono::seconds kLongestLateness{1};
 
 uint16_t Word(const char* at)
 {
@@ -168,8 +166,6 @@ private:
             Drop();
             return;
         }
-        const auto now = std::chrono::steady_clock::now();
-        std::erase_if(voices_, [now](const auto& voice) { return voice->over <= now; });
         // Once the last sound has gone out and been followed by a whole buffer of silence, everything it held has
         // been heard: the stream can be held without cutting off a sound's end.
         constexpr auto kFrameBytes = static_cast<qsizetype>(kOutputChannels * sizeof(int16_t));
@@ -484,9 +480,6 @@ void WavePlayer::StartOutput(double from)
     const auto first = static_cast<size_t>(std::floor(from * kOutputRate / rate_));
     voice_->next = std::min(first, frames_->size() / kOutputChannels);
     voice_->gain = LinearVolume(volume_);
-    voice_->over = std::chrono::steady_clock::now() + kLongestLateness +
-                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                       std::chrono::duration<double>((sound_.Seconds() - from) / rate_));
     WithMixer(thread_, [voice = voice_](WaveMixer& mixer) { mixer.Add(voice); });
 }
 

@@ -7,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QString>
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -50,9 +49,6 @@ struct WaveVoice {
     std::shared_ptr<const std::vector<int16_t>> frames;  // interleaved left and right
     size_t next = 0;                                     // the next frame to hand to the output
     float gain = 1.0f;
-    // When the sound, by the player's clock, has long been over: what is left of it then is not played. A sound
-    // server that hung for a while does not play, once it answers again, the sounds asked for meanwhile.
-    std::chrono::steady_clock::time_point over;
 };
 
 // A short uncompressed sound, played straight from memory to the audio output. A media pipeline needs a
