@@ -1,11 +1,11 @@
 #include "platform/QtMediaWave.h"
 
 #include "platform/ErrorModes.h"
+#include "platform/MediaThread.h"
 #include "platform/MessageBoxes.h"
 
 #include <QAudioDevice>
 #include <QAudioSink>
-#include <QCoreApplication>
 #include <QFile>
 #include <QMediaDevices>
 #include <QPointer>
@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 
 namespace vb {
@@ -58,23 +59,20 @@ std::optional<QAudioFormat::SampleFormat> SampleFormat(uint16_t bits)
 }
 
 
-// The one output stream of the process, open from the first player on, so that a sound never waits for a stream
-// to be made. While a sound plays the stream is kept full from a short timer with the next frames of every voice;
-// what it holds ahead of the listener is all the delay a sound has. Once every voice has been heard out the stream
-// is held (suspended, with only silence in it) and the timer stops, so an idle game does no audio work at all; the
-// next sound releases it and fills it at once.
+// The one output stream of a media thread, open from the first player on, so that a sound never waits for a stream
+// to be made. It lives on the media thread with everything that waits on the sound server: the players on the
+// interface thread only hand it their sounds. While a sound plays the stream is kept full from a short timer with
+// the next frames of every voice; what it holds ahead of the listener is all the delay a sound has. Once every voice
+// has been heard out the stream is held (suspended, with only silence in it) and the timer stops, so an idle game
+// does no audio work at all; the next sound releases it and fills it at once.
 class WaveMixer final : public QObject {
 public:
-    // The mixer, made with its stream on first use; none where there is no audio device.
-    static WaveMixer* Instance()
+    // The mixer of the media thread whose home is `home`, made on first use. On the media thread only.
+    static WaveMixer& Of(QObject* home)
     {
-        static QPointer<WaveMixer> mixer;
-        if (!mixer && QCoreApplication::instance()) {
-            const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-            if (!device.isNull())
-                mixer = new WaveMixer(device);
-        }
-        return mixer;
+        if (auto* mixer = home->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly))
+            return *static_cast<WaveMixer*>(mixer);
+        return *new WaveMixer(home);
     }
 
     void Add(const std::shared_ptr<WaveVoice>& voice)
@@ -85,28 +83,70 @@ public:
 
     void Remove(const std::shared_ptr<WaveVoice>& voice) { std::erase(voices_, voice); }
 
-private:
-    // Lives as long as the application, which takes it down with its other children.
-    explicit WaveMixer(const QAudioDevice& device) : QObject(QCoreApplication::instance())
+    // Qt's output is called back when the server answers a drain it asked for, stopped or not: an output that goes
+    // with the media thread is stopped and left behind, so that no answer finds it gone. An output the server has
+    // dropped has nothing left to answer, and goes (Drop).
+    ~WaveMixer() override
     {
-        QAudioFormat format;
-        format.setSampleRate(kOutputRate);
-        format.setChannelCount(kOutputChannels);
-        format.setSampleFormat(QAudioFormat::Int16);
-        output_ = new QAudioSink(device, format, this);
-        output_->setBufferSize(format.bytesForDuration(kOutputBufferMs * 1000));
-        stream_ = output_->start();
+        if (output_)
+            output_->stop();
+    }
+
+    WaveMixer(const WaveMixer&) = delete;
+    WaveMixer& operator=(const WaveMixer&) = delete;
+
+private:
+    static constexpr QLatin1String kName{"waveMixer"};
+
+    explicit WaveMixer(QObject* home) : QObject(home)
+    {
+        setObjectName(kName);
         feed_.setTimerType(Qt::PreciseTimer);
         QObject::connect(&feed_, &QTimer::timeout, this,
                          vb::Guarded(QStringLiteral("WaveMixer.Feed"), [this](auto&&...) { Feed(); }));
         Wake();
     }
 
-    // Releases a held stream and tops it up now, rather than at the next tick.
+    // Opens the output stream on the default device; none where there is no audio device.
+    void Open()
+    {
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        if (device.isNull())
+            return;
+        QAudioFormat format;
+        format.setSampleRate(kOutputRate);
+        format.setChannelCount(kOutputChannels);
+        format.setSampleFormat(QAudioFormat::Int16);
+        // Of no parent: Qt gives the output's back end the output's parent, which would take it down with the mixer.
+        output_ = new QAudioSink(device, format);
+        output_->setBufferSize(format.bytesForDuration(kOutputBufferMs * 1000));
+        stream_ = output_->start();
+    }
+
+    // A stream the server has dropped is not written to again; the next sound opens a new one.
+    void Drop()
+    {
+        feed_.stop();
+        stream_ = nullptr;
+        held_ = false;
+        delete output_;
+        output_ = nullptr;
+    }
+
+    // Releases a held stream, or opens one, and tops it up now rather than at the next tick.
     void Wake()
     {
-        if (stream_ && output_->state() == QAudio::SuspendedState)
+        if (!output_)
+            Open();
+        if (stream_ && held_) {
+            // Qt drains its stream when the server reports it ran dry, and takes the server's answer for a stream
+            // that is idle: an answer that comes once the stream is held leaves it held while Qt reports it idle,
+            // and Qt releases only a stream it reports held. It is held anew, so that Qt releases it.
+            if (output_->state() != QAudio::SuspendedState)
+                output_->suspend();
             output_->resume();
+            held_ = false;
+        }
         silenceFrames_ = 0;
         Feed();
         if (stream_ && !feed_.isActive())
@@ -116,16 +156,14 @@ private:
     bool Audible() const
     {
         return std::any_of(voices_.begin(), voices_.end(), [](const auto& voice) {
-            return voice->next < voice->frames.size() / kOutputChannels;
+            return voice->next < voice->frames->size() / kOutputChannels;
         });
     }
 
     void Feed()
     {
-        // A stream the server has dropped is not written to again; the next sound makes a new one.
         if (!stream_ || output_->state() == QAudio::StoppedState) {
-            feed_.stop();
-            deleteLater();
+            Drop();
             return;
         }
         // Once the last sound has gone out and been followed by a whole buffer of silence, everything it held has
@@ -134,6 +172,7 @@ private:
         if (!Audible() && silenceFrames_ >= output_->bufferSize() / kFrameBytes) {
             feed_.stop();
             output_->suspend();
+            held_ = true;
             return;
         }
         const qsizetype frames = output_->bytesFree() / kFrameBytes;
@@ -142,9 +181,9 @@ private:
         std::vector<float> mix(static_cast<size_t>(frames * kOutputChannels), 0.0f);
         size_t audibleFrames = 0;
         for (const auto& voice : voices_) {
-            const size_t left = voice->frames.size() / kOutputChannels - voice->next;
+            const size_t left = voice->frames->size() / kOutputChannels - voice->next;
             const size_t count = std::min(static_cast<size_t>(frames), left);
-            const int16_t* from = voice->frames.data() + voice->next * kOutputChannels;
+            const int16_t* from = voice->frames->data() + voice->next * kOutputChannels;
             for (size_t i = 0; i < count * kOutputChannels; ++i)
                 mix[i] += static_cast<float>(from[i]) * voice->gain;
             voice->next += count;
@@ -160,9 +199,18 @@ private:
     QAudioSink* output_ = nullptr;
     QPointer<QIODevice> stream_;  // the output's own, while it runs
     QTimer feed_;
+    bool held_ = false;  // suspended by the mixer, whatever Qt reports since
     std::vector<std::shared_ptr<WaveVoice>> voices_;
     qsizetype silenceFrames_ = 0;  // frames of silence written since the last frame of a sound
 };
+
+// Has `action` done with the mixer of `thread`, on that thread, after whatever was asked of it before; nothing
+// when the thread has ended, or the player was given none.
+void WithMixer(const std::weak_ptr<MediaThread>& thread, std::function<void(WaveMixer&)> action)
+{
+    if (const std::shared_ptr<MediaThread> media = thread.lock())
+        media->Post([home = media->Home(), action = std::move(action)] { action(WaveMixer::Of(home)); });
+}
 
 }  // namespace
 
@@ -280,10 +328,10 @@ QString WaveRefusal(const WaveSound& sound)
     return {};
 }
 
-WavePlayer::WavePlayer()
+WavePlayer::WavePlayer(std::weak_ptr<MediaThread> thread) : thread_(std::move(thread))
 {
     // The output stream starts with the first player, well before its first sound.
-    WaveMixer::Instance();
+    WithMixer(thread_, [](WaveMixer&) {});
 }
 
 WavePlayer::~WavePlayer()
@@ -310,7 +358,7 @@ bool WavePlayer::TryOpen(const QString& nativePath)
         return true;
     }
     sound_ = std::move(*sound);
-    frames_.clear();
+    frames_.reset();
     state_ = State::Stopped;
     return true;
 }
@@ -320,7 +368,7 @@ void WavePlayer::Close()
     StopOutput();
     state_ = State::Closed;
     sound_ = WaveSound{};
-    frames_.clear();
+    frames_.reset();
     position_ = 0.0;
     startedAt_ = 0.0;
 }
@@ -398,11 +446,11 @@ void WavePlayer::SetRate(double rate)
     if (state_ == State::Playing) {
         const double position = Position();
         rate_ = rate;
-        frames_.clear();
+        frames_.reset();
         StartOutput(position);
     } else {
         rate_ = rate;
-        frames_.clear();
+        frames_.reset();
     }
 }
 
@@ -410,7 +458,7 @@ void WavePlayer::SetVolume(int32_t hundredthsOfDecibel)
 {
     volume_ = hundredthsOfDecibel;
     if (voice_)
-        voice_->gain = LinearVolume(volume_);
+        WithMixer(thread_, [voice = voice_, gain = LinearVolume(volume_)](WaveMixer&) { voice->gain = gain; });
 }
 
 MediaEvent WavePlayer::WaitForEnd(int32_t)
@@ -423,25 +471,23 @@ void WavePlayer::StartOutput(double from)
     StopOutput();
     startedAt_ = from;
     clock_.start();
-    WaveMixer* mixer = WaveMixer::Instance();
-    if (!mixer || from >= sound_.Seconds())
+    if (thread_.expired() || from >= sound_.Seconds())
         return;
-    if (frames_.empty())
-        frames_ = OutputFrames(sound_, rate_);
+    if (!frames_)
+        frames_ = std::make_shared<const std::vector<int16_t>>(OutputFrames(sound_, rate_));
     voice_ = std::make_shared<WaveVoice>();
     voice_->frames = frames_;
     const auto first = static_cast<size_t>(std::floor(from * kOutputRate / rate_));
-    voice_->next = std::min(first, frames_.size() / kOutputChannels);
+    voice_->next = std::min(first, frames_->size() / kOutputChannels);
     voice_->gain = LinearVolume(volume_);
-    mixer->Add(voice_);
+    WithMixer(thread_, [voice = voice_](WaveMixer& mixer) { mixer.Add(voice); });
 }
 
 void WavePlayer::StopOutput()
 {
     if (!voice_)
         return;
-    if (WaveMixer* mixer = WaveMixer::Instance())
-        mixer->Remove(voice_);
+    WithMixer(thread_, [voice = voice_](WaveMixer& mixer) { mixer.Remove(voice); });
     voice_.reset();
 }
 

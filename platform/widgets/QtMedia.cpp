@@ -2,14 +2,13 @@
 
 #include "platform/ErrorModes.h"
 #include "platform/MediaFramework.h"
+#include "platform/MediaThread.h"
 #include "platform/QtMediaWave.h"
 #include "platform/VbError.h"
 
-#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QCoreApplication>
 #include <QImage>
-#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QMimeDatabase>
 #include <QPainter>
@@ -27,53 +26,6 @@
 #include <optional>
 
 namespace vb {
-
-// The thread the pipelines of sound files run on. A playing Qt media player wakes the thread it lives on ten times
-// a second to follow its position, and its back end reports every step of loading a file there; the music plays
-// on for as long as the menu stands, and the interface thread is to sleep meanwhile. Movies stay on the interface
-// thread, where their pictures are painted. The pipelines living here are children of one object of this thread,
-// so that all of them go, on this thread, before it ends.
-class MediaThread {
-public:
-    MediaThread()
-    {
-        // Qt's media back end is set up on the interface thread, as for every other player.
-        QMediaDevices::defaultAudioOutput();
-        thread_.setObjectName(QStringLiteral("media"));
-        home_->moveToThread(&thread_);
-        thread_.start();
-    }
-
-    ~MediaThread()
-    {
-        Run([this] { delete home_; });
-        thread_.quit();
-        thread_.wait();
-    }
-
-    MediaThread(const MediaThread&) = delete;
-    MediaThread& operator=(const MediaThread&) = delete;
-
-    QObject* Home() const { return home_; }
-
-    // Runs `action` on this thread and waits for it. Called from another thread only.
-    template <class Action>
-    void Run(Action&& action)
-    {
-        QMetaObject::invokeMethod(home_, std::forward<Action>(action), Qt::BlockingQueuedConnection);
-    }
-
-    // Runs `action` on this thread after whatever was asked of it before, without waiting.
-    template <class Action>
-    void Post(Action&& action)
-    {
-        QMetaObject::invokeMethod(home_, std::forward<Action>(action), Qt::QueuedConnection);
-    }
-
-private:
-    QThread thread_;
-    QObject* home_ = new QObject;
-};
 
 namespace {
 
@@ -654,7 +606,7 @@ private:
 // volume, balance and rate, so that a player reads the same whichever of them holds its file.
 class QtMediaPlayer final : public MediaPlayer {
 public:
-    explicit QtMediaPlayer(const QtMedia& service) : stream_(service) {}
+    explicit QtMediaPlayer(const QtMedia& service) : wave_(service.Thread()), stream_(service) {}
 
     void Open(const QString& nativePath) override
     {

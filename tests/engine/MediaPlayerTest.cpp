@@ -499,7 +499,9 @@ TEST_F(RealMediaPlayer, AShortSoundPlaysToItsEndOnTimeWithNoAudioDevice)
     EXPECT_EQ(player.DS_GetPosition(), 0.0);
     {
         const SincePlay played(player);
-        EXPECT_LE(player.DS_GetPosition(), std::max(played.Seconds(), 0.001));
+        // Read in this order: the position can be no further in than the time since, read after it.
+        const double position = player.DS_GetPosition();
+        EXPECT_LE(position, std::max(played.Seconds(), 0.001));
     }
     EXPECT_FALSE(modGlobal.blnDirectShowFailed);
 }

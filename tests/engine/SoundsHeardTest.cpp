@@ -8,15 +8,25 @@
 #include "windows/ProcessState.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -81,6 +91,23 @@ public:
         QElapsedTimer waited;
         waited.start();
         while (pieces_.empty() || pieces_.back().arrival < until) {
+            if (waited.elapsed() > limitMs)
+                return false;
+            Take();
+        }
+        return true;
+    }
+
+    // Runs the event loop until the sink has caught up with the clock: a server that was held up renders the time it
+    // missed afterwards, faster than it passes, and what it renders meanwhile cannot be dated. False when that has not
+    // happened within `limitMs`.
+    bool RunUntilCaughtUp(int limitMs)
+    {
+        constexpr double kBehind = 0.05;
+        QElapsedTimer waited;
+        waited.start();
+        while (pieces_.empty() || static_cast<double>(Count() - pieces_.front().end) / kRate <
+                                      Now(clock_) - pieces_.front().arrival - kBehind) {
             if (waited.elapsed() > limitMs)
                 return false;
             Take();
@@ -154,56 +181,117 @@ private:
     std::vector<Piece> pieces_;
 };
 
-// With music off from the start, a player sweeping the pointer over the main menu hears a beep for every item:
-// each sound is heard before the next one cuts it off. The verdict is read from the recorded stream, each hover's
-// beep in the stretch between that hover and the next: a busy machine may delay a hover, a sound or the recording,
-// and cannot fail it; a player that cuts a sound off before it is heard does.
-TEST(SoundsHeard, EveryHoverOfAQuickSweepIsHeardWithMusicOffFromTheStart)
+// Runs the test again in a child process against a sound server of its own: true in the child, where the test does
+// its work.
+bool InChildAgainstItsOwnSoundServer()
 {
-    if (!qEnvironmentVariableIsSet(kChildVariable)) {
-        tst::RerunWithOwnSoundServer(kChildVariable);
-        return;
+    if (qEnvironmentVariableIsSet(kChildVariable))
+        return true;
+    tst::RerunWithOwnSoundServer(kChildVariable);
+    return false;
+}
+
+// The menu items, one every 150 ms: a quick sweep. Each beep lasts 80 ms.
+constexpr int kHovers = 8;
+constexpr double kPace = 0.150;
+constexpr double kBeep = 0.080;
+// A sample may be dated a little early, by as much as the server renders ahead of time.
+constexpr double kRenderedAhead = 0.020;
+
+// The game at its menu with music off from the start, against the test's own sound server, and a recording of what
+// the server plays, a stretch of it in before anything is played.
+class QuietGame {
+public:
+    QuietGame()
+    {
+        ResetProcessState();
+        vb::SetGameFolder(folder_.path());
+        modGlobal.ApplyStartValues();
+        modGlobal.blnPlayMusic = false;
+        media_.emplace();
+        previousMedia_ = vb::Media::Install(&*media_);
+        clock.start();
     }
 
-    ResetProcessState();
-    const TempGameFolder folder;
-    vb::SetGameFolder(folder.path());
-    modGlobal.ApplyStartValues();
-    modGlobal.blnPlayMusic = false;
-    vb::QtMedia media;
-    vb::MediaService* const previousMedia = vb::Media::Install(&media);
-    // As the main window's load handler does.
-    modSounds.objSoundPlayer();
+    ~QuietGame() { EndMedia(); }
+
+    QuietGame(const QuietGame&) = delete;
+    QuietGame& operator=(const QuietGame&) = delete;
+
+    // Whether the recording is under way: false, with the reason given as a failure, when it is not.
+    bool Recording()
+    {
+        if (!recording.Started()) {
+            ADD_FAILURE() << "parec did not start";
+            return false;
+        }
+        if (!recording.RunUntilHeard(Now(clock) + 0.3, 30000)) {
+            ADD_FAILURE() << "nothing came from the sink's monitor";
+            return false;
+        }
+        return true;
+    }
+
+    // The sound player, made as the main window's load handler makes it.
+    static void MakePlayers() { modSounds.objSoundPlayer(); }
+
+    // Every player and the media back end gone, as at the end of a game.
+    void EndMedia()
+    {
+        if (!media_)
+            return;
+        ResetProcessState();
+        vb::Media::Install(previousMedia_);
+        media_.reset();
+    }
+
+    // One hover over a menu item: its sound, and when it was asked for.
+    double Hover()
+    {
+        const double at = Now(clock);
+        modSounds.Play_Click1();
+        return at;
+    }
+
+    // Waits until a beep asked for at `from` has been heard, and the recorder has caught up a little beyond it;
+    // false when it was not heard within half a minute, however late a busy machine plays it.
+    bool HeardSince(double from)
+    {
+        QElapsedTimer patience;
+        patience.start();
+        recording.RunFor(0.4);
+        while (recording.LoudSecondsBetween(from - kRenderedAhead, Now(clock)) < kBeep / 2 &&
+               patience.elapsed() < 30000)
+            recording.RunFor(0.05);
+        return recording.LoudSecondsBetween(from - kRenderedAhead, Now(clock)) >= kBeep / 2;
+    }
 
     QElapsedTimer clock;
-    clock.start();
-    Recording recording(clock);
-    ASSERT_TRUE(recording.Started()) << "parec did not start";
-    // The recording under way, and a stretch of it in, before the first hover.
-    ASSERT_TRUE(recording.RunUntilHeard(Now(clock) + 0.3, 30000)) << "nothing came from the sink's monitor";
+    ::Recording recording{clock};
 
-    // The menu items, one every 150 ms: a quick sweep. Each beep lasts 80 ms.
-    constexpr int kHovers = 8;
-    constexpr double kPace = 0.150;
-    constexpr double kBeep = 0.080;
-    // A sample may be dated a little early, by as much as the server renders ahead of time.
-    constexpr double kRenderedAhead = 0.020;
+private:
+    const TempGameFolder folder_;
+    std::optional<vb::QtMedia> media_;
+    vb::MediaService* previousMedia_ = nullptr;
+};
+
+// A player sweeping the pointer over the main menu, a hover every `pace` seconds, hears a beep for every item: each
+// sound is heard before the next one cuts it off. The verdict is read from the recorded stream, each hover's beep in
+// the stretch between that hover and the next: a busy machine may delay a hover, a sound or the recording, and
+// cannot fail it; a player that cuts a sound off before it is heard, or an output that plays no more, does.
+void ExpectEveryHoverOfASweepHeard(QuietGame& game, double pace)
+{
+    const qsizetype loudBefore = static_cast<qsizetype>(game.recording.LoudSeconds() * kRate);
     std::vector<double> hovers;
     for (int i = 0; i < kHovers; ++i) {
-        hovers.push_back(Now(clock));
-        modSounds.Play_Click1();
-        recording.RunFor(kPace);
+        hovers.push_back(game.Hover());
+        game.recording.RunFor(pace);
     }
     // No hover cuts the last beep off: its stretch lasts until the beep has been heard, however late a busy machine
     // plays it (or the patience runs out and the check below says so), and then for a recorder that lags behind.
-    const double lastFrom = hovers.back() - kRenderedAhead;
-    QElapsedTimer patience;
-    patience.start();
-    recording.RunFor(0.4);
-    while (recording.LoudSecondsBetween(lastFrom, Now(clock)) < kBeep / 2 && patience.elapsed() < 30000)
-        recording.RunFor(0.05);
-    const double end = Now(clock);
-    ASSERT_TRUE(recording.RunUntilHeard(end + 1.0, 30000)) << "the recording stopped";
+    game.HeardSince(hovers.back());
+    const double end = Now(game.clock);
+    ASSERT_TRUE(game.recording.RunUntilHeard(end + 1.0, 30000)) << "the recording stopped";
 
     // A beep begins after its hover, and the next hover cuts it off: what is heard from one hover to the next is
     // that hover's beep, at least the part of it a busy machine leaves room for.
@@ -211,14 +299,162 @@ TEST(SoundsHeard, EveryHoverOfAQuickSweepIsHeardWithMusicOffFromTheStart)
     for (int i = 0; i < kHovers; ++i) {
         const double from = hovers[static_cast<size_t>(i)] - kRenderedAhead;
         const double to = hovers[static_cast<size_t>(i) + 1] - kRenderedAhead;
-        EXPECT_GE(recording.LoudSecondsBetween(from, to), kBeep / 4)
+        EXPECT_GE(game.recording.LoudSecondsBetween(from, to), kBeep / 4)
             << "the beep of hover " << i + 1 << " of " << kHovers << ", between " << from << " and " << to << " s";
     }
     // Three quarters of every beep at least: a sine is below the loudness mark only about its zero crossings.
-    EXPECT_GE(recording.LoudSeconds(), 0.75 * kHovers * kBeep);
+    EXPECT_GE(game.recording.LoudSeconds() - static_cast<double>(loudBefore) / kRate, 0.75 * kHovers * kBeep);
+}
 
-    ResetProcessState();
-    vb::Media::Install(previousMedia);
+TEST(SoundsHeard, EveryHoverOfAQuickSweepIsHeardWithMusicOffFromTheStart)
+{
+    if (!InChildAgainstItsOwnSoundServer())
+        return;
+
+    QuietGame game;
+    QuietGame::MakePlayers();
+    ASSERT_TRUE(game.Recording());
+    ExpectEveryHoverOfASweepHeard(game, kPace);
+}
+
+// Whether a thread of this process runs under `name`.
+bool ThreadRuns(const QString& name)
+{
+    QDirIterator tasks(QStringLiteral("/proc/self/task"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (tasks.hasNext()) {
+        QFile comm(tasks.next() + QStringLiteral("/comm"));
+        if (comm.open(QIODevice::ReadOnly) && QString::fromLocal8Bit(comm.readAll()).trimmed() == name)
+            return true;
+    }
+    return false;
+}
+
+// The test's sound server stopped where it stands, alive and answering nothing, as a server that hangs, until the
+// test lets it go; or until it has been held so long that whatever waited for it has plainly waited, so that a game
+// that waits for the server holds the test no longer than that.
+class HungServer {
+public:
+    HungServer() : stopped_(tst::HoldSoundServer(true))
+    {
+        waiter_ = std::thread([this] {
+            std::unique_lock lock(mutex_);
+            if (!wake_.wait_for(lock, std::chrono::seconds(kLongestHoldSeconds), [this] { return letGo_; }))
+                gaveUp_ = true;
+            static_cast<void>(tst::HoldSoundServer(false));
+        });
+    }
+
+    ~HungServer() { LetGo(); }
+    HungServer(const HungServer&) = delete;
+    HungServer& operator=(const HungServer&) = delete;
+
+    // Whether the server was stopped and is still held as the test left it: nothing the test did since waited for it.
+    bool HeldThroughout() const { return stopped_ && !gaveUp_; }
+
+    void LetGo()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            letGo_ = true;
+        }
+        wake_.notify_one();
+        if (waiter_.joinable())
+            waiter_.join();
+    }
+
+private:
+    static constexpr int kLongestHoldSeconds = 20;
+
+    const bool stopped_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool letGo_ = false;
+    std::atomic<bool> gaveUp_ = false;
+    std::thread waiter_;
+};
+
+// A sound server that hangs, at the menu or from the game's start, holds no hover and no end of the game: the game
+// goes on, silent, and once the server answers again a hover is heard.
+struct HangCase {
+    const char* name;
+    bool fromTheStart;  // the server hangs before the sound player is made; else once a hover has been heard
+};
+
+void PrintTo(const HangCase& hang, std::ostream* out)
+{
+    *out << hang.name;
+}
+
+class SoundServerHangs : public testing::TestWithParam<HangCase> {};
+
+TEST_P(SoundServerHangs, HoldsNoHoverNorTheEndAndTheSoundComesBackWithTheServer)
+{
+    if (!InChildAgainstItsOwnSoundServer())
+        return;
+
+    QuietGame game;
+    ASSERT_TRUE(game.Recording());
+    if (!GetParam().fromTheStart) {
+        QuietGame::MakePlayers();
+        ASSERT_TRUE(game.HeardSince(game.Hover())) << "the first hover was not heard";
+    }
+    {
+        HungServer hung;
+        if (GetParam().fromTheStart)
+            QuietGame::MakePlayers();
+        for (int i = 0; i < kHovers; ++i) {
+            game.Hover();
+            game.recording.RunFor(kPace);
+        }
+        EXPECT_TRUE(hung.HeldThroughout()) << "the sweep waited for the sound server";
+    }
+
+    // Once the server has caught up with the time it missed, every hover is heard again.
+    ASSERT_TRUE(game.recording.RunUntilCaughtUp(30000)) << "the server did not catch up";
+    ExpectEveryHoverOfASweepHeard(game, kPace);
+
+    // The end of the game while the server hangs; the media thread ends by itself once the server answers.
+    {
+        HungServer hung;
+        game.Hover();
+        game.EndMedia();
+        EXPECT_TRUE(hung.HeldThroughout()) << "the end of the media back end waited for the sound server";
+    }
+    QElapsedTimer patience;
+    patience.start();
+    while (ThreadRuns(QStringLiteral("media")) && patience.elapsed() < 30000)
+        game.recording.RunFor(0.05);
+    EXPECT_FALSE(ThreadRuns(QStringLiteral("media"))) << "the media thread outlived the hang";
+}
+
+INSTANTIATE_TEST_SUITE_P(SoundsHeard, SoundServerHangs,
+                         testing::Values(HangCase{"AtTheMenu", false}, HangCase{"FromTheStart", true}),
+                         [](const testing::TestParamInfo<HangCase>& hang) { return hang.param.name; });
+
+// On a busy machine the sound server is held up again and again, for a moment each time, at any point of a sound or
+// of the quiet between two: however the output fared meanwhile (it ran dry, was held or released while the server
+// owed it an answer), every later hover is heard.
+TEST(SoundsHeard, EveryHoverIsHeardAfterTheServerWasHeldUpAgainAndAgain)
+{
+    if (!InChildAgainstItsOwnSoundServer())
+        return;
+
+    QuietGame game;
+    QuietGame::MakePlayers();
+    ASSERT_TRUE(game.Recording());
+    constexpr int kHoldUps = 40;
+    for (int i = 0; i < kHoldUps; ++i) {
+        game.Hover();
+        // From the beep's start to well into the quiet after it, by steps.
+        game.recording.RunFor(0.006 * i);
+        {
+            HungServer held;
+            game.recording.RunFor(0.080);
+        }
+        game.recording.RunFor(0.150);
+    }
+    ASSERT_TRUE(game.recording.RunUntilCaughtUp(30000)) << "the server did not catch up";
+    ExpectEveryHoverOfASweepHeard(game, kPace);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ namespace {
 
 const QString kPulseAudio = QStringLiteral("/usr/bin/pulseaudio");
 const QString kRecorder = QStringLiteral("/usr/bin/parec");
+// Where the child of RerunWithOwnSoundServer finds the process of its server.
+constexpr const char* kServerProcessVariable = "TESSARINE_SOUND_SERVER_PID";
 
 }  // namespace
 
@@ -80,7 +82,14 @@ void RerunWithOwnSoundServer(const char* childVariable)
 
     QProcessEnvironment environment;
     environment.insert(QStringLiteral("PULSE_SERVER"), address);
+    environment.insert(QString::fromLatin1(kServerProcessVariable), QString::number(server.ProcessId()));
     RerunThisTest(childVariable, environment, "against the sound server");
+}
+
+bool HoldSoundServer(bool held)
+{
+    const auto server = static_cast<pid_t>(qEnvironmentVariableIntValue(kServerProcessVariable));
+    return server > 0 && kill(server, held ? SIGSTOP : SIGCONT) == 0;
 }
 
 }  // namespace tst

@@ -26,6 +26,7 @@ public:
     // Thread-safe.
     void Hang();
     void LetGo();
+    qint64 ProcessId() const { return process_.processId(); }
 
 private:
     QTemporaryDir folder_;
@@ -38,5 +39,9 @@ private:
 // The test calls it when the variable is not set, and does its real work when it is. Skips where PulseAudio is
 // missing or will not start, or the child skipped.
 void RerunWithOwnSoundServer(const char* childVariable);
+
+// In the child of RerunWithOwnSoundServer: stops its sound server where it stands (the server is alive and
+// answers nothing, as one that hangs), or lets it go on. False when there is no such server.
+[[nodiscard]] bool HoldSoundServer(bool held);
 
 }  // namespace tst

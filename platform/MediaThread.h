@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QThread>
+
+#include <utility>
+
+namespace vb {
+
+// The thread the game's sound lives on: the sound effects' output and the pipelines of sound files (the music).
+// A playing Qt media player wakes the thread it lives on ten times a second to follow its position, and its back
+// end reports every step of loading a file there; the music plays on for as long as the menu stands, and the
+// interface thread is to sleep meanwhile. Every call into the sound server may wait for as long as the server
+// takes to answer, which a hung server never does: the interface thread only hands work to this thread and goes
+// on. Movies stay on the interface thread, where their pictures are painted. What lives here is a child of one
+// object of this thread, so that all of it goes, on this thread, before it ends.
+class MediaThread {
+public:
+    // Starts the thread; Qt's media back end is set up on it, since that asks the sound server for its devices.
+    MediaThread();
+    // Ends the thread once everything asked of it before is done, waiting a little for that; a thread still held
+    // by a sound server that does not answer is left to end by itself (or with the process), unwaited for.
+    ~MediaThread();
+    MediaThread(const MediaThread&) = delete;
+    MediaThread& operator=(const MediaThread&) = delete;
+
+    QObject* Home() const { return home_; }
+
+    // Runs `action` on this thread and waits for it. Called from another thread only.
+    template <class Action>
+    void Run(Action&& action)
+    {
+        QMetaObject::invokeMethod(home_, std::forward<Action>(action), Qt::BlockingQueuedConnection);
+    }
+
+    // Runs `action` on this thread after whatever was asked of it before, without waiting.
+    template <class Action>
+    void Post(Action&& action)
+    {
+        QMetaObject::invokeMethod(home_, std::forward<Action>(action), Qt::QueuedConnection);
+    }
+
+private:
+    QThread* thread_ = new QThread;  // left to itself when it does not end in time
+    QObject* home_ = new QObject;
+};
+
+}  // namespace vb
