@@ -26,13 +26,6 @@ public:
 
     QObject* Home() const { return home_; }
 
-    // Runs `action` on this thread and waits for it. Called from another thread only.
-    template <class Action>
-    void Run(Action&& action)
-    {
-        QMetaObject::invokeMethod(home_, std::forward<Action>(action), Qt::BlockingQueuedConnection);
-    }
-
     // Runs `action` on this thread after whatever was asked of it before, without waiting.
     template <class Action>
     void Post(Action&& action)
