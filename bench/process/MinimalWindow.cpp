@@ -17,10 +17,7 @@
 #include <QTimer>
 
 #ifdef TESSARINE_MINIMAL_MUSIC
-#include <QAudioFormat>
 #include <QAudioOutput>
-#include <QAudioSink>
-#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
 #endif
@@ -131,20 +128,7 @@ int main(int argc, char** argv)
     const QUrl track = QUrl::fromLocalFile(QString::fromLocal8Bit(argv[2]));
     // Idle, the track plays on as the game's menu track does: opened again and played at each end. The player's own
     // loop is no yardstick: a rewound track here falls silent after a few rounds, and silence costs nothing.
-    // Idle, a short output stream is held open beside the track, as any program with sound effects holds one: with
-    // only long streams on it the sound server lets each new track's first second go unheard.
-    QAudioFormat format;
-    format.setSampleRate(44100);
-    format.setChannelCount(2);
-    format.setSampleFormat(QAudioFormat::Int16);
-    QAudioSink effects(QMediaDevices::defaultAudioOutput(), format);
     if (end == End::Idle) {
-        effects.setBufferSize(format.bytesForDuration(20000));
-        if (QIODevice* stream = effects.start()) {
-            const QByteArray silence(format.bytesForDuration(20000), '\0');
-            stream->write(silence);
-            effects.suspend();
-        }
         QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &window, [&](QMediaPlayer::MediaStatus status) {
             if (status != QMediaPlayer::EndOfMedia)
                 return;

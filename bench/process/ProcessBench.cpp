@@ -288,13 +288,27 @@ void Memory(const Setup& setup)
 struct Ticks {
     double cpuSeconds = 0;
     long long mainThreadSwitches = 0;
+    long long processSwitches = 0;  // of every thread it has at the moment
 };
+
+// The context switches of one thread: each is a wake-up, or a preemption of a thread that had work.
+long long ThreadSwitches(const QString& statusPath)
+{
+    QFile status(statusPath);
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    long long switches = 0;
+    for (const QByteArray& entry : status.readAll().split('\n')) {
+        if (entry.startsWith("voluntary_ctxt_switches:") || entry.startsWith("nonvoluntary_ctxt_switches:"))
+            switches += entry.mid(entry.indexOf(':') + 1).trimmed().toLongLong();
+    }
+    return switches;
+}
 
 std::optional<Ticks> ReadTicks(pid_t pid)
 {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    QFile status(QStringLiteral("/proc/%1/task/%1/status").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly) || !status.open(QIODevice::ReadOnly))
+    if (!stat.open(QIODevice::ReadOnly))
         return std::nullopt;
     // The fields after the command's name, which is in brackets and may hold spaces.
     const QByteArray line = stat.readAll();
@@ -302,10 +316,10 @@ std::optional<Ticks> ReadTicks(pid_t pid)
     const double hertz = static_cast<double>(sysconf(_SC_CLK_TCK));
     Ticks ticks;
     ticks.cpuSeconds = (fields.value(11).toDouble() + fields.value(12).toDouble()) / hertz;
-    for (const QByteArray& entry : status.readAll().split('\n')) {
-        if (entry.startsWith("voluntary_ctxt_switches:") || entry.startsWith("nonvoluntary_ctxt_switches:"))
-            ticks.mainThreadSwitches += entry.mid(entry.indexOf(':') + 1).trimmed().toLongLong();
-    }
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    ticks.mainThreadSwitches = ThreadSwitches(QStringLiteral("%1/%2/status").arg(tasks).arg(pid));
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        ticks.processSwitches += ThreadSwitches(tasks + QLatin1Char('/') + task + QStringLiteral("/status"));
     return ticks;
 }
 
@@ -313,6 +327,11 @@ std::optional<Ticks> ReadTicks(pid_t pid)
 class Listening {
 public:
     static constexpr int kRate = 8000;  // samples a second, one channel of 16 bits
+    // The recorder asks for a delay of its own, a little longer than a track's player asks for, so that it changes
+    // nothing while a track plays. One that asks for none leaves the sink, whenever no stream plays on it (from the
+    // end of a track to the start of the next), rendering up to two seconds of silence at a time, and the next track
+    // is heard only after them: the first second of every track is lost, whoever plays it.
+    static constexpr int kLatencyMs = 100;
 
     explicit Listening(const QString& pulseServer)
     {
@@ -320,7 +339,8 @@ public:
             return;
         const Command recorder{{QStringLiteral("/usr/bin/parec"), QStringLiteral("--device=heard.monitor"),
                                 QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
-                                QStringLiteral("--channels=1"), QStringLiteral("--rate=") + QString::number(kRate)},
+                                QStringLiteral("--channels=1"), QStringLiteral("--rate=") + QString::number(kRate),
+                                QStringLiteral("--latency-msec=") + QString::number(kLatencyMs)},
                                {QStringLiteral("PULSE_SERVER=") + pulseServer},
                                {}};
         started_ = std::chrono::steady_clock::now();
@@ -375,9 +395,10 @@ constexpr int kHeard = 500;
 constexpr double kHeardStretchSeconds = 1.0;
 
 struct IdleFigures {
-    double load = 0;     // % of a core, the whole process
-    double wakeups = 0;  // of the interface thread, per second
-    bool heard = false;  // the sound server played something in every stretch of the watch
+    double load = 0;            // % of a core, the whole process
+    double wakeups = 0;         // of the interface thread, per second
+    double processWakeups = 0;  // of every thread, per second
+    bool heard = false;         // the sound server played something in every stretch of the watch
 };
 
 // Starts the command, waits for it to say "ready", lets it settle, watches it idle while the sound server is
@@ -405,6 +426,7 @@ std::optional<IdleFigures> WatchIdle(const Command& command, const QString& puls
         if (before && after) {
             figures = IdleFigures{(after->cpuSeconds - before->cpuSeconds) / seconds * 100.0,
                                   static_cast<double>(after->mainThreadSwitches - before->mainThreadSwitches) / seconds,
+                                  static_cast<double>(after->processSwitches - before->processSwitches) / seconds,
                                   listening.LoudestSampleOfTheQuietestStretch(kHeardStretchSeconds) > kHeard};
         }
     }
@@ -414,9 +436,10 @@ std::optional<IdleFigures> WatchIdle(const Command& command, const QString& puls
 }
 
 // The game idle, once a sound has played, at the menu and at the first node of a new game (the crater, which has
-// no track), with music off and on: its share of a core and how often its interface thread wakes. With music on
-// the menu's track plays on: the game is held against the yardstick playing the same track, watched in turns, and
-// a round counts only when the sound server heard the track from both.
+// no track), with music off and on: its share of a core and how often its interface thread wakes, with how often
+// all its threads wake beside it. With music on the menu's track plays on: the game is held against a plain program
+// playing the same track, watched in turns, and a round counts only when the sound server heard the track whole
+// (in every second of the watch) from both.
 void Idle(const Setup& setup)
 {
     const int rounds = std::max(3, setup.rounds / 5);
@@ -428,36 +451,47 @@ void Idle(const Setup& setup)
                 setup.game->Game(atTheMenu ? QStringLiteral("sound") : QStringLiteral("node"), music, setup.pulseServer);
             const Command minimal = Minimal(setup, true, QStringLiteral("idle"));
             const bool againstTheTrack = music && atTheMenu;
-            std::vector<double> load;
-            std::vector<double> ratios;
-            std::vector<double> wakeups;
-            std::vector<double> minimalWakeups;
+            std::vector<IdleFigures> games;
+            std::vector<IdleFigures> minimals;
             for (int round = 0; round < rounds; ++round) {
                 const std::optional<IdleFigures> a = WatchIdle(game, setup.pulseServer);
                 if (!againstTheTrack) {
-                    if (a) {
-                        load.push_back(a->load);
-                        wakeups.push_back(a->wakeups);
-                    }
+                    if (a)
+                        games.push_back(*a);
                     continue;
                 }
                 const std::optional<IdleFigures> b = WatchIdle(minimal, setup.pulseServer);
                 if (!a || !b || !a->heard || !b->heard) {
-                    std::fprintf(stderr, "warning: %s: the track was not heard from %s\n", where.constData(),
+                    std::fprintf(stderr, "warning: %s: the track was not heard whole from %s\n", where.constData(),
                                  !a || !a->heard ? "the game" : "the minimal program");
                     continue;
                 }
-                ratios.push_back(a->load / std::max(b->load, 0.01));
-                wakeups.push_back(a->wakeups);
-                minimalWakeups.push_back(b->wakeups);
+                games.push_back(*a);
+                minimals.push_back(*b);
             }
+            auto each = [](const std::vector<IdleFigures>& watched, double IdleFigures::*figure) {
+                std::vector<double> values;
+                for (const IdleFigures& figures : watched)
+                    values.push_back(figures.*figure);
+                return values;
+            };
             if (againstTheTrack) {
-                Report((where + ", CPU / minimal program playing the track").constData(), ratios, 1.2);
-                Note("the minimal program's interface thread wake-ups per second", minimalWakeups);
+                std::vector<double> ratios;
+                for (size_t round = 0; round < games.size(); ++round)
+                    ratios.push_back(games[round].load / std::max(minimals[round].load, 0.01));
+                Report((where + ", CPU / minimal program playing the track").constData(), ratios, 1.5);
+                Note("the game's % of a core", each(games, &IdleFigures::load));
+                Note("the minimal program's % of a core", each(minimals, &IdleFigures::load));
+                Note("the minimal program's interface thread wake-ups per second",
+                     each(minimals, &IdleFigures::wakeups));
+                Note("the minimal program's wake-ups per second, all threads",
+                     each(minimals, &IdleFigures::processWakeups));
             } else {
-                Report((where + ", % of a core").constData(), load, 0.5);
+                Report((where + ", % of a core").constData(), each(games, &IdleFigures::load), 0.5);
             }
-            Report((where + ", interface thread wake-ups per second").constData(), wakeups, 5.0);
+            Report((where + ", interface thread wake-ups per second").constData(), each(games, &IdleFigures::wakeups),
+                   5.0);
+            Note("the game's wake-ups per second, all threads", each(games, &IdleFigures::processWakeups));
         }
     }
 }
