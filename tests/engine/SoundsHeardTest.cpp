@@ -317,6 +317,37 @@ TEST(SoundsHeard, EveryHoverOfAQuickSweepIsHeardWithMusicOffFromTheStart)
     ExpectEveryHoverOfASweepHeard(game, kPace);
 }
 
+// Whether the sound server has any stream to play, held or not.
+bool ServerHasAStream()
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"),
+                {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+    pactl.waitForFinished(10000);
+    return !pactl.readAllStandardOutput().trimmed().isEmpty();
+}
+
+// A game quiet for a while lets its output stream go, and opens one again for the next sound, as often as that
+// comes: each hover after a quiet spell is heard.
+TEST(SoundsHeard, AHoverAfterAQuietSpellIsHeardEachTime)
+{
+    if (!InChildAgainstItsOwnSoundServer())
+        return;
+
+    QuietGame game;
+    QuietGame::MakePlayers();
+    ASSERT_TRUE(game.Recording());
+    constexpr int kQuietSpells = 4;
+    for (int i = 0; i < kQuietSpells; ++i) {
+        EXPECT_TRUE(game.HeardSince(game.Hover())) << "the hover after " << i << " quiet spells";
+        QElapsedTimer patience;
+        patience.start();
+        while (ServerHasAStream() && patience.elapsed() < 30000)
+            game.recording.RunFor(0.1);
+        ASSERT_FALSE(ServerHasAStream()) << "the output stream was held on through the quiet";
+    }
+}
+
 // Whether a thread of this process runs under `name`.
 bool ThreadRuns(const QString& name)
 {
