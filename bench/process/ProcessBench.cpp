@@ -37,6 +37,7 @@
 #include <cstdio>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -288,7 +289,6 @@ void Memory(const Setup& setup)
 struct Ticks {
     double cpuSeconds = 0;
     long long mainThreadSwitches = 0;
-    long long processSwitches = 0;  // of every thread it has at the moment
 };
 
 // The context switches of one thread: each is a wake-up, or a preemption of a thread that had work.
@@ -316,12 +316,48 @@ std::optional<Ticks> ReadTicks(pid_t pid)
     const double hertz = static_cast<double>(sysconf(_SC_CLK_TCK));
     Ticks ticks;
     ticks.cpuSeconds = (fields.value(11).toDouble() + fields.value(12).toDouble()) / hertz;
-    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
-    ticks.mainThreadSwitches = ThreadSwitches(QStringLiteral("%1/%2/status").arg(tasks).arg(pid));
-    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        ticks.processSwitches += ThreadSwitches(tasks + QLatin1Char('/') + task + QStringLiteral("/status"));
+    ticks.mainThreadSwitches = ThreadSwitches(QStringLiteral("/proc/%1/task/%1/status").arg(pid));
     return ticks;
 }
+
+// How often every thread of a process wakes over a watch, looked at every tenth of a second: the music player
+// starts and ends threads with every track it opens. A thread counts from the first look, or from its start when it
+// started since; one that ends between two looks loses only what it did after the last.
+class ThreadWakeups {
+public:
+    static constexpr int kLookMs = 100;
+
+    explicit ThreadWakeups(pid_t pid) : tasks_(QStringLiteral("/proc/%1/task").arg(pid)) { Look(true); }
+
+    void Look() { Look(false); }
+
+    long long Count() const
+    {
+        long long count = 0;
+        for (const auto& [thread, seen] : threads_)
+            count += seen.last - seen.first;
+        return count;
+    }
+
+private:
+    struct Seen {
+        long long first = 0;
+        long long last = 0;
+    };
+
+    void Look(bool first)
+    {
+        for (const QString& thread : QDir(tasks_).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const long long switches = ThreadSwitches(tasks_ + QLatin1Char('/') + thread + QStringLiteral("/status"));
+            const auto [seen, isNew] = threads_.try_emplace(thread, Seen{first ? switches : 0, switches});
+            if (!isNew)
+                seen->second.last = std::max(seen->second.last, switches);
+        }
+    }
+
+    QString tasks_;
+    std::map<QString, Seen> threads_;
+};
 
 // What the sound server played while it was listened to: the loudest sample of its one sink, 0 to 32767.
 class Listening {
@@ -419,14 +455,18 @@ std::optional<IdleFigures> WatchIdle(const Command& command, const QString& puls
         QThread::msleep(kIdleSettleMs);
         Listening listening(pulseServer);
         const std::optional<Ticks> before = ReadTicks(pid);
+        ThreadWakeups wakeups(pid);
         const auto from = std::chrono::steady_clock::now();
-        QThread::msleep(kIdleWatchMs);
+        while (std::chrono::steady_clock::now() - from < std::chrono::milliseconds(kIdleWatchMs)) {
+            QThread::msleep(ThreadWakeups::kLookMs);
+            wakeups.Look();
+        }
         const std::optional<Ticks> after = ReadTicks(pid);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
         if (before && after) {
             figures = IdleFigures{(after->cpuSeconds - before->cpuSeconds) / seconds * 100.0,
                                   static_cast<double>(after->mainThreadSwitches - before->mainThreadSwitches) / seconds,
-                                  static_cast<double>(after->processSwitches - before->processSwitches) / seconds,
+                                  static_cast<double>(wakeups.Count()) / seconds,
                                   listening.LoudestSampleOfTheQuietestStretch(kHeardStretchSeconds) > kHeard};
         }
     }
