@@ -61,15 +61,15 @@ std::optional<QAudioFormat::SampleFormat> SampleFormat(uint16_t bits)
 }
 
 
-// The one output stream of a media thread, open from the first player on, so that the first sounds do not wait for a
-// stream to be made. It lives on the media thread with everything that waits on the sound server: the players on the
-// interface thread only hand it their sounds. While a sound plays the stream is kept full from a short timer with
-// the next frames of every voice; what it holds ahead of the listener is all the delay a sound has. Once every voice
-// has been heard out the stream is held (suspended, with only silence in it) and the timer stops, so an idle game
-// does no audio work at all; a sound that follows soon releases it and fills it at once. A stream held for a second
-// with no sound is let go, and the next sound opens one again (a few milliseconds): the sound server runs its output
-// at the shortest delay any stream on it asks for, held or not, and this stream's short one would keep the server,
-// and the music's stream with it, waking every few milliseconds for as long as the game runs.
+// The one output stream of a media thread, opened for the first sound. It lives on the media thread with everything
+// that waits on the sound server: the players on the interface thread only hand it their sounds. While a sound
+// plays the stream is kept full from a short timer with the next frames of every voice; what it holds ahead of the
+// listener is all the delay a sound has. Once every voice has been heard out the stream is held (suspended, with
+// only silence in it) and the timer stops, so an idle game does no audio work at all; a sound that follows soon
+// releases it and fills it at once. A stream held for a second with no sound is let go, and the next sound opens one
+// again (a few milliseconds): the sound server runs its output at the shortest delay any stream on it asks for, held
+// or not, and this stream's short one would keep the server, and the music's stream with it, waking every few
+// milliseconds for as long as the game runs.
 class WaveMixer final : public QObject {
 public:
     // The mixer of the media thread whose home is `home`, made on first use. On the media thread only.
@@ -113,7 +113,6 @@ private:
         letGo_.setInterval(kHoldMs);
         QObject::connect(&letGo_, &QTimer::timeout, this,
                          vb::Guarded(QStringLiteral("WaveMixer.LetGo"), [this](auto&&...) { LetGo(); }));
-        Wake();
     }
 
     // Opens the output stream, on the default device the first time; nothing where there is no audio device. The
@@ -356,11 +355,7 @@ QString WaveRefusal(const WaveSound& sound)
     return {};
 }
 
-WavePlayer::WavePlayer(std::weak_ptr<MediaThread> thread) : thread_(std::move(thread))
-{
-    // The output stream starts with the first player, well before its first sound.
-    WithMixer(thread_, [](WaveMixer&) {});
-}
+WavePlayer::WavePlayer(std::weak_ptr<MediaThread> thread) : thread_(std::move(thread)) {}
 
 WavePlayer::~WavePlayer()
 {
