@@ -33,6 +33,8 @@ constexpr int kOutputChannels = 2;
 constexpr int kOutputBufferMs = 20;
 // How often the stream is topped up: well within what it holds.
 constexpr int kFeedMs = 5;
+// How long a held stream waits for the next sound before it is let go.
+constexpr int kHoldMs = 1000;
 
 uint16_t Word(const char* at)
 {
@@ -59,12 +61,15 @@ std::optional<QAudioFormat::SampleFormat> SampleFormat(uint16_t bits)
 }
 
 
-// The one output stream of a media thread, open from the first player on, so that a sound never waits for a stream
-// to be made. It lives on the media thread with everything that waits on the sound server: the players on the
-// interface thread only hand it their sounds. While a sound plays the stream is kept full from a short timer with
-// the next frames of every voice; what it holds ahead of the listener is all the delay a sound has. Once every voice
-// has been heard out the stream is held (suspended, with only silence in it) and the timer stops, so an idle game
-// does no audio work at all; the next sound releases it and fills it at once.
+// The one output stream of a media thread, opened for the first sound. It lives on the media thread with everything
+// that waits on the sound server: the players on the interface thread only hand it their sounds. While a sound
+// plays the stream is kept full from a short timer with the next frames of every voice; what it holds ahead of the
+// listener is all the delay a sound has. Once every voice has been heard out the stream is held (suspended, with
+// only silence in it) and the timer stops, so an idle game does no audio work at all; a sound that follows soon
+// releases it and fills it at once. A stream held for a second with no sound is let go, and the next sound opens one
+// again (a few milliseconds): the sound server runs its output at the shortest delay any stream on it asks for, held
+// or not, and this stream's short one would keep the server, and the music's stream with it, waking every few
+// milliseconds for as long as the game runs.
 class WaveMixer final : public QObject {
 public:
     // The mixer of the media thread whose home is `home`, made on first use. On the media thread only.
@@ -104,29 +109,48 @@ private:
         feed_.setTimerType(Qt::PreciseTimer);
         QObject::connect(&feed_, &QTimer::timeout, this,
                          vb::Guarded(QStringLiteral("WaveMixer.Feed"), [this](auto&&...) { Feed(); }));
-        Wake();
+        letGo_.setSingleShot(true);
+        letGo_.setInterval(kHoldMs);
+        QObject::connect(&letGo_, &QTimer::timeout, this,
+                         vb::Guarded(QStringLiteral("WaveMixer.LetGo"), [this](auto&&...) { LetGo(); }));
     }
 
-    // Opens the output stream on the default device; none where there is no audio device.
+    // Opens the output stream, on the default device the first time; nothing where there is no audio device. The
+    // output is used again for every stream, and goes only once the server has dropped it: Qt calls an output back
+    // when the server answers, even one it has stopped (see the destructor).
     void Open()
     {
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull())
-            return;
-        QAudioFormat format;
-        format.setSampleRate(kOutputRate);
-        format.setChannelCount(kOutputChannels);
-        format.setSampleFormat(QAudioFormat::Int16);
-        // Of no parent: Qt gives the output's back end the output's parent, which would take it down with the mixer.
-        output_ = new QAudioSink(device, format);
-        output_->setBufferSize(format.bytesForDuration(kOutputBufferMs * 1000));
+        if (!output_) {
+            const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+            if (device.isNull())
+                return;
+            QAudioFormat format;
+            format.setSampleRate(kOutputRate);
+            format.setChannelCount(kOutputChannels);
+            format.setSampleFormat(QAudioFormat::Int16);
+            // Of no parent: Qt gives the output's back end the output's parent, which would take it down with the
+            // mixer.
+            output_ = new QAudioSink(device, format);
+            output_->setBufferSize(format.bytesForDuration(kOutputBufferMs * 1000));
+        }
         stream_ = output_->start();
     }
 
-    // A stream the server has dropped is not written to again; the next sound opens a new one.
+    // Closes a stream still held with no sound since.
+    void LetGo()
+    {
+        if (!stream_ || !held_)
+            return;
+        output_->stop();
+        stream_ = nullptr;
+        held_ = false;
+    }
+
+    // A stream the server has dropped is not written to again; the next sound opens a new one on a new output.
     void Drop()
     {
         feed_.stop();
+        letGo_.stop();
         stream_ = nullptr;
         held_ = false;
         delete output_;
@@ -136,7 +160,8 @@ private:
     // Releases a held stream, or opens one, and tops it up now rather than at the next tick.
     void Wake()
     {
-        if (!output_)
+        letGo_.stop();
+        if (!stream_)
             Open();
         if (stream_ && held_) {
             // Qt drains its stream when the server reports it ran dry, and takes the server's answer for a stream
@@ -173,6 +198,7 @@ private:
             feed_.stop();
             output_->suspend();
             held_ = true;
+            letGo_.start();
             return;
         }
         const qsizetype frames = output_->bytesFree() / kFrameBytes;
@@ -199,6 +225,7 @@ private:
     QAudioSink* output_ = nullptr;
     QPointer<QIODevice> stream_;  // the output's own, while it runs
     QTimer feed_;
+    QTimer letGo_;
     bool held_ = false;  // suspended by the mixer, whatever Qt reports since
     std::vector<std::shared_ptr<WaveVoice>> voices_;
     qsizetype silenceFrames_ = 0;  // frames of silence written since the last frame of a sound
@@ -328,11 +355,7 @@ QString WaveRefusal(const WaveSound& sound)
     return {};
 }
 
-WavePlayer::WavePlayer(std::weak_ptr<MediaThread> thread) : thread_(std::move(thread))
-{
-    // The output stream starts with the first player, well before its first sound.
-    WithMixer(thread_, [](WaveMixer&) {});
-}
+WavePlayer::WavePlayer(std::weak_ptr<MediaThread> thread) : thread_(std::move(thread)) {}
 
 WavePlayer::~WavePlayer()
 {

@@ -54,8 +54,8 @@ struct WaveVoice {
 // A short uncompressed sound, played straight from memory to the audio output. A media pipeline needs a
 // tenth of a second or more to start a file; the game's effects are shorter than that and follow one another
 // faster, so each would be cut off by the next before it was heard. Here the samples are in memory when the file
-// is opened, and playing puts them on one output stream that the media thread keeps open from its first player
-// on, so the sound is heard as soon as the stream takes its next few milliseconds.
+// is opened, and playing puts them on one output stream of the media thread, held open while sounds follow one
+// another, so the sound is heard as soon as the stream takes its next few milliseconds.
 // The player only hands its sound to the media thread and never waits for it: a sound server that does not answer
 // holds that thread, never the caller's. Where playback stands is told by a clock, not by the output: with no
 // audio device, or no media thread, the sound still plays, unheard, and ends on time, as the general back end does.

@@ -275,17 +275,17 @@ private:
     vb::MediaService* previousMedia_ = nullptr;
 };
 
-// A player sweeping the pointer over the main menu, a hover every `pace` seconds, hears a beep for every item: each
-// sound is heard before the next one cuts it off. The verdict is read from the recorded stream, each hover's beep in
+// A player sweeping the pointer quickly over the main menu hears a beep for every item: each sound is heard before
+// the next one cuts it off. The verdict is read from the recorded stream, each hover's beep in
 // the stretch between that hover and the next: a busy machine may delay a hover, a sound or the recording, and
 // cannot fail it; a player that cuts a sound off before it is heard, or an output that plays no more, does.
-void ExpectEveryHoverOfASweepHeard(QuietGame& game, double pace)
+void ExpectEveryHoverOfAQuickSweepHeard(QuietGame& game)
 {
     const qsizetype loudBefore = static_cast<qsizetype>(game.recording.LoudSeconds() * kRate);
     std::vector<double> hovers;
     for (int i = 0; i < kHovers; ++i) {
         hovers.push_back(game.Hover());
-        game.recording.RunFor(pace);
+        game.recording.RunFor(kPace);
     }
     // No hover cuts the last beep off: its stretch lasts until the beep has been heard, however late a busy machine
     // plays it (or the patience runs out and the check below says so), and then for a recorder that lags behind.
@@ -314,7 +314,38 @@ TEST(SoundsHeard, EveryHoverOfAQuickSweepIsHeardWithMusicOffFromTheStart)
     QuietGame game;
     QuietGame::MakePlayers();
     ASSERT_TRUE(game.Recording());
-    ExpectEveryHoverOfASweepHeard(game, kPace);
+    ExpectEveryHoverOfAQuickSweepHeard(game);
+}
+
+// Whether the sound server has any stream to play, held or not.
+bool ServerHasAStream()
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"),
+                {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+    pactl.waitForFinished(10000);
+    return !pactl.readAllStandardOutput().trimmed().isEmpty();
+}
+
+// A game quiet for a while lets its output stream go, and opens one again for the next sound, as often as that
+// comes: each hover after a quiet spell is heard.
+TEST(SoundsHeard, AHoverAfterAQuietSpellIsHeardEachTime)
+{
+    if (!InChildAgainstItsOwnSoundServer())
+        return;
+
+    QuietGame game;
+    QuietGame::MakePlayers();
+    ASSERT_TRUE(game.Recording());
+    constexpr int kQuietSpells = 4;
+    for (int i = 0; i < kQuietSpells; ++i) {
+        EXPECT_TRUE(game.HeardSince(game.Hover())) << "the hover after " << i << " quiet spells";
+        QElapsedTimer patience;
+        patience.start();
+        while (ServerHasAStream() && patience.elapsed() < 30000)
+            game.recording.RunFor(0.1);
+        ASSERT_FALSE(ServerHasAStream()) << "the output stream was held on through the quiet";
+    }
 }
 
 // Whether a thread of this process runs under `name`.
@@ -374,7 +405,7 @@ private:
 };
 
 // A sound server that hangs, at the menu or from the game's start, holds no hover and no end of the game: the game
-// goes on, silent, and once the server answers again a hover is heard.
+// goes on, silent, and once the server answers again every hover is heard.
 struct HangCase {
     const char* name;
     bool fromTheStart;  // the server hangs before the sound player is made; else once a hover has been heard
@@ -411,7 +442,7 @@ TEST_P(SoundServerHangs, HoldsNoHoverNorTheEndAndTheSoundComesBackWithTheServer)
 
     // Once the server has caught up with the time it missed, every hover is heard again.
     ASSERT_TRUE(game.recording.RunUntilCaughtUp(30000)) << "the server did not catch up";
-    ExpectEveryHoverOfASweepHeard(game, kPace);
+    ExpectEveryHoverOfAQuickSweepHeard(game);
 
     // The end of the game while the server hangs; the media thread ends by itself once the server answers.
     {
@@ -454,7 +485,7 @@ TEST(SoundsHeard, EveryHoverIsHeardAfterTheServerWasHeldUpAgainAndAgain)
         game.recording.RunFor(0.150);
     }
     ASSERT_TRUE(game.recording.RunUntilCaughtUp(30000)) << "the server did not catch up";
-    ExpectEveryHoverOfASweepHeard(game, kPace);
+    ExpectEveryHoverOfAQuickSweepHeard(game);
 }
 
 }  // namespace
