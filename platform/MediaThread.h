@@ -7,13 +7,13 @@
 
 namespace vb {
 
-// The thread the game's sound lives on: the sound effects' output and the pipelines of sound files (the music).
-// A playing Qt media player wakes the thread it lives on ten times a second to follow its position, and its back
-// end reports every step of loading a file there; the music plays on for as long as the menu stands, and the
-// interface thread is to sleep meanwhile. Every call into the sound server may wait for as long as the server
-// takes to answer, which a hung server never does: the interface thread only hands work to this thread and goes
-// on. Movies stay on the interface thread, where their pictures are painted. What lives here is a child of one
-// object of this thread, so that all of it goes, on this thread, before it ends.
+// The thread Qt's media players live on: the music's and the movies'. A playing Qt media player wakes the thread it
+// lives on ten times a second to follow its position, and its back end reports every step of loading a file there;
+// the music plays on for as long as the menu stands, and the interface thread is to sleep meanwhile. Making a
+// player's audio output asks Qt's media devices, and they the sound server, which a server that hangs does not
+// answer until its client library gives up on it: the interface thread only hands work to this thread and goes on.
+// A movie's frames come back to the interface thread to be painted. What lives here is a child of one object of
+// this thread, so that all of it goes, on this thread, before it ends.
 class MediaThread {
 public:
     // Starts the thread; Qt's media back end is set up on it, since that asks the sound server for its devices.

@@ -1,15 +1,9 @@
 #include "platform/QtMediaWave.h"
 
-#include "platform/ErrorModes.h"
-#include "platform/MediaThread.h"
 #include "platform/MessageBoxes.h"
+#include "platform/WaveOutput.h"
 
-#include <QAudioDevice>
-#include <QAudioSink>
 #include <QFile>
-#include <QMediaDevices>
-#include <QPointer>
-#include <QTimer>
 #include <QtEndian>
 
 #include <algorithm>
@@ -25,16 +19,12 @@ constexpr uint16_t kPcm = 1;
 constexpr uint16_t kExtensible = 0xFFFE;
 // The least a playing sound reads: one millisecond, as the general back end.
 constexpr double kLeastPlayingPosition = 0.001;
-// The output stream: CD-quality stereo, whatever the files are.
+// The output's form: CD-quality stereo, whatever the files are.
 constexpr int kOutputRate = 44100;
 constexpr int kOutputChannels = 2;
-// The most the output holds ahead of what is heard. Small, so that a sound starts at once; big enough that a
-// busy user-interface thread, which feeds the output, does not starve it.
-constexpr int kOutputBufferMs = 20;
-// How often the stream is topped up: well within what it holds.
-constexpr int kFeedMs = 5;
-// How long a held stream waits for the next sound before it is let go.
-constexpr int kHoldMs = 1000;
+// How long a sound waits for the output to take it: one asked for while the sound server was away is not heard
+// seconds late, once it is back.
+constexpr auto kLatestStart = std::chrono::milliseconds(2000);
 
 uint16_t Word(const char* at)
 {
@@ -60,184 +50,6 @@ std::optional<QAudioFormat::SampleFormat> SampleFormat(uint16_t bits)
     }
 }
 
-
-// The one output stream of a media thread, opened for the first sound. It lives on the media thread with everything
-// that waits on the sound server: the players on the interface thread only hand it their sounds. While a sound
-// plays the stream is kept full from a short timer with the next frames of every voice; what it holds ahead of the
-// listener is all the delay a sound has. Once every voice has been heard out the stream is held (suspended, with
-// only silence in it) and the timer stops, so an idle game does no audio work at all; a sound that follows soon
-// releases it and fills it at once. A stream held for a second with no sound is let go, and the next sound opens one
-// again (a few milliseconds): the sound server runs its output at the shortest delay any stream on it asks for, held
-// or not, and this stream's short one would keep the server, and the music's stream with it, waking every few
-// milliseconds for as long as the game runs.
-class WaveMixer final : public QObject {
-public:
-    // The mixer of the media thread whose home is `home`, made on first use. On the media thread only.
-    static WaveMixer& Of(QObject* home)
-    {
-        if (auto* mixer = home->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly))
-            return *static_cast<WaveMixer*>(mixer);
-        return *new WaveMixer(home);
-    }
-
-    void Add(const std::shared_ptr<WaveVoice>& voice)
-    {
-        voices_.push_back(voice);
-        Wake();
-    }
-
-    void Remove(const std::shared_ptr<WaveVoice>& voice) { std::erase(voices_, voice); }
-
-    // Qt's output is called back when the server answers a drain it asked for, stopped or not: an output that goes
-    // with the media thread is stopped and left behind, so that no answer finds it gone. An output the server has
-    // dropped has nothing left to answer, and goes (Drop).
-    ~WaveMixer() override
-    {
-        if (output_)
-            output_->stop();
-    }
-
-    WaveMixer(const WaveMixer&) = delete;
-    WaveMixer& operator=(const WaveMixer&) = delete;
-
-private:
-    static constexpr QLatin1String kName{"waveMixer"};
-
-    explicit WaveMixer(QObject* home) : QObject(home)
-    {
-        setObjectName(kName);
-        feed_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&feed_, &QTimer::timeout, this,
-                         vb::Guarded(QStringLiteral("WaveMixer.Feed"), [this](auto&&...) { Feed(); }));
-        letGo_.setSingleShot(true);
-        letGo_.setInterval(kHoldMs);
-        QObject::connect(&letGo_, &QTimer::timeout, this,
-                         vb::Guarded(QStringLiteral("WaveMixer.LetGo"), [this](auto&&...) { LetGo(); }));
-    }
-
-    // Opens the output stream, on the default device the first time; nothing where there is no audio device. The
-    // output is used again for every stream, and goes only once the server has dropped it: Qt calls an output back
-    // when the server answers, even one it has stopped (see the destructor).
-    void Open()
-    {
-        if (!output_) {
-            const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-            if (device.isNull())
-                return;
-            QAudioFormat format;
-            format.setSampleRate(kOutputRate);
-            format.setChannelCount(kOutputChannels);
-            format.setSampleFormat(QAudioFormat::Int16);
-            // Of no parent: Qt gives the output's back end the output's parent, which would take it down with the
-            // mixer.
-            output_ = new QAudioSink(device, format);
-            output_->setBufferSize(format.bytesForDuration(kOutputBufferMs * 1000));
-        }
-        stream_ = output_->start();
-    }
-
-    // Closes a stream still held with no sound since.
-    void LetGo()
-    {
-        if (!stream_ || !held_)
-            return;
-        output_->stop();
-        stream_ = nullptr;
-        held_ = false;
-    }
-
-    // A stream the server has dropped is not written to again; the next sound opens a new one on a new output.
-    void Drop()
-    {
-        feed_.stop();
-        letGo_.stop();
-        stream_ = nullptr;
-        held_ = false;
-        delete output_;
-        output_ = nullptr;
-    }
-
-    // Releases a held stream, or opens one, and tops it up now rather than at the next tick.
-    void Wake()
-    {
-        letGo_.stop();
-        if (!stream_)
-            Open();
-        if (stream_ && held_) {
-            // Qt drains its stream when the server reports it ran dry, and takes the server's answer for a stream
-            // that is idle: an answer that comes once the stream is held leaves it held while Qt reports it idle,
-            // and Qt releases only a stream it reports held. It is held anew, so that Qt releases it.
-            if (output_->state() != QAudio::SuspendedState)
-                output_->suspend();
-            output_->resume();
-            held_ = false;
-        }
-        silenceFrames_ = 0;
-        Feed();
-        if (stream_ && !feed_.isActive())
-            feed_.start(kFeedMs);
-    }
-
-    bool Audible() const
-    {
-        return std::any_of(voices_.begin(), voices_.end(), [](const auto& voice) {
-            return voice->next < voice->frames->size() / kOutputChannels;
-        });
-    }
-
-    void Feed()
-    {
-        if (!stream_ || output_->state() == QAudio::StoppedState) {
-            Drop();
-            return;
-        }
-        // Once the last sound has gone out and been followed by a whole buffer of silence, everything it held has
-        // been heard: the stream can be held without cutting off a sound's end.
-        constexpr auto kFrameBytes = static_cast<qsizetype>(kOutputChannels * sizeof(int16_t));
-        if (!Audible() && silenceFrames_ >= output_->bufferSize() / kFrameBytes) {
-            feed_.stop();
-            output_->suspend();
-            held_ = true;
-            letGo_.start();
-            return;
-        }
-        const qsizetype frames = output_->bytesFree() / kFrameBytes;
-        if (frames <= 0)
-            return;
-        std::vector<float> mix(static_cast<size_t>(frames * kOutputChannels), 0.0f);
-        size_t audibleFrames = 0;
-        for (const auto& voice : voices_) {
-            const size_t left = voice->frames->size() / kOutputChannels - voice->next;
-            const size_t count = std::min(static_cast<size_t>(frames), left);
-            const int16_t* from = voice->frames->data() + voice->next * kOutputChannels;
-            for (size_t i = 0; i < count * kOutputChannels; ++i)
-                mix[i] += static_cast<float>(from[i]) * voice->gain;
-            voice->next += count;
-            audibleFrames = std::max(audibleFrames, count);
-        }
-        silenceFrames_ = (audibleFrames > 0 ? 0 : silenceFrames_) + frames - static_cast<qsizetype>(audibleFrames);
-        std::vector<int16_t> out(mix.size());
-        for (size_t i = 0; i < mix.size(); ++i)
-            out[i] = static_cast<int16_t>(std::clamp(mix[i], -32768.0f, 32767.0f));
-        stream_->write(reinterpret_cast<const char*>(out.data()), static_cast<qint64>(out.size() * sizeof(int16_t)));
-    }
-
-    QAudioSink* output_ = nullptr;
-    QPointer<QIODevice> stream_;  // the output's own, while it runs
-    QTimer feed_;
-    QTimer letGo_;
-    bool held_ = false;  // suspended by the mixer, whatever Qt reports since
-    std::vector<std::shared_ptr<WaveVoice>> voices_;
-    qsizetype silenceFrames_ = 0;  // frames of silence written since the last frame of a sound
-};
-
-// Has `action` done with the mixer of `thread`, on that thread, after whatever was asked of it before; nothing
-// when the thread has ended, or the player was given none.
-void WithMixer(const std::weak_ptr<MediaThread>& thread, std::function<void(WaveMixer&)> action)
-{
-    if (const std::shared_ptr<MediaThread> media = thread.lock())
-        media->Post([home = media->Home(), action = std::move(action)] { action(WaveMixer::Of(home)); });
-}
 
 }  // namespace
 
@@ -355,7 +167,7 @@ QString WaveRefusal(const WaveSound& sound)
     return {};
 }
 
-WavePlayer::WavePlayer(std::weak_ptr<MediaThread> thread) : thread_(std::move(thread)) {}
+WavePlayer::WavePlayer(std::weak_ptr<WaveOutput> output) : output_(std::move(output)) {}
 
 WavePlayer::~WavePlayer()
 {
@@ -383,6 +195,9 @@ bool WavePlayer::TryOpen(const QString& nativePath)
     sound_ = std::move(*sound);
     frames_.reset();
     state_ = State::Stopped;
+    // A sound is on its way: the output connects now, so that the first one starts as soon as it is played.
+    if (const std::shared_ptr<WaveOutput> output = output_.lock())
+        output->Prepare();
     return true;
 }
 
@@ -480,8 +295,9 @@ void WavePlayer::SetRate(double rate)
 void WavePlayer::SetVolume(int32_t hundredthsOfDecibel)
 {
     volume_ = hundredthsOfDecibel;
-    if (voice_)
-        WithMixer(thread_, [voice = voice_, gain = LinearVolume(volume_)](WaveMixer&) { voice->gain = gain; });
+    const std::shared_ptr<WaveOutput> output = output_.lock();
+    if (voice_ && output)
+        output->SetGain(voice_, LinearVolume(volume_));
 }
 
 MediaEvent WavePlayer::WaitForEnd(int32_t)
@@ -494,7 +310,8 @@ void WavePlayer::StartOutput(double from)
     StopOutput();
     startedAt_ = from;
     clock_.start();
-    if (thread_.expired() || from >= sound_.Seconds())
+    const std::shared_ptr<WaveOutput> output = output_.lock();
+    if (!output || from >= sound_.Seconds())
         return;
     if (!frames_)
         frames_ = std::make_shared<const std::vector<int16_t>>(OutputFrames(sound_, rate_));
@@ -503,14 +320,16 @@ void WavePlayer::StartOutput(double from)
     const auto first = static_cast<size_t>(std::floor(from * kOutputRate / rate_));
     voice_->next = std::min(first, frames_->size() / kOutputChannels);
     voice_->gain = LinearVolume(volume_);
-    WithMixer(thread_, [voice = voice_](WaveMixer& mixer) { mixer.Add(voice); });
+    voice_->latestStart = std::chrono::steady_clock::now() + kLatestStart;
+    output->Add(voice_);
 }
 
 void WavePlayer::StopOutput()
 {
     if (!voice_)
         return;
-    WithMixer(thread_, [voice = voice_](WaveMixer& mixer) { mixer.Remove(voice); });
+    if (const std::shared_ptr<WaveOutput> output = output_.lock())
+        output->Remove(voice_);
     voice_.reset();
 }
 

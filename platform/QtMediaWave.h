@@ -41,27 +41,19 @@ QString WaveRefusal(const WaveSound& sound);
 // fast (and as much higher, as a sound card's playback frequency does). Never more than kLongestWaveSeconds of them.
 std::vector<int16_t> OutputFrames(const WaveSound& sound, double rate);
 
-class MediaThread;
-
-// A sound on its way to the audio output: its samples in the output's form, and how far they have gone. Made by a
-// player and handed to the media thread, which alone touches it from then on.
-struct WaveVoice {
-    std::shared_ptr<const std::vector<int16_t>> frames;  // interleaved left and right
-    size_t next = 0;                                     // the next frame to hand to the output
-    float gain = 1.0f;
-};
+class WaveOutput;
+struct WaveVoice;
 
 // A short uncompressed sound, played straight from memory to the audio output. A media pipeline needs a
 // tenth of a second or more to start a file; the game's effects are shorter than that and follow one another
 // faster, so each would be cut off by the next before it was heard. Here the samples are in memory when the file
-// is opened, and playing puts them on one output stream of the media thread, held open while sounds follow one
-// another, so the sound is heard as soon as the stream takes its next few milliseconds.
-// The player only hands its sound to the media thread and never waits for it: a sound server that does not answer
-// holds that thread, never the caller's. Where playback stands is told by a clock, not by the output: with no
-// audio device, or no media thread, the sound still plays, unheard, and ends on time, as the general back end does.
+// is opened, and playing hands them to the one output stream of the sound effects (WaveOutput), which mixes them in
+// at once. The player never waits for the output, nor the output for the sound server. Where playback stands is
+// told by a clock, not by the output: with no audio device, or no output, the sound still plays, unheard, and ends
+// on time, as the general back end does.
 class WavePlayer final : public MediaPlayer {
 public:
-    explicit WavePlayer(std::weak_ptr<MediaThread> thread = {});
+    explicit WavePlayer(std::weak_ptr<WaveOutput> output = {});
     ~WavePlayer() override;
     WavePlayer(const WavePlayer&) = delete;
     WavePlayer& operator=(const WavePlayer&) = delete;
@@ -108,7 +100,7 @@ private:
     int32_t balance_ = 0;
     // The sound in the output's form at the current rate; made on first play.
     std::shared_ptr<const std::vector<int16_t>> frames_;
-    std::weak_ptr<MediaThread> thread_;  // where the output lives, while it lasts
+    std::weak_ptr<WaveOutput> output_;  // the sound effects' output, while it lasts
     std::shared_ptr<WaveVoice> voice_;   // the sound on its way to the output
 };
 

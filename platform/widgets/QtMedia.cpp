@@ -4,6 +4,7 @@
 #include "platform/MediaFramework.h"
 #include "platform/MediaThread.h"
 #include "platform/QtMediaWave.h"
+#include "platform/WaveOutput.h"
 #include "platform/VbError.h"
 
 #include <QAudioOutput>
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -33,6 +35,13 @@ namespace {
 constexpr double kLeastPlayingPosition = 0.001;
 // The length a playing file reads while Qt does not know it yet.
 constexpr double kUnknownLength = 86400.0;
+// How long a movie that is playing may take to load: far longer than any movie of the game takes on a busy machine,
+// short enough that a player kept from the game by a sound server that does not answer does not wait long.
+constexpr int kMovieLoadPatienceMs = 5000;
+// How long after its output broke off a sound file is taken up by a new pipeline; twice as long after each failure
+// in a row, up to the most.
+constexpr int kReconnectAfterMs = 1000;
+constexpr int kReconnectAfterAtMostMs = 8000;
 
 qint64 Milliseconds(double seconds)
 {
@@ -56,35 +65,24 @@ bool IsLoaded(QMediaPlayer::MediaStatus status)
     return false;
 }
 
-// A movie's picture inside its owner: each frame of its sink, stretched over the widget. Frames are painted
-// here, in plain memory, rather than by a video widget: Qt's video widget renders through the graphics stack
-// and swaps its sink once its window is first exposed, and a swap that comes while the file is still opening
-// leaves the file stuck before its first frame.
+// A movie's picture inside its owner: the newest frame its pipeline has decoded, stretched over the widget. Frames
+// are painted here, in plain memory, rather than by a video widget: the pipeline lives on the media thread, and only
+// its frames come to the interface thread.
 class VideoPicture final : public QWidget {
 public:
-    VideoPicture(QWidget* owner, QMediaPlayer& player) : QWidget(owner), sink_(new QVideoSink(this)), player_(&player)
+    explicit VideoPicture(QWidget* owner) : QWidget(owner)
     {
         setObjectName(QStringLiteral("moviePicture"));
         // Clicks on the picture are clicks on its owner, as on the original's video window.
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_OpaquePaintEvent);
-        QObject::connect(sink_, &QVideoSink::videoFrameChanged, this,
-                         vb::Guarded(QStringLiteral("VideoPicture.videoFrameChanged"), [this](const QVideoFrame& frame) {
-                             frame_ = frame;
-                             update();
-                         }));
-        player.setVideoSink(sink_);
     }
 
-    // Should the owner go first, the player must not keep showing into a sink that is gone.
-    ~VideoPicture() override
+    void Show(const QVideoFrame& frame)
     {
-        if (player_ && player_->videoSink() == sink_)
-            player_->setVideoSink(nullptr);
+        frame_ = frame;
+        update();
     }
-
-    VideoPicture(const VideoPicture&) = delete;
-    VideoPicture& operator=(const VideoPicture&) = delete;
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -98,19 +96,31 @@ protected:
     }
 
 private:
-    QVideoSink* sink_;
-    QPointer<QMediaPlayer> player_;
     QVideoFrame frame_;
 };
 
 // A file of any kind Qt plays, through its media pipeline. The pipeline is made with the first file it is given:
 // a player that only ever plays sound effects, or music that is switched off, never loads the media framework nor
-// holds its threads and buffers. A sound file's pipeline lives on the media thread, and nothing asked of the player
-// waits for that thread, which the sound server may hold: what the player is told is posted there, in the order it
-// was told, and what the pipeline reports comes back on its own.
+// holds its threads and buffers. The pipeline lives on the media thread, and nothing asked of the player waits for
+// that thread, which the sound server may hold: what the player is told is posted there, in the order it was told,
+// and what the pipeline reports (a movie's frames among it) comes back on its own. A movie that has not loaded a few
+// seconds after it was played (the sound server holds its pipeline) breaks off, as one that cannot be played.
 class StreamPlayer final : public MediaPlayer {
 public:
-    explicit StreamPlayer(const QtMedia& service) : service_(service) {}
+    explicit StreamPlayer(const QtMedia& service) : service_(service)
+    {
+        loadPatience_.setSingleShot(true);
+        loadPatience_.setInterval(kMovieLoadPatienceMs);
+        loadPatience_.callOnTimeout(vb::Guarded(QStringLiteral("StreamPlayer.LoadPatienceOver"), [this](auto&&...) {
+            if (state_ == State::Playing && !loaded_ && !broken_) {
+                broken_ = true;
+                BreakOff();
+            }
+        }));
+        reconnect_.setSingleShot(true);
+        reconnect_.setInterval(kReconnectAfterMs);
+        reconnect_.callOnTimeout(vb::Guarded(QStringLiteral("StreamPlayer.Reconnect"), [this](auto&&...) { Reconnect(); }));
+    }
 
     ~StreamPlayer() override
     {
@@ -128,20 +138,19 @@ public:
         static const QMimeDatabase types;
         soundFile_ =
             types.mimeTypeForFile(nativePath, QMimeDatabase::MatchExtension).name().startsWith(QLatin1String("audio/"));
-        MakePipeline(soundFile_);
+        MakePipeline(!soundFile_);
         // Where nothing can be played, every file is one that cannot be played.
         broken_ = !WhyNothingPlays().isEmpty();
-        const int file = ++file_;
         durationMs_ = 0;
-        const QUrl source = QUrl::fromLocalFile(nativePath);
-        Command([file, source](Pipeline& pipeline) {
-            pipeline.file = file;
-            pipeline.player.setSource(source);
-        });
+        source_ = QUrl::fromLocalFile(nativePath);
+        LoadSource();
     }
 
     void Close() override
     {
+        loadPatience_.stop();
+        reconnect_.stop();
+        reconnecting_ = false;
         state_ = State::Closed;
         atEnd_ = false;
         broken_ = false;
@@ -173,6 +182,8 @@ public:
         if (!resume)
             SeekTo(position_);
         Command([](Pipeline& pipeline) { pipeline.player.play(); });
+        if (!soundFile_ && !loaded_)
+            loadPatience_.start();
     }
 
     void Pause() override
@@ -294,7 +305,8 @@ private:
 
     struct Link;
 
-    // Qt's player with its audio output, on the thread it lives on, and reached only there.
+    // Qt's player with its audio output and, for a movie, the sink of its pictures, on the media thread and reached
+    // only there.
     struct Pipeline : QObject {
         Pipeline(QObject* parent, std::shared_ptr<Link> shared) : QObject(parent), link(std::move(shared)) {}
         ~Pipeline() override
@@ -312,8 +324,9 @@ private:
         // after playback was moved again) is about what went before, and is not heard.
         int file = 0;
         int start = 0;
-        // Declared before the player, which plays into it and so must go first.
+        // Declared before the player, which plays into them and so must go first.
         QAudioOutput output;
+        std::unique_ptr<QVideoSink> picture;
         QMediaPlayer player;
     };
 
@@ -339,7 +352,44 @@ private:
             reported = {file, start, milliseconds};
         }
 
+        // A movie's newest frame, from the thread that decoded it: the interface thread is told once, and shows the
+        // newest frame when it comes to it, however many came meanwhile.
+        static void DeliverFrame(const std::shared_ptr<Link>& link, const QVideoFrame& frame)
+        {
+            {
+                const std::lock_guard lock(link->frameMutex);
+                link->newestFrame = frame;
+                if (link->frameTold)
+                    return;
+                link->frameTold = true;
+            }
+            QMetaObject::invokeMethod(QCoreApplication::instance(),
+                                      vb::Guarded(QStringLiteral("StreamPlayer.ShowFrame"),
+                                                  [weak = std::weak_ptr<Link>(link)] {
+                                                      if (const std::shared_ptr<Link> shared = weak.lock())
+                                                          shared->ShowNewestFrame();
+                                                  }));
+        }
+
     private:
+        // On the interface thread.
+        void ShowNewestFrame()
+        {
+            QVideoFrame frame;
+            {
+                const std::lock_guard lock(frameMutex);
+                frame = std::move(newestFrame);
+                newestFrame = QVideoFrame();
+                frameTold = false;
+            }
+            if (player)
+                player->ShowFrame(frame);
+        }
+
+        std::mutex frameMutex;
+        QVideoFrame newestFrame;
+        bool frameTold = false;
+
         struct Reported {
             int file = 0;
             int start = -1;  // no start yet
@@ -349,26 +399,25 @@ private:
         Reported reported;
     };
 
-    // A picture with no room shows nothing and gets no sink: with a sink, stopping a file that is still opening
-    // holds the user-interface thread for up to a second while the back end waits for it to start its output.
+    // A picture with no room shows nothing.
     void PlaceVideo()
     {
         if (!owner_ || videoRect_.isEmpty() || (video_ && video_->parentWidget() != owner_))
             DropVideoWidget();
-        if (!owner_ || videoRect_.isEmpty())
-            return;
-        // A sound file's player has no picture to show, and lives on the media thread.
-        if (onMediaThread_)
-            return;
-        if (!link_)
-            MakePipeline(false);
-        if (!link_ || !link_->pipeline)
+        // A sound file has no picture to show.
+        if (!owner_ || videoRect_.isEmpty() || !link_ || !withPicture_)
             return;
         if (!video_) {
-            video_ = new VideoPicture(owner_, link_->pipeline->player);
+            video_ = new VideoPicture(owner_);
             video_->show();
         }
         video_->setGeometry(videoRect_);
+    }
+
+    void ShowFrame(const QVideoFrame& frame)
+    {
+        if (video_)
+            video_->Show(frame);
     }
 
     // The picture leaves its owner with the file.
@@ -383,8 +432,6 @@ private:
     {
         if (!video_)
             return;
-        if (link_ && !onMediaThread_ && link_->pipeline)
-            link_->pipeline->player.setVideoSink(nullptr);
         video_->hide();
         video_->deleteLater();
         video_ = nullptr;
@@ -411,12 +458,16 @@ private:
         if (state_ == State::Closed)
             return;
         if (status == QMediaPlayer::InvalidMedia) {
+            if (OutputBrokeOff())
+                return;
             broken_ = true;
             service_.TellChange();
             return;
         }
         if (IsLoaded(status) && !loaded_) {
             loaded_ = true;
+            reconnecting_ = false;
+            loadPatience_.stop();
             if (seekPending_)
                 SeekTo(position_);
             service_.TellChange();
@@ -430,7 +481,7 @@ private:
 
     void OnError(QMediaPlayer::Error error)
     {
-        if (state_ == State::Closed || error == QMediaPlayer::NoError)
+        if (state_ == State::Closed || error == QMediaPlayer::NoError || OutputBrokeOff())
             return;
         if (!loaded_) {
             // The file never opened: a player with nothing to play.
@@ -447,6 +498,53 @@ private:
         durationMs_ = duration;
         if (state_ != State::Closed)
             service_.TellChange();
+    }
+
+    // Whether a failure the pipeline reported is taken up by a new pipeline: any failure of a sound file's. Its output
+    // is what fails while the file plays on (the sound server went away, or gave up on the stream while it hung), and
+    // one that fails as a file opens cannot be told from a file that cannot be played: a new pipeline, which connects
+    // anew, takes the file up where it stood, a moment later and as often as that takes, less often the longer it
+    // fails. Meanwhile the file stands still where it was, playing as it was: the music is heard again as soon as
+    // the server is back. A movie that fails breaks off instead, and is skipped.
+    bool OutputBrokeOff()
+    {
+        if (!soundFile_)
+            return false;
+        if (!reconnecting_) {
+            position_ = Position();
+            reconnecting_ = true;
+            reconnect_.setInterval(kReconnectAfterMs);
+        } else if (!reconnect_.isActive()) {
+            reconnect_.setInterval(std::min(2 * reconnect_.interval(), kReconnectAfterAtMostMs));
+        }
+        loaded_ = false;
+        seekPending_ = position_ > 0.0;
+        if (!reconnect_.isActive())
+            reconnect_.start();
+        return true;
+    }
+
+    void Reconnect()
+    {
+        if (state_ == State::Closed || !reconnecting_)
+            return;
+        DropPipeline();
+        MakePipeline(false);
+        LoadSource();
+        if (state_ == State::Playing)
+            Command([](Pipeline& pipeline) { pipeline.player.play(); });
+        else if (state_ == State::Paused)
+            Command([](Pipeline& pipeline) { pipeline.player.pause(); });
+    }
+
+    // Has the pipeline load the file, counted anew.
+    void LoadSource()
+    {
+        const int file = ++file_;
+        Command([file, source = source_](Pipeline& pipeline) {
+            pipeline.file = file;
+            pipeline.player.setSource(source);
+        });
     }
 
     // Why no file can be played here; empty when files can be.
@@ -492,35 +590,44 @@ private:
                                   }));
     }
 
-    // The pipeline, made with the rate and volume set so far: on the media thread for a sound file, on this
-    // thread for anything else. None while the media framework lacks what a pipeline is made of.
-    void MakePipeline(bool soundFile)
+    // The pipeline, made on the media thread with the rate and volume set so far, and a picture for a movie. None
+    // while the media framework lacks what a pipeline is made of.
+    void MakePipeline(bool withPicture)
     {
-        if (link_ && onMediaThread_ == soundFile)
+        if (link_ && withPicture_ == withPicture)
             return;
         DropPipeline();
         if (!MediaFrameworkProblem().isEmpty())
             return;
         link_ = std::make_shared<Link>();
         link_->player = this;
-        onMediaThread_ = soundFile;
-        const double rate = rate_;
-        const float volume = LinearVolume(volume_);
-        if (!soundFile) {
-            NewPipeline(link_, nullptr, rate, volume);
-            return;
-        }
+        withPicture_ = withPicture;
         const std::shared_ptr<MediaThread> thread = service_.Thread();
         mediaThread_ = thread;
-        thread->Post([link = link_, home = thread->Home(), rate, volume] { NewPipeline(link, home, rate, volume); });
+        thread->Post([link = link_, home = thread->Home(), rate = rate_, volume = LinearVolume(volume_), withPicture] {
+            NewPipeline(link, home, rate, volume, withPicture);
+        });
     }
 
-    // Makes the pipeline where it is to live, and has it report to the player.
-    static void NewPipeline(const std::shared_ptr<Link>& link, QObject* parent, double rate, float volume)
+    // Makes the pipeline on the media thread, and has it report to the player.
+    static void NewPipeline(const std::shared_ptr<Link>& link, QObject* parent, double rate, float volume,
+                            bool withPicture)
     {
         auto* pipeline = new Pipeline(parent, link);
         link->pipeline = pipeline;
         QMediaPlayer& player = pipeline->player;
+        if (withPicture) {
+            pipeline->picture = std::make_unique<QVideoSink>();
+            // Frames come on the thread that decodes them; the player may be gone by then.
+            QObject::connect(
+                pipeline->picture.get(), &QVideoSink::videoFrameChanged, pipeline->picture.get(),
+                [weak = std::weak_ptr<Link>(link)](const QVideoFrame& frame) {
+                    if (const std::shared_ptr<Link> shared = weak.lock())
+                        Link::DeliverFrame(shared, frame);
+                },
+                Qt::DirectConnection);
+            player.setVideoSink(pipeline->picture.get());
+        }
         player.setAudioOutput(&pipeline->output);
         player.setPlaybackRate(rate);
         pipeline->output.setVolume(volume);
@@ -561,27 +668,24 @@ private:
         link_.reset();
     }
 
-    // Has the pipeline do `action`, on the thread it lives on: at once on this thread, posted to the media thread
-    // after whatever it was told before. Nothing without a pipeline. The action captures what it needs by value.
+    // Has the pipeline do `action` on the media thread, after whatever it was told before. Nothing without a
+    // pipeline, or once the media thread has ended. The action captures what it needs by value.
     template <class Action>
     void Command(Action action)
     {
         if (!link_)
             return;
-        auto run = [link = link_, action]() mutable {
-            if (Pipeline* pipeline = link->pipeline)
-                action(*pipeline);
-        };
-        if (!onMediaThread_)
-            run();
-        else if (const std::shared_ptr<MediaThread> thread = mediaThread_.lock())
-            thread->Post(std::move(run));
+        if (const std::shared_ptr<MediaThread> thread = mediaThread_.lock())
+            thread->Post([link = link_, action]() mutable {
+                if (Pipeline* pipeline = link->pipeline)
+                    action(*pipeline);
+            });
     }
 
     const QtMedia& service_;
     std::weak_ptr<MediaThread> mediaThread_;  // the service's, while it lasts
     std::shared_ptr<Link> link_;              // none until the first file, and while nothing can be played
-    bool onMediaThread_ = false;              // where the pipeline lives
+    bool withPicture_ = false;                // the pipeline shows a movie's pictures
     bool unavailable_ = false;                // Qt has said it cannot play
     bool soundFile_ = false;                  // the file is a sound file rather than a movie
     int file_ = 0;                            // the file the player holds, counted
@@ -600,13 +704,17 @@ private:
     QPointer<QWidget> owner_;
     QRect videoRect_;
     QPointer<VideoPicture> video_;
+    QUrl source_;
+    QTimer loadPatience_;       // a movie's wait for its pipeline to load
+    bool reconnecting_ = false;  // a sound file's output broke off, and a new pipeline takes it up
+    QTimer reconnect_;
 };
 
 // Uncompressed WAV files play from memory, everything else through the media pipeline. The two keep the same
 // volume, balance and rate, so that a player reads the same whichever of them holds its file.
 class QtMediaPlayer final : public MediaPlayer {
 public:
-    explicit QtMediaPlayer(const QtMedia& service) : wave_(service.Thread()), stream_(service) {}
+    explicit QtMediaPlayer(const QtMedia& service) : wave_(service.EffectsOutput()), stream_(service) {}
 
     void Open(const QString& nativePath) override
     {
@@ -672,6 +780,13 @@ std::shared_ptr<MediaThread> QtMedia::Thread() const
     if (!thread_)
         thread_ = std::make_shared<MediaThread>();
     return thread_;
+}
+
+std::shared_ptr<WaveOutput> QtMedia::EffectsOutput() const
+{
+    if (!effects_)
+        effects_ = std::make_shared<WaveOutput>();
+    return effects_;
 }
 
 std::unique_ptr<MediaPlayer> QtMedia::CreatePlayer()

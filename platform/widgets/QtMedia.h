@@ -8,6 +8,7 @@
 namespace vb {
 
 class MediaThread;
+class WaveOutput;
 
 // The real media back end: uncompressed WAV files straight from memory to the audio output (a WavePlayer), and
 // every other file through a QMediaPlayer with its QAudioOutput and a movie's picture painted from a QVideoSink
@@ -31,8 +32,11 @@ public:
     // The thread the players of sound files run on, started when the first one is made. It ends with the service,
     // and every player's pipeline on it with it.
     std::shared_ptr<MediaThread> Thread() const;
+    // The output of the uncompressed sounds, made when the first player is made. It ends with the service.
+    std::shared_ptr<WaveOutput> EffectsOutput() const;
 
 private:
+    mutable std::shared_ptr<WaveOutput> effects_;
     mutable std::shared_ptr<MediaThread> thread_;
 };
 

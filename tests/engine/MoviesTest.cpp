@@ -27,8 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QVideoFrame>
-#include <QVideoSink>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -471,7 +470,7 @@ constexpr const char* kChildVariable = "TESSARINE_MOVIE_WINDOW_DISPLAY_CHECK";
 // What one showing of a movie in the real window came to.
 struct RealShowing {
     bool timedOut = false;
-    int frames = 0;  // pictures that reached the movie's video widget
+    int frames = 0;  // looks at the movie's picture that found a picture in it rather than black
     qint64 milliseconds = 0;
 };
 
@@ -482,17 +481,18 @@ RealShowing ShowRealMovie(int16_t number)
     modMovies.RestoreMovie(number, modMovies.strMovieFile);
     frmSequence->tmrPlay->SetEnabled(true);
 
-    // Counts the pictures that reach the movie picture while the window is up, and gives up after a while.
-    std::set<QVideoSink*> watched;
+    // Looks at the movie's picture while the window is up, counting the looks that find more than black in it, and
+    // gives up after a while.
     QTimer watch;
-    watch.setInterval(10);
+    watch.setInterval(20);
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        for (QVideoSink* sink : frmSequence->pctTheater->findChildren<QVideoSink*>()) {
-            if (watched.insert(sink).second)
-                QObject::connect(sink, &QVideoSink::videoFrameChanged, &watch, [&](const QVideoFrame& frame) {
-                    if (frame.isValid())
-                        ++result.frames;
-                });
+        for (QWidget* picture : frmSequence->pctTheater->findChildren<QWidget*>(QStringLiteral("moviePicture"))) {
+            const QImage seen = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            bool shown = false;
+            for (int y = 0; y < seen.height() && !shown; y += 8)
+                for (int x = 0; x < seen.width() && !shown; x += 8)
+                    shown = qGray(seen.pixel(x, y)) > 16;
+            result.frames += shown ? 1 : 0;
         }
     });
     QTimer::singleShot(20000, &watch, [&] {
