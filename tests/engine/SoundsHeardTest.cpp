@@ -360,50 +360,6 @@ bool ThreadRuns(const QString& name)
     return false;
 }
 
-// The test's sound server stopped where it stands, alive and answering nothing, as a server that hangs, until the
-// test lets it go; or until it has been held so long that whatever waited for it has plainly waited, so that a game
-// that waits for the server holds the test no longer than that.
-class HungServer {
-public:
-    HungServer() : stopped_(tst::HoldSoundServer(true))
-    {
-        waiter_ = std::thread([this] {
-            std::unique_lock lock(mutex_);
-            if (!wake_.wait_for(lock, std::chrono::seconds(kLongestHoldSeconds), [this] { return letGo_; }))
-                gaveUp_ = true;
-            static_cast<void>(tst::HoldSoundServer(false));
-        });
-    }
-
-    ~HungServer() { LetGo(); }
-    HungServer(const HungServer&) = delete;
-    HungServer& operator=(const HungServer&) = delete;
-
-    // Whether the server was stopped and is still held as the test left it: nothing the test did since waited for it.
-    bool HeldThroughout() const { return stopped_ && !gaveUp_; }
-
-    void LetGo()
-    {
-        {
-            const std::lock_guard lock(mutex_);
-            letGo_ = true;
-        }
-        wake_.notify_one();
-        if (waiter_.joinable())
-            waiter_.join();
-    }
-
-private:
-    static constexpr int kLongestHoldSeconds = 20;
-
-    const bool stopped_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    bool letGo_ = false;
-    std::atomic<bool> gaveUp_ = false;
-    std::thread waiter_;
-};
-
 // A sound server that hangs, at the menu or from the game's start, holds no hover and no end of the game: the game
 // goes on, silent, and once the server answers again every hover is heard.
 struct HangCase {
@@ -430,7 +386,7 @@ TEST_P(SoundServerHangs, HoldsNoHoverNorTheEndAndTheSoundComesBackWithTheServer)
         ASSERT_TRUE(game.HeardSince(game.Hover())) << "the first hover was not heard";
     }
     {
-        HungServer hung;
+        tst::HungServer hung;
         if (GetParam().fromTheStart)
             QuietGame::MakePlayers();
         for (int i = 0; i < kHovers; ++i) {
@@ -446,7 +402,7 @@ TEST_P(SoundServerHangs, HoldsNoHoverNorTheEndAndTheSoundComesBackWithTheServer)
 
     // The end of the game while the server hangs; the media thread ends by itself once the server answers.
     {
-        HungServer hung;
+        tst::HungServer hung;
         game.Hover();
         game.EndMedia();
         EXPECT_TRUE(hung.HeldThroughout()) << "the end of the media back end waited for the sound server";
@@ -479,7 +435,7 @@ TEST(SoundsHeard, EveryHoverIsHeardAfterTheServerWasHeldUpAgainAndAgain)
         // From the beep's start to well into the quiet after it, by steps.
         game.recording.RunFor(0.006 * i);
         {
-            HungServer held;
+            tst::HungServer held;
             game.recording.RunFor(0.080);
         }
         game.recording.RunFor(0.150);
