@@ -1,20 +1,27 @@
 #include "engine/ModGlobal.h"
 #include "platform/GamePaths.h"
+#include "platform/KeyCodes.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Random.h"
 #include "platform/VbError.h"
 #include "platform/widgets/Controls.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TestSeams.h"
+#include "windows/mainwindow/FrmDecide.h"
 #include "windows/mainwindow/FrmMain.h"
+#include "windows/mainwindow/FrmSequence.h"
+#include "windows/ProcessState.h"
 
+#include <QDialog>
 #include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -48,6 +55,26 @@ void LetTheInterfaceThreadSleep()
     QTimer::singleShot(20, &idle, &QEventLoop::quit);
     idle.exec();
 }
+
+// Whether the main menu's track is playing on some player (movies and sounds never open it).
+bool MenuTrackPlaying()
+{
+    return std::any_of(Media().Players().begin(), Media().Players().end(), [](const FakeMediaPlayer* player) {
+        return player->file == Track("mainmenu.mp3") && player->state == FakeMediaPlayer::State::Playing;
+    });
+}
+
+// The next modal show is the movie window, which the player watches start and then skips with Esc.
+void ExpectSkippedMovie()
+{
+    tst::Seams().modal.Expect(QStringLiteral("frmSequence"), [](QDialog&) {
+        frmSequence->tmrPlay_Timer();
+        frmSequence->Form_KeyDown(vb::kKeyEscape, 0);
+    });
+}
+
+// How long a test waits for what the music loop's own timer brings, on a busy machine.
+constexpr int kPatienceMs = 20000;
 
 const vb::VbError kDeviceLost(vb::kMediaError, QStringLiteral("The sound device is lost"));
 
@@ -330,6 +357,66 @@ TEST_F(Music, StopMenuMusicStopsWhateverPlaysAndTheLoop)
     EXPECT_FALSE(Loop().Enabled());
     EXPECT_EQ(player.state, FakeMediaPlayer::State::Stopped);
     EXPECT_EQ(player.position, 0.0);
+}
+
+// Whichever way the menu comes back after an ending, its own track plays there, though the movies before it left
+// the music player stopped, or on the area's track when the end of the last one won its one-in-ten draw.
+TEST_F(Music, TheMenuComesBackFromAnEndingWithItsOwnTrack)
+{
+    // Through the transporter: its movie, the finale and the credits, then the menu. `draw` is drawn by the hall
+    // music asked for at the end of each of the three movies.
+    const auto throughTheTransporter = [](float draw) {
+        return [draw] {
+            PlacePlayer(12, 3, 1);
+            InGame(12, true);
+            modGlobal.blnGameInProgress = true;
+            frmMain->StartHallMusic();
+            ASSERT_EQ(LastOpened(), Track("commlink.mp3"));
+            tst::Seams().random.Queue({draw, draw, draw});
+            for (int movie = 0; movie < 3; ++movie)
+                ExpectSkippedMovie();
+            frmMain->imgAhead_Click();
+            frmMain->tmrVideo_Timer();
+        };
+    };
+    // Away by ship from the crater, where no area track plays, and back by the ending's return label.
+    const auto awayByShip = [] {
+        InMenu();
+        frmMain->StartMenuMusic();
+        frmMain->StopMenuMusic();  // as a new game does
+        StandAt(1, 1, 3);
+        InGame(1);
+        modGlobal.blnGameInProgress = true;
+        frmMain->StartHallMusic();
+        tst::Seams().modal.Expect(QStringLiteral("frmDecide"), [](QDialog&) { frmDecide->cmdYes->click(); });
+        ExpectSkippedMovie();
+        frmMain->imgPanel_Click();
+        frmMain->tmrVideo_Timer();
+        ASSERT_TRUE(vb::IsVisible(*frmMain->lblTheEnd(1)));
+        frmMain->lblTheEnd_Click(1);
+    };
+    struct Case {
+        const char* ending;
+        std::function<void()> playThrough;
+    };
+    const Case cases[] = {
+        {"the transporter, the hall music losing its draws", throughTheTransporter(0.5f)},
+        {"the transporter, the hall music winning its draws", throughTheTransporter(0.0f)},
+        {"a departure by ship", awayByShip},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ending);
+        ResetProcessState();
+        modGlobal.ApplyStartValues();
+        modGlobal.blnPlayMusic = true;
+        modGlobal.blnUseTransitions = false;
+
+        c.playThrough();
+
+        ASSERT_TRUE(vb::IsVisible(*frmMain->lblMenu(0))) << "the menu is up";
+        EXPECT_TRUE(QTest::qWaitFor(MenuTrackPlaying, kPatienceMs)) << "the menu's track plays";
+        EXPECT_EQ(LastOpened().toStdString(), Track("mainmenu.mp3").toStdString()) << "and nothing after it";
+    }
 }
 
 // Message boxes as the test doubles answer them, while the music loop goes on ticking as the real timer does

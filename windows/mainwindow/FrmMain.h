@@ -172,6 +172,10 @@ public:
     // Main menu (FrmMain_menu.cpp). ShowMainMenu puts the window into its menu state, with the items the game's
     // progress allows.
     void ShowMainMenu();
+    // The menu with its own track, as the start-up, Esc and the end of an ending bring it up. The music loop starts
+    // the menu's track only once a track ends: a player that a movie left stopped, or on an area's track, would
+    // keep the menu silent or under that track.
+    void ShowMainMenuWithItsMusic();
     void HideMainMenu();
     void ReturnToGame();
     void lblMenu_Click(int16_t index);

@@ -305,12 +305,10 @@ void FrmMain::PlayKey(int16_t keyCode)
         if (tmrTurn->Enabled())
             CancelPendingHalfStep();
         // From the game or the end of an ending to the menu; on the menu or a story page, the way out.
-        if (vb::IsVisible(*imgLeft) || vb::IsVisible(*lblTheEnd(1))) {
-            ShowMainMenu();
-            StartMenuMusic();
-        } else {
+        if (vb::IsVisible(*imgLeft) || vb::IsVisible(*lblTheEnd(1)))
+            ShowMainMenuWithItsMusic();
+        else
             lblMenu_Click(mainwindow::MenuItem::kExit);
-        }
         break;
     case vb::kKeyAlt:
         if (arrowsShown && !modGlobal.blnPinZipMenu)

@@ -93,6 +93,12 @@ void FrmMain::ShowMainMenu()
     });
 }
 
+void FrmMain::ShowMainMenuWithItsMusic()
+{
+    ShowMainMenu();
+    StartMenuMusic();
+}
+
 void FrmMain::HideMainMenu()
 {
     for (vb::VbLabel* label : lblText)

@@ -193,7 +193,8 @@ private:
                 return modGlobal.blnPlayMusic && !HallTrackPath().isEmpty() ? kLoopStepMs : kNoTick;
         } else {
             // A track that ended has just been followed by the menu track; one that stands at its start is
-            // stopped (or never played), and the menu waits for it in vain.
+            // stopped (or never played), and the menu waits for it in vain: whatever brings the menu up starts
+            // its track (ShowMainMenuWithItsMusic).
             if (position == 0.0)
                 return kNoTick;
             if (position >= duration)

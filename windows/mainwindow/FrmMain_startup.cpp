@@ -142,6 +142,5 @@ void FrmMain::ShowStartupAnimation()
         if (vb::FileExists(modGlobal.strAppPath + engine::MovieRelativePath(movie)))
             modMovies.ShowMovie(movie);
     }
-    ShowMainMenu();
-    StartMenuMusic();
+    ShowMainMenuWithItsMusic();
 }

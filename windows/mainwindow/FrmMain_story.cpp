@@ -167,7 +167,7 @@ void FrmMain::ShowTransportEnding()
     });
     Step([] { modMovies.ShowMovie(engine::kFinaleMovie); });
     Step([] { modMovies.ShowMovie(engine::kCreditsMovie); });
-    Step([] { frmMain->ShowMainMenu(); });
+    Step([] { frmMain->ShowMainMenuWithItsMusic(); });
 }
 
 void FrmMain::ShowShipEnding()
@@ -271,7 +271,7 @@ void FrmMain::lblStart_Click()
 
 void FrmMain::lblTheEnd_Click(int16_t /*index*/)
 {
-    vb::Trap(QStringLiteral("frmMain.lblTheEnd_Click"), [] { frmMain->ShowMainMenu(); });
+    vb::Trap(QStringLiteral("frmMain.lblTheEnd_Click"), [] { frmMain->ShowMainMenuWithItsMusic(); });
 }
 
 void FrmMain::lblNext_MouseMove()
