@@ -2,6 +2,7 @@
 #include "engine/ModGlobal.h"
 #include "engine/ModSounds.h"
 #include "platform/GamePaths.h"
+#include "platform/Media.h"
 #include "platform/widgets/QtMedia.h"
 #include "tests/support/SoundServer.h"
 #include "tests/support/TempGameFolder.h"
@@ -12,6 +13,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -49,18 +51,17 @@ double Now(const QElapsedTimer& clock)
 // dropped only loosens the bounds across it, never moves a sample before the moment it was heard.
 class Recording {
 public:
-    explicit Recording(const QElapsedTimer& clock) : clock_(clock)
-    {
-        recorder_.start(QStringLiteral("parec"),
-                        {QStringLiteral("--raw"), QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
-                         QStringLiteral("--rate=44100"), QStringLiteral("--latency-msec=5"), QStringLiteral("-d"),
-                         QStringLiteral("heard.monitor")});
-    }
+    explicit Recording(const QElapsedTimer& clock) : clock_(clock) { StartRecorder(); }
 
-    ~Recording()
+    ~Recording() { EndRecorder(); }
+
+    // Records anew, from a server started again or one that gave up on the recorder while it hung.
+    void Restart()
     {
-        recorder_.kill();
-        recorder_.waitForFinished();
+        EndRecorder();
+        samples_.clear();
+        pieces_.clear();
+        StartRecorder();
     }
 
     Recording(const Recording&) = delete;
@@ -134,6 +135,20 @@ public:
     }
 
 private:
+    void StartRecorder()
+    {
+        recorder_.start(QStringLiteral("parec"),
+                        {QStringLiteral("--raw"), QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
+                         QStringLiteral("--rate=44100"), QStringLiteral("--latency-msec=5"), QStringLiteral("-d"),
+                         QStringLiteral("heard.monitor")});
+    }
+
+    void EndRecorder()
+    {
+        recorder_.kill();
+        recorder_.waitForFinished();
+    }
+
     // A piece the recorder delivered: the samples up to `end`, taken in at `arrival` on this process's clock.
     struct Piece {
         qsizetype end;
@@ -230,6 +245,14 @@ public:
             return false;
         }
         return true;
+    }
+
+    // Records anew (the server was started again, or gave up on the recorder while it hung); false, with the reason
+    // given as a failure, when the recording is not under way.
+    bool RecordAgain()
+    {
+        recording.Restart();
+        return Recording();
     }
 
     // The sound player, made as the main window's load handler makes it.
@@ -348,17 +371,53 @@ TEST(SoundsHeard, AHoverAfterAQuietSpellIsHeardEachTime)
     }
 }
 
-// Whether a thread of this process runs under `name`.
-bool ThreadRuns(const QString& name)
+// The threads of this process that run under `name`, by their ids, oldest first.
+std::vector<int> ThreadsNamed(const QString& name)
 {
+    std::vector<int> threads;
     QDirIterator tasks(QStringLiteral("/proc/self/task"), QDir::Dirs | QDir::NoDotAndDotDot);
     while (tasks.hasNext()) {
-        QFile comm(tasks.next() + QStringLiteral("/comm"));
+        const QString task = tasks.next();
+        QFile comm(task + QStringLiteral("/comm"));
         if (comm.open(QIODevice::ReadOnly) && QString::fromLocal8Bit(comm.readAll()).trimmed() == name)
-            return true;
+            threads.push_back(QFileInfo(task).fileName().toInt());
     }
-    return false;
+    std::sort(threads.begin(), threads.end());
+    return threads;
 }
+
+bool ThreadRuns(int id)
+{
+    return QFileInfo::exists(QStringLiteral("/proc/self/task/%1").arg(id));
+}
+
+// The threads of the sound as the media back end stands: the media thread (the oldest of its name: the media
+// framework's own threads started from it take its name) and the sound effects' thread. Once the back end has gone
+// they end, however the sound server fared: those held by a server that hung end once it answers.
+class SoundThreads {
+public:
+    SoundThreads()
+    {
+        if (const std::vector<int> media = ThreadsNamed(QStringLiteral("media")); !media.empty())
+            threads_.push_back(media.front());
+        for (const int effects : ThreadsNamed(QStringLiteral("soundEffects")))
+            threads_.push_back(effects);
+    }
+
+    void ExpectEndedAfter(QuietGame& game) const
+    {
+        for (const int thread : threads_) {
+            QElapsedTimer patience;
+            patience.start();
+            while (ThreadRuns(thread) && patience.elapsed() < 30000)
+                game.recording.RunFor(0.05);
+            EXPECT_FALSE(ThreadRuns(thread)) << "a thread of the sound outlived the end";
+        }
+    }
+
+private:
+    std::vector<int> threads_;
+};
 
 // A sound server that hangs, at the menu or from the game's start, holds no hover and no end of the game: the game
 // goes on, silent, and once the server answers again every hover is heard.
@@ -401,17 +460,14 @@ TEST_P(SoundServerHangs, HoldsNoHoverNorTheEndAndTheSoundComesBackWithTheServer)
     ExpectEveryHoverOfAQuickSweepHeard(game);
 
     // The end of the game while the server hangs; the media thread ends by itself once the server answers.
+    const SoundThreads threads;
     {
         tst::HungServer hung;
         game.Hover();
         game.EndMedia();
         EXPECT_TRUE(hung.HeldThroughout()) << "the end of the media back end waited for the sound server";
     }
-    QElapsedTimer patience;
-    patience.start();
-    while (ThreadRuns(QStringLiteral("media")) && patience.elapsed() < 30000)
-        game.recording.RunFor(0.05);
-    EXPECT_FALSE(ThreadRuns(QStringLiteral("media"))) << "the media thread outlived the hang";
+    threads.ExpectEndedAfter(game);
 }
 
 INSTANTIATE_TEST_SUITE_P(SoundsHeard, SoundServerHangs,
@@ -442,6 +498,136 @@ TEST(SoundsHeard, EveryHoverIsHeardAfterTheServerWasHeldUpAgainAndAgain)
     }
     ASSERT_TRUE(game.recording.RunUntilCaughtUp(30000)) << "the server did not catch up";
     ExpectEveryHoverOfAQuickSweepHeard(game);
+}
+
+// A track of the music, opened and played again whenever it ends, as the menu does.
+class Music {
+public:
+    explicit Music(const char* track = "music\\mainmenu.mp3") { Play(track); }
+
+    void Play(const char* track)
+    {
+        track_ = track;
+        player_->Open(vb::ResolveGamePath(modGlobal.strAppPath + QString::fromLatin1(track)));
+        player_->Play();
+    }
+
+    void Stop() { player_->Stop(); }
+
+    // Whether the track is heard (a second of it) within half a minute.
+    bool Heard(QuietGame& game)
+    {
+        const double from = Now(game.clock);
+        QElapsedTimer patience;
+        patience.start();
+        while (patience.elapsed() < 30000) {
+            game.recording.RunFor(0.1);
+            if (player_->Position() >= player_->Duration())
+                Play(track_);
+            if (game.recording.LoudSecondsBetween(from, Now(game.clock)) >= 1.0)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    std::unique_ptr<vb::MediaPlayer> player_ = vb::Media::Get().CreatePlayer();
+    const char* track_ = nullptr;
+};
+
+// Runs the event loop until the recording has been silent for a while (the music stopped); false when it has not been
+// within half a minute.
+bool RunUntilQuiet(QuietGame& game)
+{
+    constexpr double kQuiet = 0.5;
+    QElapsedTimer patience;
+    patience.start();
+    while (patience.elapsed() < 30000) {
+        game.recording.RunFor(0.1);
+        const double now = Now(game.clock);
+        if (game.recording.RunUntilHeard(now, 5000) && game.recording.LoudSecondsBetween(now - kQuiet, now) == 0.0)
+            return true;
+    }
+    return false;
+}
+
+// A desktop's sound server restarted on its socket, after a short gap or a longer one: the music playing when it went
+// and the effects are heard on the new server, without anything the game does.
+class SoundServerRestarts : public testing::TestWithParam<int> {};
+
+TEST_P(SoundServerRestarts, TheMusicAndTheEffectsAreHeardAgainOnTheNewServer)
+{
+    if (!InChildAgainstItsOwnSoundServer())
+        return;
+
+    QuietGame game;
+    QuietGame::MakePlayers();
+    ASSERT_TRUE(game.Recording());
+    Music music;
+    ASSERT_TRUE(music.Heard(game)) << "the music before the restart";
+    ASSERT_TRUE(game.HeardSince(game.Hover())) << "a hover before the restart";
+
+    ASSERT_TRUE(tst::KillSoundServer());
+    game.Hover();
+    game.recording.RunFor(GetParam() / 1000.0);
+    ASSERT_TRUE(tst::StartSoundServerAgain());
+    ASSERT_TRUE(game.RecordAgain());
+
+    EXPECT_TRUE(music.Heard(game)) << "the music after the restart";
+    music.Stop();
+    ASSERT_TRUE(RunUntilQuiet(game)) << "the music did not stop";
+    EXPECT_TRUE(game.HeardSince(game.Hover())) << "a hover after the restart";
+}
+
+INSTANTIATE_TEST_SUITE_P(SoundsHeard, SoundServerRestarts, testing::Values(1000, 5000),
+                         [](const testing::TestParamInfo<int>& gap) {
+                             return "After" + std::to_string(gap.param) + "Milliseconds";
+                         });
+
+// A sound server held up for longer than its clients wait for an answer (half a minute), with the music playing and a
+// hover every two seconds: once it answers again, the next track and the next hover are heard. Held up again, with
+// hovers, and the game ended meanwhile: nothing breaks, and no thread of the sound is left once the server answers.
+TEST(SoundsHeard, AfterAHangLongerThanTheClientsWaitTheNextTrackAndTheNextHoverAreHeard)
+{
+    if (!InChildAgainstItsOwnSoundServer())
+        return;
+
+    constexpr int kHoldMs = 40000;
+    QuietGame game;
+    QuietGame::MakePlayers();
+    ASSERT_TRUE(game.Recording());
+    Music music;
+    ASSERT_TRUE(music.Heard(game)) << "the music before the hang";
+    {
+        tst::HungServer hung(kHoldMs / 1000 + 30);
+        QElapsedTimer held;
+        held.start();
+        while (held.elapsed() < kHoldMs) {
+            game.Hover();
+            game.recording.RunFor(2.0);
+        }
+        EXPECT_TRUE(hung.HeldThroughout()) << "the hovers waited for the sound server";
+    }
+    // The recorder, a client of the server too, was given up on with the game's streams.
+    ASSERT_TRUE(game.RecordAgain());
+
+    music.Play("music\\mainhall.mp3");
+    EXPECT_TRUE(music.Heard(game)) << "the next track after the hang";
+    music.Stop();
+    ASSERT_TRUE(RunUntilQuiet(game)) << "the music did not stop";
+    EXPECT_TRUE(game.HeardSince(game.Hover())) << "a hover after the hang";
+
+    const SoundThreads threads;
+    {
+        tst::HungServer hung;
+        for (int i = 0; i < kHovers; ++i) {
+            game.Hover();
+            game.recording.RunFor(kPace);
+        }
+        game.EndMedia();
+        EXPECT_TRUE(hung.HeldThroughout()) << "the end waited for the sound server";
+    }
+    threads.ExpectEndedAfter(game);
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ void RerunThisTest(const char* childVariable, const QProcessEnvironment& extra, 
                 {QStringLiteral("--gtest_filter=%1.%2").arg(QLatin1String(test->test_suite_name()),
                                                            QLatin1String(test->name()))});
     ASSERT_TRUE(child.waitForStarted());
-    const bool finished = child.waitForFinished(120000);
+    // Within CTest's limit for the whole test, so that a child that hangs is named with what it printed.
+    const bool finished = child.waitForFinished(240000);
     const QString output = QString::fromLocal8Bit(child.readAll());
     if (!finished) {
         child.kill();
