@@ -3,12 +3,14 @@
 #include "engine/ModMovies.h"
 #include "platform/CheckedInt.h"
 #include "platform/GamePaths.h"
+#include "platform/MediaFramework.h"
 #include "platform/Tvx.h"
 #include "platform/VbError.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/QtMedia.h"
 #include "platform/widgets/QtModalShow.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/SoundServer.h"
 #include "tests/support/TempGameFolder.h"
 #include "tests/support/TestSeams.h"
 #include "tests/support/XServer.h"
@@ -545,6 +547,86 @@ TEST(RealMovieWindow, AGeneratedMovieIsRepairedPlaysAndEndsByItselfTwiceInARow)
     }
 
     tst::RerunOnOwnDisplay(kChildVariable);
+}
+
+constexpr const char* kHungSoundServerChild = "TESSARINE_MOVIE_WHILE_THE_SOUND_SERVER_HANGS_CHILD";
+
+// Writes a movie with a sound track at `nativePath`, as an elevator ride movie that lies undamaged: four seconds of a
+// test card over a tone, encoded as the demo folder's movies are (which have no sound).
+void WriteMovieWithSound(const QString& nativePath)
+{
+    QProcess encoder;
+    encoder.setProcessChannelMode(QProcess::MergedChannels);
+    encoder.start(QStringLiteral("gst-launch-1.0"),
+                  {QStringLiteral("-q"), QStringLiteral("videotestsrc"), QStringLiteral("num-buffers=40"),
+                   QStringLiteral("pattern=smpte"), QStringLiteral("!"),
+                   QStringLiteral("video/x-raw,width=160,height=120,framerate=10/1"), QStringLiteral("!"),
+                   QStringLiteral("jpegenc"), QStringLiteral("!"), QStringLiteral("avimux"), QStringLiteral("name=mux"),
+                   QStringLiteral("!"), QStringLiteral("filesink"), QStringLiteral("location=") + nativePath,
+                   QStringLiteral("audiotestsrc"), QStringLiteral("num-buffers=40"),
+                   QStringLiteral("samplesperbuffer=2205"), QStringLiteral("!"),
+                   QStringLiteral("audio/x-raw,format=S16LE,rate=22050,channels=1"), QStringLiteral("!"),
+                   QStringLiteral("mux.")});
+    ASSERT_TRUE(encoder.waitForFinished(60000)) << "the encoder did not finish";
+    ASSERT_EQ(encoder.exitCode(), 0) << encoder.readAll().toStdString();
+    QFile movie(nativePath);
+    ASSERT_TRUE(movie.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(movie.read(4096).contains("auds")) << "the movie has no sound track";
+}
+
+// A player who presses Esc on a movie with a sound track while the sound server hangs (alive, answering nothing)
+// gets the game back at once: the movie's player does not wait for the server. Before, it did, and the movie window
+// stood black, deaf to Esc, until the server answered or its client gave up on it.
+TEST(RealMovieWindow, EscEndsAMovieWithASoundTrackAtOnceWhileTheSoundServerHangs)
+{
+    if (!qEnvironmentVariableIsSet(kHungSoundServerChild)) {
+        tst::RerunWithOwnSoundServer(kHungSoundServerChild);
+        return;
+    }
+    if (!vb::MediaFrameworkProblem().isEmpty())
+        GTEST_SKIP() << "no player is made here, so none can wait: " << vb::MediaFrameworkProblem().toStdString();
+
+    ResetProcessState();
+    const TempGameFolder folder;
+    vb::SetGameFolder(folder.path());
+    modGlobal.ApplyStartValues();
+    modGlobal.blnPlayMusic = false;
+    const QString ride = QStringLiteral("movies\\elevOnUp.CRM");
+    ASSERT_NO_FATAL_FAILURE(WriteMovieWithSound(folder.file(ride)));
+    vb::QtMedia media;
+    vb::QtModalShow modal;
+    vb::MediaService* const previousMedia = vb::Media::Install(&media);
+    vb::ModalShowService* const previousModal = vb::ModalShows::Install(&modal);
+
+    // The player presses Esc once the movie has been played: an Esc before the window's first tick ends a showing
+    // whose movie never started.
+    bool escFoundItShowing = false;
+    QTimer player;
+    player.setInterval(10);
+    QObject::connect(&player, &QTimer::timeout, [&] {
+        if (!IsShowing() || frmSequence->tmrPlay->Enabled() || !frmSequence->tmrStop->Enabled())
+            return;
+        player.stop();
+        escFoundItShowing = true;
+        QTest::keyClick(&*frmSequence, Qt::Key_Escape);
+        EXPECT_FALSE(IsShowing()) << "Esc did not end the showing";
+    });
+    {
+        // Held for less than the half minute after which the server's client gives up waiting for it: a showing that
+        // waits for the server is still waiting when the hold ends.
+        tst::HungServer hung(20);
+        player.start();
+
+        modMovies.ShowUndamagedMovie(ride, QSize(640, 480));
+
+        EXPECT_TRUE(escFoundItShowing) << "the showing ended before Esc";
+        EXPECT_TRUE(frmSequence->isHidden());
+        EXPECT_TRUE(hung.HeldThroughout()) << "the showing waited for the sound server";
+    }
+
+    ResetProcessState();
+    vb::Media::Install(previousMedia);
+    vb::ModalShows::Install(previousModal);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/ErrorModes.h"
 #include "platform/Fonts.h"
 #include "platform/GamePaths.h"
+#include "platform/MediaFramework.h"
 #include "platform/MessageBoxes.h"
 #include "platform/VbError.h"
 #include "platform/widgets/Controls.h"
@@ -367,6 +368,42 @@ TEST_F(StartUp, WithoutTheMediaPlugInsOneBoxNamesWhatIsMissingAndMoviesAreSkippe
     modMovies.ShowMovie(5);
     EXPECT_TRUE(frmSequence->isHidden());
     EXPECT_EQ(tst::Seams().boxes.Shown().size(), 1u);
+
+    vb::Media::Install(previousMedia);
+    vb::ModalShows::Install(previousModal);
+}
+
+constexpr const char* kHungSoundServerChild = "TESSARINE_START_WHILE_THE_SOUND_SERVER_HANGS_CHILD";
+
+// A sound server that hangs (alive, answering nothing) when the game starts with the logo movie and the music on, as
+// a player finds it after installing the game: the logo that cannot load is skipped, and the menu comes up, silent,
+// while the server still hangs. Before, the logo's player waited for the server and the screen stayed black.
+TEST_F(StartUp, WhileTheSoundServerHangsTheLogoAndTheMusicLetTheMenuComeUp)
+{
+    if (!qEnvironmentVariableIsSet(kHungSoundServerChild)) {
+        tst::RerunWithOwnSoundServer(kHungSoundServerChild);
+        return;
+    }
+    if (!vb::MediaFrameworkProblem().isEmpty())
+        GTEST_SKIP() << "no player is made here, so none can wait: " << vb::MediaFrameworkProblem().toStdString();
+
+    vb::QtMedia media;
+    vb::QtModalShow modal;
+    vb::MediaService* const previousMedia = vb::Media::Install(&media);
+    vb::ModalShowService* const previousModal = vb::ModalShows::Install(&modal);
+    {
+        // Held for less than the half minute after which the server's client gives up waiting for it: a start that
+        // waits for the server is still waiting when the hold ends.
+        tst::HungServer hung(20);
+
+        Start();
+
+        EXPECT_TRUE(modGlobal.blnPlayTeaser && modGlobal.blnPlayMusic) << "the logo and the music were asked for";
+        EXPECT_TRUE(frmSequence->isHidden());
+        EXPECT_EQ(VisibleItems(), kFreshMenu);
+        EXPECT_TRUE(tst::Seams().boxes.Shown().empty());
+        EXPECT_TRUE(hung.HeldThroughout()) << "the start waited for the sound server";
+    }
 
     vb::Media::Install(previousMedia);
     vb::ModalShows::Install(previousModal);
