@@ -167,7 +167,12 @@ QString WaveRefusal(const WaveSound& sound)
     return {};
 }
 
-WavePlayer::WavePlayer(std::weak_ptr<WaveOutput> output) : output_(std::move(output)) {}
+WavePlayer::WavePlayer(std::weak_ptr<WaveOutput> output) : output_(std::move(output))
+{
+    // Sounds are on their way: the output connects now, so that the first one starts as soon as it is played.
+    if (const std::shared_ptr<WaveOutput> shared = output_.lock())
+        shared->Prepare();
+}
 
 WavePlayer::~WavePlayer()
 {
@@ -195,9 +200,6 @@ bool WavePlayer::TryOpen(const QString& nativePath)
     sound_ = std::move(*sound);
     frames_.reset();
     state_ = State::Stopped;
-    // A sound is on its way: the output connects now, so that the first one starts as soon as it is played.
-    if (const std::shared_ptr<WaveOutput> output = output_.lock())
-        output->Prepare();
     return true;
 }
 

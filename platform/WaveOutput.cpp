@@ -26,12 +26,18 @@ constexpr size_t kChunkBytes = static_cast<size_t>(kChunkFrames) * kChannels * s
 // starts at once; big enough that a busy machine does not starve it.
 constexpr gint64 kSinkBufferUs = 40000;
 constexpr gint64 kSinkStepUs = 10000;
-// A stream with a second of nothing but silence in it goes back to Ready: the server runs its output at the
+// A stream with nothing but silence in it for a second goes back to Ready: the server runs its output at the
 // shortest delay any stream on it asks for, and this stream's short one would keep it (and the music's stream)
-// waking every few milliseconds for as long as the game runs.
-constexpr int kQuietFrames = kRate;
+// waking every few milliseconds for as long as the game runs. The second is the player's, not the stream's: a
+// server that was held up takes in what it missed faster than it plays, and the stream would go as the next sound
+// came. By then more silence than the sink holds has followed the last sound, so that its end has been heard.
+constexpr auto kQuietFor = std::chrono::milliseconds(1000);
+constexpr int kQuietFrames = kRate / 5;
 // How long after a failure or an error a new pipeline is made.
 constexpr auto kRetryAfter = std::chrono::milliseconds(500);
+// How long the first stream of silence may take to open: the connection is made, so a server that takes longer
+// is away or hung, and the pipeline is made anew.
+constexpr GstClockTime kWarmUpWait = 5 * GST_SECOND;
 // How long the end waits for the thread.
 constexpr auto kEndWait = std::chrono::milliseconds(1000);
 
@@ -62,6 +68,7 @@ struct WaveOutput::Shared {
     Clock::time_point retryAt{};
     guint64 framesPushed = 0;  // of the current stream
     int silentFrames = 0;      // pushed since the last frame of a sound
+    Clock::time_point lastSound{};  // when the last frame of a sound was pushed
 
     // The thread's own.
     GstElement* pipeline = nullptr;
@@ -88,6 +95,7 @@ struct WaveOutput::Shared {
                     retryAt = Clock::now() + kRetryAfter;
                 } else {
                     state = State::Ready;
+                    WarmUp(lock);
                 }
             } else if (state == State::Ready && streamWanted) {
                 state = State::Playing;
@@ -108,6 +116,20 @@ struct WaveOutput::Shared {
         lock.lock();
         ended = true;
         changed.notify_all();
+    }
+
+    // Under the lock: opens a first stream of silence and closes it again, so that what is done once for the first
+    // stream of a process (negotiating the stream's form, preparing the converters' code) is not done while the
+    // first sound waits.
+    void WarmUp(std::unique_lock<std::mutex>& lock)
+    {
+        lock.unlock();
+        const bool warm = gst_element_set_state(pipeline, GST_STATE_PAUSED) != GST_STATE_CHANGE_FAILURE &&
+                          gst_element_get_state(pipeline, nullptr, nullptr, kWarmUpWait) == GST_STATE_CHANGE_SUCCESS &&
+                          gst_element_set_state(pipeline, GST_STATE_READY) != GST_STATE_CHANGE_FAILURE;
+        lock.lock();
+        if (!warm)
+            broken = true;
     }
 
     // Moves the pipeline, without the lock: the server may take its time, and the stream pulls under the lock.
@@ -227,7 +249,9 @@ struct WaveOutput::Shared {
         for (size_t i = 0; i < mix.size(); ++i)
             out[i] = static_cast<int16_t>(std::clamp(mix[i], -32768.0f, 32767.0f));
         silentFrames = audibleFrames > 0 ? 0 : silentFrames + kChunkFrames;
-        if (silentFrames >= kQuietFrames && voices.empty() && streamWanted) {
+        if (audibleFrames > 0)
+            lastSound = now;
+        if (silentFrames >= kQuietFrames && now - lastSound >= kQuietFor && voices.empty() && streamWanted) {
             streamWanted = false;
             changed.notify_all();
         }
@@ -269,6 +293,7 @@ void WaveOutput::Add(const std::shared_ptr<WaveVoice>& voice)
     shared_->connectionWanted = true;
     shared_->streamWanted = true;
     shared_->silentFrames = 0;
+    shared_->lastSound = Clock::now();
     shared_->changed.notify_all();
 }
 
