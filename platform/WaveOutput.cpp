@@ -227,9 +227,12 @@ struct WaveOutput::Shared {
     }
 
     // Under the lock: the next chunk of every voice, added up. A voice heard out goes, and so does one that could
-    // not start in time.
+    // not start in time. A stream that is being held or closed gets silence, and the voices wait for the next: what
+    // it takes now is thrown away with it.
     void Mix(std::array<int16_t, static_cast<size_t>(kChunkFrames) * kChannels>& out)
     {
+        if (state != State::Playing || !streamWanted)
+            return;
         const Clock::time_point now = Clock::now();
         std::erase_if(voices, [now](const auto& voice) {
             return voice->next >= voice->frames->size() / kChannels || (!voice->started && now > voice->latestStart);
