@@ -22,9 +22,9 @@ constexpr double kLeastPlayingPosition = 0.001;
 // The output's form: CD-quality stereo, whatever the files are.
 constexpr int kOutputRate = 44100;
 constexpr int kOutputChannels = 2;
-// How long a sound waits for the output to take it: one asked for while the sound server was away is not heard
-// seconds late, once it is back.
-constexpr auto kLatestStart = std::chrono::milliseconds(2000);
+// How long a sound waits for the output to take it: however slowly a busy machine opens the stream, the sound is
+// heard; one asked for while the sound server was away is not heard long after, once it is back.
+constexpr auto kLatestStart = std::chrono::milliseconds(5000);
 
 uint16_t Word(const char* at)
 {

@@ -35,8 +35,7 @@ constexpr auto kQuietFor = std::chrono::milliseconds(1000);
 constexpr int kQuietFrames = kRate / 5;
 // How long after a failure or an error a new pipeline is made.
 constexpr auto kRetryAfter = std::chrono::milliseconds(500);
-// How long the first stream of silence may take to open: the connection is made, so a server that takes longer
-// is away or hung, and the pipeline is made anew.
+// How long the first stream of silence is given to open.
 constexpr GstClockTime kWarmUpWait = 5 * GST_SECOND;
 // How long the end waits for the thread.
 constexpr auto kEndWait = std::chrono::milliseconds(1000);
@@ -124,8 +123,9 @@ struct WaveOutput::Shared {
     void WarmUp(std::unique_lock<std::mutex>& lock)
     {
         lock.unlock();
+        // A server slow to answer leaves the first sound to wait for what is left; only a failure breaks the pipeline.
         const bool warm = gst_element_set_state(pipeline, GST_STATE_PAUSED) != GST_STATE_CHANGE_FAILURE &&
-                          gst_element_get_state(pipeline, nullptr, nullptr, kWarmUpWait) == GST_STATE_CHANGE_SUCCESS &&
+                          gst_element_get_state(pipeline, nullptr, nullptr, kWarmUpWait) != GST_STATE_CHANGE_FAILURE &&
                           gst_element_set_state(pipeline, GST_STATE_READY) != GST_STATE_CHANGE_FAILURE;
         lock.lock();
         if (!warm)

@@ -500,7 +500,7 @@ TEST(SoundsHeard, EveryHoverIsHeardAfterTheServerWasHeldUpAgainAndAgain)
     ExpectEveryHoverOfAQuickSweepHeard(game);
 }
 
-// A track of the music, opened and played again whenever it ends, as the menu does.
+// A track of the music, opened and played again whenever it has played to its end, as the menu does.
 class Music {
 public:
     explicit Music(const char* track = "music\\mainmenu.mp3") { Play(track); }
@@ -522,7 +522,9 @@ public:
         patience.start();
         while (patience.elapsed() < 30000) {
             game.recording.RunFor(0.1);
-            if (player_->Position() >= player_->Duration())
+            // As the menu: a track at its end is played again, one that stands at its start is waited for.
+            const double position = player_->Position();
+            if (position > 0.0 && position >= player_->Duration())
                 Play(track_);
             if (game.recording.LoudSecondsBetween(from, Now(game.clock)) >= 1.0)
                 return true;
