@@ -2,6 +2,8 @@
 
 #include <gst/gst.h>
 
+#include <QByteArray>
+
 #include <pthread.h>
 
 #include <algorithm>
@@ -44,7 +46,13 @@ constexpr auto kEndWait = std::chrono::milliseconds(1000);
 GstElement* MakeSink()
 {
     if (GstElement* sink = gst_element_factory_make("pulsesink", nullptr)) {
-        g_object_set(sink, "buffer-time", kSinkBufferUs, "latency-time", kSinkStepUs, nullptr);
+        // The server's sinks of a process share one connection per client name, and a connection the server has
+        // dropped fails every sink that joins it until the last sink holding it lets it go. This output holds its
+        // connection while it waits for sounds, and hears of its loss only with the next sound: under a name of its
+        // own, the music's and movies' sinks connect anew in the meantime.
+        const QByteArray name = QByteArray(g_get_prgname() ? g_get_prgname() : "tessarine") + " sound effects";
+        g_object_set(sink, "buffer-time", kSinkBufferUs, "latency-time", kSinkStepUs, "client-name", name.constData(),
+                     nullptr);
         return sink;
     }
     return gst_element_factory_make("autoaudiosink", nullptr);

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -340,14 +341,27 @@ TEST(SoundsHeard, EveryHoverOfAQuickSweepIsHeardWithMusicOffFromTheStart)
     ExpectEveryHoverOfAQuickSweepHeard(game);
 }
 
-// Whether the sound server has any stream to play, held or not.
-bool ServerHasAStream()
+// The streams the sound server has to play, held or not, one line each with its sample format ("... 2ch ...").
+QStringList ServerStreams()
 {
     QProcess pactl;
     pactl.start(QStringLiteral("pactl"),
                 {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
     pactl.waitForFinished(10000);
-    return !pactl.readAllStandardOutput().trimmed().isEmpty();
+    return QString::fromLocal8Bit(pactl.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+bool ServerHasAStream()
+{
+    return !ServerStreams().isEmpty();
+}
+
+// Whether the sound effects' stream (stereo; the test's music is mono) is open.
+bool EffectsStreamOpen()
+{
+    const QStringList streams = ServerStreams();
+    return std::any_of(streams.begin(), streams.end(),
+                       [](const QString& stream) { return stream.contains(QLatin1String(" 2ch ")); });
 }
 
 // A game quiet for a while lets its output stream go, and opens one again for the next sound, as often as that
@@ -569,8 +583,14 @@ TEST_P(SoundServerRestarts, TheMusicAndTheEffectsAreHeardAgainOnTheNewServer)
     ASSERT_TRUE(music.Heard(game)) << "the music before the restart";
     ASSERT_TRUE(game.HeardSince(game.Hover())) << "a hover before the restart";
 
+    // The effects' output waits for the next sound with its connection and no stream, as an idle game does, and
+    // there is no sound meanwhile: the music comes back by itself.
+    QElapsedTimer patience;
+    patience.start();
+    while (EffectsStreamOpen() && patience.elapsed() < 30000)
+        game.recording.RunFor(0.1);
+    ASSERT_FALSE(EffectsStreamOpen()) << "the effects' stream was held on through the quiet";
     ASSERT_TRUE(tst::KillSoundServer());
-    game.Hover();
     game.recording.RunFor(GetParam() / 1000.0);
     ASSERT_TRUE(tst::StartSoundServerAgain());
     ASSERT_TRUE(game.RecordAgain());
