@@ -75,7 +75,7 @@ struct WaveOutput::Shared {
     Clock::time_point retryAt{};
     guint64 framesPushed = 0;  // of the current stream
     int silentFrames = 0;      // pushed since the last frame of a sound
-    Clock::time_point lastSound{};  // when the last frame of a sound was pushed
+    Clock::time_point lastSound{};  // when a sound was last asked for or pushed
 
     // The thread's own.
     GstElement* pipeline = nullptr;

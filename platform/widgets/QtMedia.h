@@ -10,11 +10,11 @@ namespace vb {
 class MediaThread;
 class WaveOutput;
 
-// The real media back end: uncompressed WAV files straight from memory to the audio output (a WavePlayer), and
-// every other file through a QMediaPlayer with its QAudioOutput and a movie's picture painted from a QVideoSink
-// inside its owner, through Qt Multimedia's GStreamer back end. The QMediaPlayer of a sound file (the music) lives
-// on a media thread of its own, a movie's on the interface thread; nothing asked of a player waits for the media
-// thread, which a sound server that hangs may hold. Where GStreamer lacks what Qt's player is made of
+// The real media back end: uncompressed WAV files straight from memory to the sound effects' output (a WavePlayer
+// into the WaveOutput), and every other file through a QMediaPlayer with its QAudioOutput and a movie's picture
+// painted from a QVideoSink inside its owner, through Qt Multimedia's GStreamer back end. Every QMediaPlayer (the
+// music's and the movies') lives on a media thread of its own; nothing asked of a player waits for that thread,
+// which a sound server that hangs may hold. Where GStreamer lacks what Qt's player is made of
 // (MediaFrameworkProblem), no QMediaPlayer is made and every file is one that cannot be played; a sound file says why
 // when it is played. Qt opens a file in the background; each player keeps its own account of where playback
 // stands, so that a read right after opening or playing never looks like a stopped or finished file. Qt cannot pan:
