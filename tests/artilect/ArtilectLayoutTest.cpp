@@ -46,7 +46,7 @@ ControlRow Log(const QString& name, const QWidget* box, const QRect& at)
 
 class ArtilectLayout : public GameFixture {};
 
-TEST_F(ArtilectLayout, ThePanelIsBuiltAsItsTableLaysItOut)
+TEST_F(ArtilectLayout, ThePanelsControlsHaveTheirDesignedPlacesCaptionsAndColours)
 {
     FrmLPCharlie& f = *frmLPCharlie;
     EXPECT_EQ(f.size(), QSize(980, 439));

@@ -491,9 +491,9 @@ TEST_F(Communications, TheViewIsBorderlessAtItsSizeAndTheBlocksLieOverThePanel)
     EXPECT_EQ(View().imgCamera(2)->property("Tag").toString(), QStringLiteral("1"));
 }
 
-// The code-entry panel under the menus, control by control as the desk's table lays it out: each rectangle, each
+// The code-entry panel under the menus, control by control against its design: each rectangle, each
 // colour, and the colour the player sees at a point where the control is not covered by another.
-TEST_F(Communications, TheCodeEntryPanelStandsAsItsTableLaysItOut)
+TEST_F(Communications, TheCodeEntryPanelsControlsHaveTheirDesignedPlacesAndColours)
 {
     FrmCommunications& view = View();
     struct Square {

@@ -282,9 +282,9 @@ TEST_F(DeadPanel, AMissingPaintingLeavesThePreviousOneUnderTheNewDescription)
     EXPECT_TRUE(tst::Seams().boxes.Shown().empty()) << "a missing painting is not reported";
 }
 
-// As its table lays it out: transparent texts of the console's face, one line tall or more where the face drawing
+// As the panel is designed: transparent texts of the console's face, one line tall or more where the face drawing
 // them stands taller than the designed one.
-TEST_F(DeadPanel, ThePanelIsBuiltAsItsTableLaysItOut)
+TEST_F(DeadPanel, ThePanelsLabelsHaveTheirDesignedPlacesCaptionsAndColours)
 {
     FrmDeadPanel& f = *frmDeadPanel;
     EXPECT_EQ(f.size(), QSize(978, 440));

@@ -30,7 +30,7 @@ class PanelsLayout : public GameFixture {};
 
 // The controls' design as the panel is made; where the lists and the record lie is set each time the panel is
 // switched on.
-TEST_F(PanelsLayout, TheDataPanelIsBuiltAsItsTableDescribesIt)
+TEST_F(PanelsLayout, TheDataPanelsControlsHaveTheirDesignedPlacesCaptionsAndColours)
 {
     modText.intPanel = 1;
     FrmPanel& f = *frmPanel;
@@ -71,7 +71,7 @@ TEST_F(PanelsLayout, TheDataPanelIsBuiltAsItsTableDescribesIt)
                 12, 0.4);
 }
 
-TEST_F(PanelsLayout, TheCodePanelsMessageHasItsTablesLook)
+TEST_F(PanelsLayout, TheCodePanelsMessageHasItsDesignedPlaceFontAndColours)
 {
     FrmCodePanel& f = *frmCodePanel;
     tst::ExpectControlsAsTabled({

@@ -73,7 +73,7 @@ void HeaderAndBuild(std::vector<ControlRow>& rows, const vb::VbArray<vb::VbLabel
 
 class PlantLayout : public GameFixture {};
 
-TEST_F(PlantLayout, TheMenuColumnIsBuiltAsItsTableLaysItOut)
+TEST_F(PlantLayout, TheMenuColumnsControlsHaveTheirDesignedPlacesCaptionsAndColours)
 {
     FrmLPPlant& f = *frmLPPlant;
     const QColor lightBlue(128, 128, 255);
