@@ -63,5 +63,8 @@ int main(int argc, char** argv)
 #ifdef TESSARINE_BENCH_DRIVER
     bench::StartGameDriver();
 #endif
-    return QApplication::exec();
+    // However the event loop ends (the bench driver ends it), the program leaves as the game's End does: a thread of
+    // the sound may still wait inside the media framework for a sound server that hangs, and the libraries' teardown
+    // at exit would race it.
+    vb::End(QApplication::exec());
 }

@@ -131,15 +131,28 @@ bool KillSoundServer()
     return server > 0 && kill(server, SIGKILL) == 0;
 }
 
+namespace {
+
+std::list<SoundServer>& RestartedServers()
+{
+    static std::list<SoundServer> servers;
+    return servers;
+}
+
+}  // namespace
+
 bool StartSoundServerAgain()
 {
-    // Gone with the child, as the child's server.
-    static std::list<SoundServer> servers;
-    SoundServer& server = servers.emplace_back(qEnvironmentVariable(kServerFolderVariable));
+    SoundServer& server = RestartedServers().emplace_back(qEnvironmentVariable(kServerFolderVariable));
     if (server.Start().isEmpty())
         return false;
     qputenv(kServerProcessVariable, QByteArray::number(server.ProcessId()));
     return true;
+}
+
+void EndRestartedSoundServers()
+{
+    RestartedServers().clear();
 }
 
 HungServer::HungServer(int longestHoldSeconds) : stopped_(HoldSoundServer(true))

@@ -59,6 +59,8 @@ void RerunWithOwnSoundServer(const char* childVariable);
 // desktop restarts its server; the held and killed server from then on. False when it did not come up. It ends with
 // the child.
 [[nodiscard]] bool StartSoundServerAgain();
+// Ends the servers StartSoundServerAgain started; the test program calls it before it ends.
+void EndRestartedSoundServers();
 
 // The child's sound server stopped where it stands, alive and answering nothing, as a server that hangs, until the
 // test lets it go; or until it has been held for `longestHoldSeconds`, so that a game that waits for the server holds

@@ -1,3 +1,4 @@
+#include "tests/support/SoundServer.h"
 #include "tests/support/TestSeams.h"
 #ifdef TESSARINE_TESTS_WITH_WINDOWS
 #include "windows/WindowViews.h"
@@ -6,6 +7,9 @@
 #include <QApplication>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv)
 {
@@ -20,5 +24,11 @@ int main(int argc, char** argv)
     // built without them.
     InstallWindowViews();
 #endif
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Ended as the game ends: a thread of the sound left waiting for a sound server that hangs may still be inside
+    // the media framework, and the libraries' own teardown at exit would race it. The verdict is written by now;
+    // only the servers the tests started again are ours to end.
+    tst::EndRestartedSoundServers();
+    std::fflush(nullptr);
+    std::_Exit(result);
 }
