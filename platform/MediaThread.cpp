@@ -14,8 +14,28 @@ constexpr int kEndWaitMs = 1000;
 
 }  // namespace
 
+namespace {
+
+// Deletes `thread` once it has ended: at once when it ends within `waitMs`, or later, by itself, when it does not.
+// Whether it ended in time.
+bool EndThread(QThread* thread, int waitMs)
+{
+    if (thread->wait(QDeadlineTimer(waitMs))) {
+        delete thread;
+        return true;
+    }
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    if (thread->isFinished())
+        delete thread;
+    return false;
+}
+
+}  // namespace
+
 MediaThread::MediaThread()
 {
+    pictureThread_->setObjectName(QStringLiteral("moviePictures"));
+    pictureThread_->start();
     thread_->setObjectName(QStringLiteral("media"));
     home_->moveToThread(thread_);
     thread_->start();
@@ -27,18 +47,16 @@ MediaThread::MediaThread()
 
 MediaThread::~MediaThread()
 {
-    Post([home = home_] {
+    // The pictures' thread ends after the media thread, as its last act: a pipeline going there hands its video sink
+    // over to be deleted, and a thread still waiting for the sound server may yet make or drop one.
+    Post([home = home_, pictures = pictureThread_] {
         delete home;
+        pictures->quit();
         QThread::currentThread()->quit();
     });
-    if (thread_->wait(QDeadlineTimer(kEndWaitMs))) {
-        delete thread_;
-        return;
-    }
-    // Still waiting for the sound server: the thread ends when it answers, and its object goes after it.
-    QObject::connect(thread_, &QThread::finished, thread_, &QObject::deleteLater);
-    if (thread_->isFinished())
-        delete thread_;
+    // Still waiting for the sound server: each thread ends when it answers, and its object goes after it.
+    const bool ended = EndThread(thread_, kEndWaitMs);
+    EndThread(pictureThread_, ended ? kEndWaitMs : 0);
 }
 
 }  // namespace vb

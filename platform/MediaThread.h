@@ -14,6 +14,10 @@ namespace vb {
 // answer until its client library gives up on it: the interface thread only hands work to this thread and goes on.
 // A movie's frames come back to the interface thread to be painted. What lives here is a child of one object of
 // this thread, so that all of it goes, on this thread, before it ends.
+//
+// Beside it runs the thread a movie's pictures are handed over on (PictureHome): Qt's video sink starts and takes
+// each frame on the thread it lives on, and gives the picture up when that thread does not answer within a moment.
+// That thread must answer at once however busy the media thread or the sound server, so it does nothing else.
 class MediaThread {
 public:
     // Starts the thread; Qt's media back end is set up on it, since that asks the sound server for its devices.
@@ -25,6 +29,8 @@ public:
     MediaThread& operator=(const MediaThread&) = delete;
 
     QObject* Home() const { return home_; }
+    // An object of the pictures' thread, for the video sinks to move to.
+    QThread* PictureThread() const { return pictureThread_; }
 
     // Runs `action` on this thread after whatever was asked of it before, without waiting.
     template <class Action>
@@ -36,6 +42,7 @@ public:
 private:
     QThread* thread_ = new QThread;  // left to itself when it does not end in time
     QObject* home_ = new QObject;
+    QThread* pictureThread_ = new QThread;  // ended after the media thread, whose pipelines hand it their sinks
 };
 
 }  // namespace vb

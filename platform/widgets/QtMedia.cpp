@@ -35,9 +35,10 @@ namespace {
 constexpr double kLeastPlayingPosition = 0.001;
 // The length a playing file reads while Qt does not know it yet.
 constexpr double kUnknownLength = 86400.0;
-// How long a movie that is playing may take to load: far longer than any movie of the game takes on a busy machine,
-// short enough that a player kept from the game by a sound server that does not answer does not wait long.
-constexpr int kMovieLoadPatienceMs = 5000;
+// How long a movie that is playing may go without a new picture, the first one or the next: far longer than any movie
+// of the game takes to load or between two frames on a busy machine, short enough that a player kept from the game by
+// a sound server that does not answer (a movie's pipeline stands still with its sound) does not wait long.
+constexpr int kMoviePicturePatienceMs = 5000;
 // How long after its output broke off a sound file is taken up by a new pipeline; twice as long after each failure
 // in a row, up to the most.
 constexpr int kReconnectAfterMs = 1000;
@@ -103,16 +104,17 @@ private:
 // a player that only ever plays sound effects, or music that is switched off, never loads the media framework nor
 // holds its threads and buffers. The pipeline lives on the media thread, and nothing asked of the player waits for
 // that thread, which the sound server may hold: what the player is told is posted there, in the order it was told,
-// and what the pipeline reports (a movie's frames among it) comes back on its own. A movie that has not loaded a few
-// seconds after it was played (the sound server holds its pipeline) breaks off, as one that cannot be played.
+// and what the pipeline reports (a movie's frames among it) comes back on its own. A movie that shows no new picture
+// for a few seconds while it plays, none yet or none since the last (the sound server holds its pipeline, or stopped
+// with its sound under way), breaks off, as one that cannot be played.
 class StreamPlayer final : public MediaPlayer {
 public:
     explicit StreamPlayer(const QtMedia& service) : service_(service)
     {
-        loadPatience_.setSingleShot(true);
-        loadPatience_.setInterval(kMovieLoadPatienceMs);
-        loadPatience_.callOnTimeout(vb::Guarded(QStringLiteral("StreamPlayer.LoadPatienceOver"), [this](auto&&...) {
-            if (state_ == State::Playing && !loaded_ && !broken_) {
+        picturePatience_.setSingleShot(true);
+        picturePatience_.setInterval(kMoviePicturePatienceMs);
+        picturePatience_.callOnTimeout(vb::Guarded(QStringLiteral("StreamPlayer.PicturePatienceOver"), [this](auto&&...) {
+            if (state_ == State::Playing && !atEnd_ && !broken_) {
                 broken_ = true;
                 BreakOff();
             }
@@ -148,7 +150,7 @@ public:
 
     void Close() override
     {
-        loadPatience_.stop();
+        picturePatience_.stop();
         reconnect_.stop();
         reconnecting_ = false;
         state_ = State::Closed;
@@ -182,8 +184,8 @@ public:
         if (!resume)
             SeekTo(position_);
         Command([](Pipeline& pipeline) { pipeline.player.play(); });
-        if (!soundFile_ && !loaded_)
-            loadPatience_.start();
+        if (!soundFile_)
+            picturePatience_.start();
     }
 
     void Pause() override
@@ -324,9 +326,13 @@ private:
         // after playback was moved again) is about what went before, and is not heard.
         int file = 0;
         int start = 0;
-        // Declared before the player, which plays into them and so must go first.
+        // Declared before the player, which plays into them and so must go first. The sink lives on the pictures'
+        // thread and goes there, after everything it was handed before.
+        struct DeleteLater {
+            void operator()(QObject* object) const { object->deleteLater(); }
+        };
         QAudioOutput output;
-        std::unique_ptr<QVideoSink> picture;
+        std::unique_ptr<QVideoSink, DeleteLater> picture;
         QMediaPlayer player;
     };
 
@@ -416,6 +422,8 @@ private:
 
     void ShowFrame(const QVideoFrame& frame)
     {
+        if (state_ == State::Playing)
+            picturePatience_.start();
         if (video_)
             video_->Show(frame);
     }
@@ -467,7 +475,6 @@ private:
         if (IsLoaded(status) && !loaded_) {
             loaded_ = true;
             reconnecting_ = false;
-            loadPatience_.stop();
             if (seekPending_)
                 SeekTo(position_);
             service_.TellChange();
@@ -604,20 +611,25 @@ private:
         withPicture_ = withPicture;
         const std::shared_ptr<MediaThread> thread = service_.Thread();
         mediaThread_ = thread;
-        thread->Post([link = link_, home = thread->Home(), rate = rate_, volume = LinearVolume(volume_), withPicture] {
-            NewPipeline(link, home, rate, volume, withPicture);
+        thread->Post([link = link_, home = thread->Home(), pictures = thread->PictureThread(), rate = rate_,
+                      volume = LinearVolume(volume_), withPicture] {
+            NewPipeline(link, home, pictures, rate, volume, withPicture);
         });
     }
 
     // Makes the pipeline on the media thread, and has it report to the player.
-    static void NewPipeline(const std::shared_ptr<Link>& link, QObject* parent, double rate, float volume,
-                            bool withPicture)
+    static void NewPipeline(const std::shared_ptr<Link>& link, QObject* parent, QThread* pictureThread, double rate,
+                            float volume, bool withPicture)
     {
         auto* pipeline = new Pipeline(parent, link);
         link->pipeline = pipeline;
         QMediaPlayer& player = pipeline->player;
         if (withPicture) {
-            pipeline->picture = std::make_unique<QVideoSink>();
+            pipeline->picture.reset(new QVideoSink);
+            // Qt's sink hands each frame over on the thread it lives on, and gives the movie's picture up when that
+            // thread does not answer its start within a second: it moves to the pictures' thread, which answers at
+            // once, before the player makes the part of it that frames go through.
+            pipeline->picture->moveToThread(pictureThread);
             // Frames come on the thread that decodes them; the player may be gone by then.
             QObject::connect(
                 pipeline->picture.get(), &QVideoSink::videoFrameChanged, pipeline->picture.get(),
@@ -705,7 +717,7 @@ private:
     QRect videoRect_;
     QPointer<VideoPicture> video_;
     QUrl source_;
-    QTimer loadPatience_;       // a movie's wait for its pipeline to load
+    QTimer picturePatience_;     // a playing movie's wait for its next picture
     bool reconnecting_ = false;  // a sound file's output broke off, and a new pipeline takes it up
     QTimer reconnect_;
 };

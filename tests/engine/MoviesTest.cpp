@@ -4,6 +4,7 @@
 #include "platform/CheckedInt.h"
 #include "platform/GamePaths.h"
 #include "platform/MediaFramework.h"
+#include "platform/MediaThread.h"
 #include "platform/Tvx.h"
 #include "platform/VbError.h"
 #include "platform/widgets/Controls.h"
@@ -34,6 +35,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <functional>
 #include <set>
 
@@ -469,6 +473,17 @@ TEST_F(Movies, StartingSkipsEachFailingStepWithoutAWord)
 
 constexpr const char* kChildVariable = "TESSARINE_MOVIE_WINDOW_DISPLAY_CHECK";
 
+// Whether `picture` shows more than black.
+bool ShowsAPicture(QWidget& picture)
+{
+    const QImage seen = picture.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < seen.height(); y += 8)
+        for (int x = 0; x < seen.width(); x += 8)
+            if (qGray(seen.pixel(x, y)) > 16)
+                return true;
+    return false;
+}
+
 // What one showing of a movie in the real window came to.
 struct RealShowing {
     bool timedOut = false;
@@ -488,14 +503,8 @@ RealShowing ShowRealMovie(int16_t number)
     QTimer watch;
     watch.setInterval(20);
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        for (QWidget* picture : frmSequence->pctTheater->findChildren<QWidget*>(QStringLiteral("moviePicture"))) {
-            const QImage seen = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            bool shown = false;
-            for (int y = 0; y < seen.height() && !shown; y += 8)
-                for (int x = 0; x < seen.width() && !shown; x += 8)
-                    shown = qGray(seen.pixel(x, y)) > 16;
-            result.frames += shown ? 1 : 0;
-        }
+        for (QWidget* picture : frmSequence->pctTheater->findChildren<QWidget*>(QStringLiteral("moviePicture")))
+            result.frames += ShowsAPicture(*picture) ? 1 : 0;
     });
     QTimer::singleShot(20000, &watch, [&] {
         result.timedOut = true;
@@ -551,28 +560,62 @@ TEST(RealMovieWindow, AGeneratedMovieIsRepairedPlaysAndEndsByItselfTwiceInARow)
 
 constexpr const char* kHungSoundServerChild = "TESSARINE_MOVIE_WHILE_THE_SOUND_SERVER_HANGS_CHILD";
 
-// Writes a movie with a sound track at `nativePath`, as an elevator ride movie that lies undamaged: four seconds of a
-// test card over a tone, encoded as the demo folder's movies are (which have no sound).
-void WriteMovieWithSound(const QString& nativePath)
+// Writes a movie at `nativePath` that lies undamaged, encoded as the demo folder's movies are: `seconds` of a test
+// card at ten frames a second, over a tone where `withSound` (the demo folder's movies have no sound).
+void WriteMovie(const QString& nativePath, int seconds, bool withSound)
 {
+    const QString tenths = QStringLiteral("num-buffers=%1").arg(seconds * 10);
+    QStringList pipeline = {QStringLiteral("-q"), QStringLiteral("videotestsrc"), tenths,
+                            QStringLiteral("pattern=smpte"), QStringLiteral("!"),
+                            QStringLiteral("video/x-raw,width=160,height=120,framerate=10/1"), QStringLiteral("!"),
+                            QStringLiteral("jpegenc"), QStringLiteral("!"), QStringLiteral("avimux"),
+                            QStringLiteral("name=mux"), QStringLiteral("!"), QStringLiteral("filesink"),
+                            QStringLiteral("location=") + nativePath};
+    if (withSound)
+        pipeline << QStringLiteral("audiotestsrc") << tenths << QStringLiteral("samplesperbuffer=2205")
+                 << QStringLiteral("!") << QStringLiteral("audio/x-raw,format=S16LE,rate=22050,channels=1")
+                 << QStringLiteral("!") << QStringLiteral("mux.");
     QProcess encoder;
     encoder.setProcessChannelMode(QProcess::MergedChannels);
-    encoder.start(QStringLiteral("gst-launch-1.0"),
-                  {QStringLiteral("-q"), QStringLiteral("videotestsrc"), QStringLiteral("num-buffers=40"),
-                   QStringLiteral("pattern=smpte"), QStringLiteral("!"),
-                   QStringLiteral("video/x-raw,width=160,height=120,framerate=10/1"), QStringLiteral("!"),
-                   QStringLiteral("jpegenc"), QStringLiteral("!"), QStringLiteral("avimux"), QStringLiteral("name=mux"),
-                   QStringLiteral("!"), QStringLiteral("filesink"), QStringLiteral("location=") + nativePath,
-                   QStringLiteral("audiotestsrc"), QStringLiteral("num-buffers=40"),
-                   QStringLiteral("samplesperbuffer=2205"), QStringLiteral("!"),
-                   QStringLiteral("audio/x-raw,format=S16LE,rate=22050,channels=1"), QStringLiteral("!"),
-                   QStringLiteral("mux.")});
+    encoder.start(QStringLiteral("gst-launch-1.0"), pipeline);
     ASSERT_TRUE(encoder.waitForFinished(60000)) << "the encoder did not finish";
     ASSERT_EQ(encoder.exitCode(), 0) << encoder.readAll().toStdString();
     QFile movie(nativePath);
     ASSERT_TRUE(movie.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(movie.read(4096).contains("auds")) << "the movie has no sound track";
+    ASSERT_EQ(movie.read(4096).contains("auds"), withSound) << "the movie's sound track";
 }
+
+// A game at its movie window, with the real media back end and a ride movie with a sound track of `seconds`, in a
+// child against a sound server of its own.
+class RideWithSound {
+public:
+    explicit RideWithSound(int seconds)
+    {
+        ResetProcessState();
+        vb::SetGameFolder(folder_.path());
+        modGlobal.ApplyStartValues();
+        modGlobal.blnPlayMusic = false;
+        WriteMovie(folder_.file(kRide), seconds, true);
+    }
+    ~RideWithSound()
+    {
+        ResetProcessState();
+        vb::Media::Install(previousMedia_);
+        vb::ModalShows::Install(previousModal_);
+    }
+    RideWithSound(const RideWithSound&) = delete;
+    RideWithSound& operator=(const RideWithSound&) = delete;
+
+    void Show() { modMovies.ShowUndamagedMovie(kRide, QSize(640, 480)); }
+
+private:
+    static constexpr const char* kRide = "movies\\elevOnUp.CRM";
+    const TempGameFolder folder_;
+    vb::QtMedia media_;
+    vb::QtModalShow modal_;
+    vb::MediaService* const previousMedia_ = vb::Media::Install(&media_);
+    vb::ModalShowService* const previousModal_ = vb::ModalShows::Install(&modal_);
+};
 
 // A player who presses Esc on a movie with a sound track while the sound server hangs (alive, answering nothing)
 // gets the game back at once: the movie's player does not wait for the server. Before, it did, and the movie window
@@ -585,18 +628,9 @@ TEST(RealMovieWindow, EscEndsAMovieWithASoundTrackAtOnceWhileTheSoundServerHangs
     }
     if (!vb::MediaFrameworkProblem().isEmpty())
         GTEST_SKIP() << "no player is made here, so none can wait: " << vb::MediaFrameworkProblem().toStdString();
-
-    ResetProcessState();
-    const TempGameFolder folder;
-    vb::SetGameFolder(folder.path());
-    modGlobal.ApplyStartValues();
-    modGlobal.blnPlayMusic = false;
-    const QString ride = QStringLiteral("movies\\elevOnUp.CRM");
-    ASSERT_NO_FATAL_FAILURE(WriteMovieWithSound(folder.file(ride)));
-    vb::QtMedia media;
-    vb::QtModalShow modal;
-    vb::MediaService* const previousMedia = vb::Media::Install(&media);
-    vb::ModalShowService* const previousModal = vb::ModalShows::Install(&modal);
+    RideWithSound ride(4);
+    if (HasFatalFailure())
+        return;
 
     // The player presses Esc once the movie has been played: an Esc before the window's first tick ends a showing
     // whose movie never started.
@@ -617,16 +651,153 @@ TEST(RealMovieWindow, EscEndsAMovieWithASoundTrackAtOnceWhileTheSoundServerHangs
         tst::HungServer hung(20);
         player.start();
 
-        modMovies.ShowUndamagedMovie(ride, QSize(640, 480));
+        ride.Show();
 
         EXPECT_TRUE(escFoundItShowing) << "the showing ended before Esc";
         EXPECT_TRUE(frmSequence->isHidden());
         EXPECT_TRUE(hung.HeldThroughout()) << "the showing waited for the sound server";
     }
+}
 
-    ResetProcessState();
-    vb::Media::Install(previousMedia);
-    vb::ModalShows::Install(previousModal);
+// Holds the thread it is run on until it is released, or for `longest`.
+class ThreadHold {
+public:
+    void Hold(std::chrono::seconds longest)
+    {
+        std::unique_lock lock(mutex_);
+        held_ = true;
+        wake_.wait_for(lock, longest, [this] { return released_; });
+        held_ = false;
+    }
+
+    // Lets the thread go; whether it was still held.
+    bool Release()
+    {
+        bool held = false;
+        {
+            const std::lock_guard lock(mutex_);
+            held = held_;
+            released_ = true;
+        }
+        wake_.notify_all();
+        return held;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool held_ = false;
+    bool released_ = false;
+};
+
+// A movie whose sound server stops under it (alive, answering nothing) stands still with its sound: its picture stops
+// too, and with no new picture for a few seconds it breaks off and the game goes on, while the server still hangs.
+TEST(RealMovieWindow, AMovieWhoseSoundServerStopsUnderItBreaksOffWhileTheServerStillHangs)
+{
+    if (!qEnvironmentVariableIsSet(kHungSoundServerChild)) {
+        tst::RerunWithOwnSoundServer(kHungSoundServerChild);
+        return;
+    }
+    if (!vb::MediaFrameworkProblem().isEmpty())
+        GTEST_SKIP() << "no player is made here: " << vb::MediaFrameworkProblem().toStdString();
+
+    // Its picture may run on to its end, or stand still: either way the showing ends long before the hold does.
+    constexpr int kHoldSeconds = 90;
+    RideWithSound ride(12);
+    if (HasFatalFailure())
+        return;
+
+    // The server stops once the movie shows its picture, its sound under way.
+    std::unique_ptr<tst::HungServer> hung;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* picture : frmSequence->pctTheater->findChildren<QWidget*>(QStringLiteral("moviePicture")))
+            if (!hung && ShowsAPicture(*picture))
+                hung = std::make_unique<tst::HungServer>(kHoldSeconds);
+    });
+    watch.start();
+    ride.Show();
+    watch.stop();
+
+    ASSERT_TRUE(hung) << "the movie never showed its picture";
+    EXPECT_TRUE(hung->HeldThroughout()) << "the showing lasted until the server answered again";
+    EXPECT_TRUE(frmSequence->isHidden());
+}
+
+// The real back end playing a silent test card into a widget of the test's.
+class RealMoviePicture : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!vb::MediaFrameworkProblem().isEmpty())
+            GTEST_SKIP() << "no player is made here: " << vb::MediaFrameworkProblem().toStdString();
+        ASSERT_TRUE(folder_.isValid());
+        owner_.resize(160, 120);
+    }
+
+    void Play(int seconds)
+    {
+        const QString movie = folder_.filePath(QStringLiteral("test card.avi"));
+        ASSERT_NO_FATAL_FAILURE(WriteMovie(movie, seconds, false));
+        player_->Open(movie);
+        player_->SetVideoRect(owner_.rect());
+        player_->SetVideoOwner(&owner_);
+        player_->Play();
+    }
+
+    bool WaitForAPicture()
+    {
+        return QTest::qWaitFor(
+            [this] {
+                const QList<QWidget*> pictures = owner_.findChildren<QWidget*>(QStringLiteral("moviePicture"));
+                return !pictures.isEmpty() && ShowsAPicture(*pictures.front());
+            },
+            20000);
+    }
+
+    const QTemporaryDir folder_;
+    vb::QtMedia media_;
+    QWidget owner_;
+    const std::unique_ptr<vb::MediaPlayer> player_ = media_.CreatePlayer();
+};
+
+// The media thread busy (a server that is slow to answer holds it, or Qt's own work) just as a movie starts: its
+// picture is shown all the same. Qt's video sink starts on the thread it lives on and gives the picture up for good
+// when that thread does not answer within a second.
+TEST_F(RealMoviePicture, IsShownWhileTheMediaThreadIsBusy)
+{
+    ASSERT_NO_FATAL_FAILURE(Play(4));
+    // Right behind the player's commands, the media thread is held until the picture has been seen (or for a while).
+    const auto hold = std::make_shared<ThreadHold>();
+    media_.Thread()->Post([hold] { hold->Hold(std::chrono::seconds(30)); });
+    const bool shown = WaitForAPicture();
+    const bool stillHeld = hold->Release();
+    EXPECT_TRUE(shown) << "no picture was shown";
+    EXPECT_TRUE(stillHeld) << "the picture waited for the media thread";
+}
+
+// A movie whose pictures stop coming while it plays (whatever holds them) breaks off a few seconds later, as one that
+// never loaded does, and is not waited for to its end.
+TEST_F(RealMoviePicture, AMovieWhosePicturesStopComingBreaksOff)
+{
+    static constexpr int kMovieSeconds = 40;
+    ASSERT_NO_FATAL_FAILURE(Play(kMovieSeconds));
+    ASSERT_TRUE(WaitForAPicture()) << "no picture was shown";
+
+    // The thread the pictures are handed over on is held from now on: none comes any more.
+    const auto hold = std::make_shared<ThreadHold>();
+    auto* onPictureThread = new QObject;
+    onPictureThread->moveToThread(media_.Thread()->PictureThread());
+    QMetaObject::invokeMethod(onPictureThread, [hold] { hold->Hold(std::chrono::seconds(kMovieSeconds)); });
+    QElapsedTimer clock;
+    clock.start();
+    const bool brokeOff = QTest::qWaitFor([this] { return player_->WaitForEnd(0) == vb::MediaEvent::Aborted; }, 30000);
+    const bool stillHeld = hold->Release();
+    onPictureThread->deleteLater();
+    EXPECT_TRUE(brokeOff) << "the movie did not break off";
+    EXPECT_TRUE(stillHeld) << "the movie broke off only once its pictures came again";
+    EXPECT_GE(clock.elapsed(), 4000) << "broke off before its patience was over";
 }
 
 }  // namespace
