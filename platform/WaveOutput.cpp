@@ -120,8 +120,9 @@ struct WaveOutput::Shared {
             }
             if (broken) {
                 broken = false;
-                // What had started of a sound was cut off with the pipeline.
-                std::erase_if(voices, [](const auto& voice) { return voice->started; });
+                // A sound cut off with the pipeline goes on in the next one, if that comes before its latest start.
+                for (const auto& voice : voices)
+                    voice->started = false;
                 Failed();
                 lock.unlock();
                 FreePipeline();

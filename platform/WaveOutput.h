@@ -20,7 +20,7 @@ struct WaveVoice {
     float gain = 1.0f;
     // A sound that cannot start by then (the sound server was away or held up) is dropped rather than heard late.
     std::chrono::steady_clock::time_point latestStart;
-    bool started = false;  // some of it has been mixed: it plays on to its end
+    bool started = false;  // some of it has gone into the stream: it plays on to its end there
 };
 
 // The one output stream of the sound effects: the voices of every player mixed into one stream of the media
