@@ -25,6 +25,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <ostream>
@@ -256,8 +257,49 @@ public:
         return Recording();
     }
 
-    // The sound player, made as the main window's load handler makes it.
-    static void MakePlayers() { modSounds.objSoundPlayer(); }
+    // The sound player, made as the main window's load handler makes it, and its output brought up as the start brings
+    // it up once the menu is on the screen.
+    static void MakePlayers()
+    {
+        modSounds.objSoundPlayer();
+        modSounds.PrepareOutput();
+    }
+
+    // MakePlayers, and the output left to come up, as it has by the time a player reaches the menu: it has opened its
+    // first stream and closed it again. False, with the reason given as a failure, when it has not within half a
+    // minute.
+    bool MakePlayersAndLetTheOutputComeUp()
+    {
+        QProcess events;
+        events.start(QStringLiteral("pactl"), {QStringLiteral("subscribe")});
+        QByteArray told;
+        // Each event of the sound server that has come since the last look, running the event loop and the recorder.
+        auto until = [&](const QByteArray& event, const std::function<void()>& meanwhile) {
+            QElapsedTimer patience;
+            patience.start();
+            while (!told.contains(event) && patience.elapsed() < 30000) {
+                meanwhile();
+                recording.RunFor(0.02);
+                told += events.readAllStandardOutput();
+            }
+            return told.contains(event);
+        };
+        // Listening once it hears a client of the server come and go.
+        const bool listening = events.waitForStarted() && until("on client", [] {
+            QProcess::execute(QStringLiteral("pactl"), {QStringLiteral("stat")});
+        });
+        if (!listening) {
+            ADD_FAILURE() << "pactl subscribe heard nothing";
+            return false;
+        }
+        MakePlayers();
+        const bool up = until("'remove' on sink-input", [] {});
+        events.kill();
+        events.waitForFinished();
+        if (!up)
+            ADD_FAILURE() << "the effects' output did not come up";
+        return up;
+    }
 
     // Every player and the media back end gone, as at the end of a game.
     void EndMedia()
@@ -336,8 +378,8 @@ TEST(SoundsHeard, EveryHoverOfAQuickSweepIsHeardWithMusicOffFromTheStart)
         return;
 
     QuietGame game;
-    QuietGame::MakePlayers();
     ASSERT_TRUE(game.Recording());
+    ASSERT_TRUE(game.MakePlayersAndLetTheOutputComeUp());
     ExpectEveryHoverOfAQuickSweepHeard(game);
 }
 
