@@ -41,6 +41,12 @@ void ClsDShowControl::DS_Remove()
     });
 }
 
+void ClsDShowControl::PrepareOutput()
+{
+    // Only ahead of a sound: one that fails to come up is brought up by the sound itself.
+    vb::SkipOnError([&] { media_->PrepareOutput(); });
+}
+
 void ClsDShowControl::DS_OpenFile(const QString& file, int16_t, int16_t, int16_t, int16_t, QWidget*)
 {
     // Each step that fails is skipped, so a file that cannot be played leaves a player that plays nothing.

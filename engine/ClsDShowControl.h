@@ -23,6 +23,8 @@ public:
     ClsDShowControl& operator=(const ClsDShowControl&) = delete;
 
     void DS_Remove();
+    // Brings up the player's sound output ahead of its first file, in the background.
+    void PrepareOutput();
     // The rectangle and owner place a video window, which sound files do not have: they are accepted and unused.
     void DS_OpenFile(const QString& file, int16_t top, int16_t left, int16_t width, int16_t height, QWidget* owner);
     void DS_Play();

@@ -22,6 +22,12 @@ ClsDShowControl& ModSounds::objSoundPlayer()
     return *objSoundPlayer_;
 }
 
+void ModSounds::PrepareOutput()
+{
+    if (modGlobal.blnPlaySounds)
+        objSoundPlayer().PrepareOutput();
+}
+
 void ModSounds::Play(SoundEffect effect)
 {
     const SoundEffectEntry& sound = kSoundEffects.at(static_cast<size_t>(effect));

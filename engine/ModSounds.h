@@ -64,6 +64,10 @@ public:
     // window's load handler may touch it to make it at start; a sound played before that makes it itself.
     ClsDShowControl& objSoundPlayer();
 
+    // Brings up the sound effects' output ahead of the first effect, while sound effects are on, so that the first
+    // one is heard at once; returns at once. The output otherwise comes up with the first effect.
+    void PrepareOutput();
+
     // Plays `effect` and returns at once; it plays on until it ends or the next effect replaces it. A failure
     // is reported under the effect's own procedure name ("modSounds.Play_Click4") and the game goes on.
     void Play(SoundEffect effect);

@@ -33,6 +33,10 @@ public:
     virtual void Open(const QString& nativePath) = 0;
     // Stops and lets go of the file.
     virtual void Close() = 0;
+    // Brings up what the player plays its sounds through ahead of its first file, so that the first one starts at
+    // once. Returns at once: a back end that needs time does it in the background, one with nothing to bring up does
+    // nothing.
+    virtual void PrepareOutput() {}
 
     // Plays from the position; a player that is already playing (or has played to its end) goes on as it is.
     // Raises a VbError when the back end cannot play at all.

@@ -19,9 +19,6 @@ constexpr uint16_t kPcm = 1;
 constexpr uint16_t kExtensible = 0xFFFE;
 // The least a playing sound reads: one millisecond, as the general back end.
 constexpr double kLeastPlayingPosition = 0.001;
-// The output's form: CD-quality stereo, whatever the files are.
-constexpr int kOutputRate = 44100;
-constexpr int kOutputChannels = 2;
 // How long a sound waits for the output to take it: however slowly a busy machine opens the stream, the sound is
 // heard; one asked for while the sound server was away is not heard long after, once it is back.
 constexpr auto kLatestStart = std::chrono::milliseconds(5000);
@@ -84,20 +81,20 @@ std::vector<int16_t> OutputFrames(const WaveSound& sound, double rate)
             return 0.0f;
         }
     };
-    const double step = format.sampleRate() * rate / kOutputRate;
+    const double step = format.sampleRate() * rate / kWaveOutputRate;
     // However slowly it is played, no more of the sound is converted than the longest sound lasts.
     const double frames =
-        std::min(std::floor(static_cast<double>(sourceFrames - 1) / step) + 1.0, kLongestWaveSeconds * kOutputRate);
-    std::vector<int16_t> out(static_cast<size_t>(frames) * kOutputChannels);
-    for (size_t i = 0; i < out.size() / kOutputChannels; ++i) {
+        std::min(std::floor(static_cast<double>(sourceFrames - 1) / step) + 1.0, kLongestWaveSeconds * kWaveOutputRate);
+    std::vector<int16_t> out(static_cast<size_t>(frames) * kWaveOutputChannels);
+    for (size_t i = 0; i < out.size() / kWaveOutputChannels; ++i) {
         const double at = static_cast<double>(i) * step;
         const auto first = static_cast<qsizetype>(at);
         const qsizetype second = std::min(first + 1, sourceFrames - 1);
         const auto weight = static_cast<float>(at - static_cast<double>(first));
-        for (int c = 0; c < kOutputChannels; ++c) {
+        for (int c = 0; c < kWaveOutputChannels; ++c) {
             const int channel = std::min(c, channels - 1);
             const float value = sample(first, channel) * (1.0f - weight) + sample(second, channel) * weight;
-            out[i * kOutputChannels + static_cast<size_t>(c)] =
+            out[i * kWaveOutputChannels + static_cast<size_t>(c)] =
                 static_cast<int16_t>(std::clamp(value, -32768.0f, 32767.0f));
         }
     }
@@ -167,16 +164,17 @@ QString WaveRefusal(const WaveSound& sound)
     return {};
 }
 
-WavePlayer::WavePlayer(std::weak_ptr<WaveOutput> output) : output_(std::move(output))
-{
-    // Sounds are on their way: the output connects now, so that the first one starts as soon as it is played.
-    if (const std::shared_ptr<WaveOutput> shared = output_.lock())
-        shared->Prepare();
-}
+WavePlayer::WavePlayer(std::weak_ptr<WaveOutput> output) : output_(std::move(output)) {}
 
 WavePlayer::~WavePlayer()
 {
     StopOutput();
+}
+
+void WavePlayer::PrepareOutput()
+{
+    if (const std::shared_ptr<WaveOutput> output = output_.lock())
+        output->Prepare();
 }
 
 bool WavePlayer::TryOpen(const QString& nativePath)
@@ -319,8 +317,8 @@ void WavePlayer::StartOutput(double from)
         frames_ = std::make_shared<const std::vector<int16_t>>(OutputFrames(sound_, rate_));
     voice_ = std::make_shared<WaveVoice>();
     voice_->frames = frames_;
-    const auto first = static_cast<size_t>(std::floor(from * kOutputRate / rate_));
-    voice_->next = std::min(first, frames_->size() / kOutputChannels);
+    const auto first = static_cast<size_t>(std::floor(from * kWaveOutputRate / rate_));
+    voice_->next = std::min(first, frames_->size() / kWaveOutputChannels);
     voice_->gain = LinearVolume(volume_);
     voice_->latestStart = std::chrono::steady_clock::now() + kLatestStart;
     output->Add(voice_);

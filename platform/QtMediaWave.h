@@ -37,8 +37,8 @@ inline constexpr double kLongestWaveSeconds = 300.0;
 // Why the player will not play a sound it has read, in words for the player; empty when it plays it.
 QString WaveRefusal(const WaveSound& sound);
 
-// The sound in the output's form: interleaved stereo 16-bit frames at 44100 frames a second, played `rate` times as
-// fast (and as much higher, as a sound card's playback frequency does). Never more than kLongestWaveSeconds of them.
+// The sound in the form of the sound effects' output (kWaveOutputRate, kWaveOutputChannels), played `rate` times as
+// fast (and as much higher, as a sound card's playback frequency does). Never more than kLongestWaveSeconds of it.
 std::vector<int16_t> OutputFrames(const WaveSound& sound, double rate);
 
 class WaveOutput;
@@ -65,6 +65,8 @@ public:
     bool TryOpen(const QString& nativePath);
 
     void Open(const QString& nativePath) override { TryOpen(nativePath); }
+    // Brings the sound effects' output up in the background, ahead of the first sound.
+    void PrepareOutput() override;
     void Close() override;
     void Play() override;
     void Pause() override;

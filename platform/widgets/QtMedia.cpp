@@ -743,6 +743,8 @@ public:
     }
 
     void Close() override { current_->Close(); }
+    // Only uncompressed WAV files have an output to bring up ahead of them: the sound effects'.
+    void PrepareOutput() override { wave_.PrepareOutput(); }
     void Play() override { current_->Play(); }
     void Pause() override { current_->Pause(); }
     void Stop() override { current_->Stop(); }

@@ -25,6 +25,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <ostream>
@@ -256,8 +257,49 @@ public:
         return Recording();
     }
 
-    // The sound player, made as the main window's load handler makes it.
-    static void MakePlayers() { modSounds.objSoundPlayer(); }
+    // The sound player, made as the main window's load handler makes it, and its output brought up as the start brings
+    // it up once the menu is on the screen.
+    static void MakePlayers()
+    {
+        modSounds.objSoundPlayer();
+        modSounds.PrepareOutput();
+    }
+
+    // MakePlayers, and the output left to come up, as it has by the time a player reaches the menu: it has opened its
+    // first stream and closed it again. False, with the reason given as a failure, when it has not within half a
+    // minute.
+    bool MakePlayersAndLetTheOutputComeUp()
+    {
+        QProcess events;
+        events.start(QStringLiteral("pactl"), {QStringLiteral("subscribe")});
+        QByteArray told;
+        // Each event of the sound server that has come since the last look, running the event loop and the recorder.
+        auto until = [&](const QByteArray& event, const std::function<void()>& meanwhile) {
+            QElapsedTimer patience;
+            patience.start();
+            while (!told.contains(event) && patience.elapsed() < 30000) {
+                meanwhile();
+                recording.RunFor(0.02);
+                told += events.readAllStandardOutput();
+            }
+            return told.contains(event);
+        };
+        // Listening once it hears a client of the server come and go.
+        const bool listening = events.waitForStarted() && until("on client", [] {
+            QProcess::execute(QStringLiteral("pactl"), {QStringLiteral("stat")});
+        });
+        if (!listening) {
+            ADD_FAILURE() << "pactl subscribe heard nothing";
+            return false;
+        }
+        MakePlayers();
+        const bool up = until("'remove' on sink-input", [] {});
+        events.kill();
+        events.waitForFinished();
+        if (!up)
+            ADD_FAILURE() << "the effects' output did not come up";
+        return up;
+    }
 
     // Every player and the media back end gone, as at the end of a game.
     void EndMedia()
@@ -336,8 +378,8 @@ TEST(SoundsHeard, EveryHoverOfAQuickSweepIsHeardWithMusicOffFromTheStart)
         return;
 
     QuietGame game;
-    QuietGame::MakePlayers();
     ASSERT_TRUE(game.Recording());
+    ASSERT_TRUE(game.MakePlayersAndLetTheOutputComeUp());
     ExpectEveryHoverOfAQuickSweepHeard(game);
 }
 
@@ -487,6 +529,69 @@ TEST_P(SoundServerHangs, HoldsNoHoverNorTheEndAndTheSoundComesBackWithTheServer)
 INSTANTIATE_TEST_SUITE_P(SoundsHeard, SoundServerHangs,
                          testing::Values(HangCase{"AtTheMenu", false}, HangCase{"FromTheStart", true}),
                          [](const testing::TestParamInfo<HangCase>& hang) { return hang.param.name; });
+
+// Runs the event loop until the server has no stream of the game's left (the output waits with its connection alone,
+// as at an idle menu); false when that has not happened within half a minute.
+bool RunUntilNoStream(QuietGame& game)
+{
+    QElapsedTimer patience;
+    patience.start();
+    while (ServerHasAStream() && patience.elapsed() < 30000)
+        game.recording.RunFor(0.1);
+    return !ServerHasAStream();
+}
+
+// A hover asked for while the sound server hangs for longer than a sound waits to start (five seconds) is dropped:
+// once the server answers, nothing of it is heard, however the output stood, and the next hover is heard as ever.
+TEST(SoundsHeard, AHoverAskedForDuringAHangLongerThanItsLatestStartIsNotHeardOnceTheServerAnswers)
+{
+    if (!InChildAgainstItsOwnSoundServer())
+        return;
+
+    constexpr int kHoldMs = 6500;
+    QuietGame game;
+    QuietGame::MakePlayers();
+    ASSERT_TRUE(game.Recording());
+    // The output connected with no stream, as at an idle menu.
+    ASSERT_TRUE(game.HeardSince(game.Hover())) << "the hover before the hang";
+    ASSERT_TRUE(RunUntilNoStream(game)) << "the output's stream was held on through the quiet";
+
+    double askedAt = 0.0;
+    {
+        tst::HungServer hung;
+        askedAt = game.Hover();
+        QElapsedTimer held;
+        held.start();
+        while (held.elapsed() < kHoldMs)
+            game.recording.RunFor(0.05);
+        ASSERT_TRUE(hung.HeldThroughout()) << "the hover waited for the sound server";
+    }
+    ASSERT_TRUE(game.recording.RunUntilCaughtUp(30000)) << "the server did not catch up";
+    ASSERT_TRUE(game.recording.RunUntilHeard(Now(game.clock) + 1.0, 30000)) << "the recording stopped";
+    EXPECT_EQ(game.recording.LoudSecondsBetween(askedAt - kRenderedAhead, Now(game.clock)), 0.0)
+        << "the hover asked for during the hang was heard once the server answered";
+    EXPECT_TRUE(game.HeardSince(game.Hover())) << "the hover after the hang";
+}
+
+// A game whose sound server has gone (its socket left behind, nothing listening), and whose hovers were tried for in
+// vain, hears the next hover once a server is there again, as a game started before its desktop's server is.
+TEST(SoundsHeard, AServerThatComesBackIsHeardAtTheNextHover)
+{
+    if (!InChildAgainstItsOwnSoundServer())
+        return;
+
+    QuietGame game;
+    QuietGame::MakePlayers();
+    ASSERT_TRUE(tst::KillSoundServer());
+    constexpr int kHoversInVain = 4;
+    for (int i = 0; i < kHoversInVain; ++i) {
+        game.Hover();
+        game.recording.RunFor(0.3);
+    }
+    ASSERT_TRUE(tst::StartSoundServerAgain());
+    ASSERT_TRUE(game.RecordAgain());
+    EXPECT_TRUE(game.HeardSince(game.Hover())) << "the first hover with the server back";
+}
 
 // On a busy machine the sound server is held up again and again, for a moment each time, at any point of a sound or
 // of the quiet between two: however the output fared meanwhile (it ran dry, was held or released while the server

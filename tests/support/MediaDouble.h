@@ -45,9 +45,13 @@ public:
     // Every command and wait, oldest first: "Open <path>", "Play", "SetPosition 0", "WaitForEnd 10", ...
     // Queries are not listed.
     std::vector<std::string> calls;
+    // How often the player was told to bring its output up; apart from the calls, as it comes in the background of
+    // whatever a test does with the player.
+    int outputsPrepared = 0;
 
     void Open(const QString& nativePath) override;
     void Close() override;
+    void PrepareOutput() override { ++outputsPrepared; }
     void Play() override;
     void Pause() override;
     void Stop() override;

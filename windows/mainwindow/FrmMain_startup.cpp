@@ -21,6 +21,8 @@
 #include "windows/mainwindow/FrmSequence.h"
 
 #include <QDir>
+#include <QEvent>
+#include <QTimer>
 
 namespace {
 
@@ -91,6 +93,30 @@ void SettleScreenMode(FrmMain& form)
     }
 }
 
+// How long after the menu's first paint the sound effects' output comes up: its pixels are on the screen by then, so
+// that the start waits for nothing of the effects, and a player's first hover comes later still.
+constexpr int kEffectsAfterTheMenuMs = 500;
+
+// Brings up the sound effects' output once, a moment after the first paint of the menu's first item.
+class EffectsAfterTheMenu final : public QObject {
+public:
+    explicit EffectsAfterTheMenu(QWidget& firstItem) : QObject(&firstItem) { firstItem.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(kEffectsAfterTheMenuMs, this,
+                               vb::Guarded(QStringLiteral("frmMain.PrepareSoundEffects"), [this](auto&&...) {
+                                   deleteLater();
+                                   modSounds.PrepareOutput();
+                               }));
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 void FrmMain::StartUp()
@@ -143,4 +169,5 @@ void FrmMain::ShowStartupAnimation()
             modMovies.ShowMovie(movie);
     }
     ShowMainMenuWithItsMusic();
+    new EffectsAfterTheMenu(*lblMenu(0));
 }
