@@ -9,6 +9,7 @@
 
 #include <QAudioOutput>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMediaPlayer>
 #include <QMimeDatabase>
@@ -43,6 +44,9 @@ constexpr int kMoviePicturePatienceMs = 5000;
 // in a row, up to the most.
 constexpr int kReconnectAfterMs = 1000;
 constexpr int kReconnectAfterAtMostMs = 8000;
+// How long a playing sound file's position may stand still before its output counts as held: a playing pipeline reports
+// a step ten times a second, and one held by a sound server that hangs reports none until the server answers.
+constexpr int kOutputHeldAfterMs = 2000;
 
 qint64 Milliseconds(double seconds)
 {
@@ -153,6 +157,8 @@ public:
         picturePatience_.stop();
         reconnect_.stop();
         reconnecting_ = false;
+        playable_ = false;
+        probing_ = false;
         state_ = State::Closed;
         atEnd_ = false;
         broken_ = false;
@@ -183,7 +189,7 @@ public:
         // Qt rewinds a stopped file by itself; the game's position is where playing starts.
         if (!resume)
             SeekTo(position_);
-        Command([](Pipeline& pipeline) { pipeline.player.play(); });
+        PlayPipeline();
         if (!soundFile_)
             picturePatience_.start();
     }
@@ -326,6 +332,10 @@ private:
         // after playback was moved again) is about what went before, and is not heard.
         int file = 0;
         int start = 0;
+        // A sound file's last step while it played, and whether its output was found held: from then on until the
+        // file is loaded or moved again, the steps it reports are of what was never heard.
+        QElapsedTimer sinceStep;
+        bool held = false;
         // Declared before the player, which plays into them and so must go first. The sink lives on the pictures'
         // thread and goes there, after everything it was handed before.
         struct DeleteLater {
@@ -452,6 +462,7 @@ private:
             const int start = ++start_;
             Command([start, milliseconds](Pipeline& pipeline) {
                 pipeline.start = start;
+                pipeline.held = false;
                 pipeline.player.setPosition(milliseconds);
             });
             seekPending_ = false;
@@ -466,17 +477,24 @@ private:
         if (state_ == State::Closed)
             return;
         if (status == QMediaPlayer::InvalidMedia) {
-            if (OutputBrokeOff())
+            if (soundFile_) {
+                SoundFileFailed();
                 return;
+            }
             broken_ = true;
             service_.TellChange();
             return;
         }
         if (IsLoaded(status) && !loaded_) {
             loaded_ = true;
+            playable_ = true;
             reconnecting_ = false;
-            if (seekPending_)
+            if (seekPending_) {
                 SeekTo(position_);
+                // A pipeline that waited for the move to play (PlayPipeline) plays from there.
+                if (state_ == State::Playing)
+                    Command([](Pipeline& pipeline) { pipeline.player.play(); });
+            }
             service_.TellChange();
         }
         if (status == QMediaPlayer::EndOfMedia && state_ == State::Playing) {
@@ -488,8 +506,12 @@ private:
 
     void OnError(QMediaPlayer::Error error)
     {
-        if (state_ == State::Closed || error == QMediaPlayer::NoError || OutputBrokeOff())
+        if (state_ == State::Closed || error == QMediaPlayer::NoError)
             return;
+        if (soundFile_) {
+            SoundFileFailed();
+            return;
+        }
         if (!loaded_) {
             // The file never opened: a player with nothing to play.
             broken_ = true;
@@ -507,16 +529,54 @@ private:
             service_.TellChange();
     }
 
-    // Whether a failure the pipeline reported is taken up by a new pipeline: any failure of a sound file's. Its output
-    // is what fails while the file plays on (the sound server went away, or gave up on the stream while it hung), and
-    // one that fails as a file opens cannot be told from a file that cannot be played: a new pipeline, which connects
-    // anew, takes the file up where it stood, a moment later and as often as that takes, less often the longer it
-    // fails. Meanwhile the file stands still where it was, playing as it was: the music is heard again as soon as
-    // the server is back. A movie that fails breaks off instead, and is skipped.
-    bool OutputBrokeOff()
+    // A sound file's pipeline failed. Once the file has loaded, its output is what fails (the sound server went away,
+    // or gave up on the stream while it hung), and so is that of a new pipeline that takes the file up while the server
+    // is still away: the file is taken up anew (ScheduleReconnect). A file that has not loaded yet either cannot be
+    // played or met a server that was away as it opened: a player with no output, which no server has a say in, tells
+    // which (ProbeFile). A movie that fails breaks off instead, and is skipped.
+    void SoundFileFailed()
     {
-        if (!soundFile_)
-            return false;
+        if (broken_ || probing_)
+            return;
+        if (playable_) {
+            ScheduleReconnect();
+            return;
+        }
+        probing_ = true;
+        Command([source = source_](Pipeline& pipeline) { ProbeFile(pipeline, source); });
+    }
+
+    // A file that decodes met a server that was away, and is taken up anew; one that does not cannot be played.
+    void OnProbed(bool decodes)
+    {
+        if (state_ == State::Closed)
+            return;
+        probing_ = false;
+        if (decodes) {
+            playable_ = true;
+            ScheduleReconnect();
+        } else {
+            broken_ = true;
+            service_.TellChange();
+        }
+    }
+
+    // The output of a playing sound file was held (the sound server hung) and has been let go: the pipeline skips what
+    // it played meanwhile, which was never heard, up to its end when the hang outlasted the rest of the file. It goes
+    // at once, unheard from then on, and the file is taken up where it stood when its output was held.
+    void OnOutputHeld()
+    {
+        if (state_ != State::Playing || atEnd_)
+            return;
+        ScheduleReconnect();
+        DropPipeline();
+    }
+
+    // Has a new pipeline, which connects anew, take the file up where it stands, a moment later; after each failure of
+    // the pipelines that take it up, a new one again, less often the longer it fails. Meanwhile the file stands still
+    // where it was, playing as it was: the music is heard again as soon as the server is back.
+    void ScheduleReconnect()
+    {
         if (!reconnecting_) {
             position_ = Position();
             reconnecting_ = true;
@@ -528,7 +588,6 @@ private:
         seekPending_ = position_ > 0.0;
         if (!reconnect_.isActive())
             reconnect_.start();
-        return true;
     }
 
     void Reconnect()
@@ -539,9 +598,19 @@ private:
         MakePipeline(false);
         LoadSource();
         if (state_ == State::Playing)
-            Command([](Pipeline& pipeline) { pipeline.player.play(); });
+            PlayPipeline();
         else if (state_ == State::Paused)
             Command([](Pipeline& pipeline) { pipeline.player.pause(); });
+    }
+
+    // Has the pipeline play. One that has yet to load a file which stands past its start waits paused until it is moved
+    // there (OnStatus): played at once, it would be heard from the start meanwhile.
+    void PlayPipeline()
+    {
+        if (!loaded_ && seekPending_)
+            Command([](Pipeline& pipeline) { pipeline.player.pause(); });
+        else
+            Command([](Pipeline& pipeline) { pipeline.player.play(); });
     }
 
     // Has the pipeline load the file, counted anew.
@@ -550,8 +619,27 @@ private:
         const int file = ++file_;
         Command([file, source = source_](Pipeline& pipeline) {
             pipeline.file = file;
+            pipeline.held = false;
             pipeline.player.setSource(source);
         });
+    }
+
+    // On the media thread: whether the file decodes at all, asked of a player of its own with no output, which no sound
+    // server has a say in: it loads a file that can be played, and fails on one that cannot. Tells the player once;
+    // goes with the pipeline.
+    static void ProbeFile(Pipeline& pipeline, const QUrl& source)
+    {
+        auto* probe = new QMediaPlayer(&pipeline);
+        QObject::connect(probe, &QMediaPlayer::mediaStatusChanged, probe,
+                         [probe, &pipeline](QMediaPlayer::MediaStatus status) {
+                             if (status != QMediaPlayer::InvalidMedia && !IsLoaded(status))
+                                 return;
+                             Tell(pipeline, "StreamPlayer.OnProbed", true,
+                                  [decodes = IsLoaded(status)](StreamPlayer& to) { to.OnProbed(decodes); });
+                             probe->disconnect();
+                             probe->deleteLater();
+                         });
+        probe->setSource(source);
     }
 
     // Why no file can be played here; empty when files can be.
@@ -663,7 +751,23 @@ private:
         QObject::connect(&player, &QMediaPlayer::durationChanged, pipeline, [pipeline](qint64 duration) {
             Tell(*pipeline, "StreamPlayer.OnDuration", true, [duration](StreamPlayer& to) { to.OnDuration(duration); });
         });
-        QObject::connect(&player, &QMediaPlayer::positionChanged, pipeline, [pipeline](qint64 position) {
+        QObject::connect(&player, &QMediaPlayer::playbackStateChanged, pipeline,
+                         [pipeline](QMediaPlayer::PlaybackState state) {
+                             if (state != QMediaPlayer::PlayingState)
+                                 pipeline->sinceStep.invalidate();
+                         });
+        // A sound file that stood still for long while it played was held by a sound server that hung (a movie that
+        // waits for one is skipped instead); the first step after it is of what was never heard.
+        QObject::connect(&player, &QMediaPlayer::positionChanged, pipeline, [pipeline, withPicture](qint64 position) {
+            if (pipeline->held)
+                return;
+            if (!withPicture && pipeline->sinceStep.isValid() && pipeline->sinceStep.elapsed() > kOutputHeldAfterMs) {
+                pipeline->held = true;
+                Tell(*pipeline, "StreamPlayer.OnOutputHeld", true, [](StreamPlayer& to) { to.OnOutputHeld(); });
+                return;
+            }
+            if (pipeline->player.playbackState() == QMediaPlayer::PlayingState)
+                pipeline->sinceStep.start();
             pipeline->link->ReportPosition(pipeline->file, pipeline->start, position);
         });
     }
@@ -706,6 +810,8 @@ private:
     State state_ = State::Closed;
     double position_ = 0.0;  // where a stopped or paused file stands, and where a starting one starts
     bool loaded_ = false;
+    bool playable_ = false;  // the file has loaded, or decodes, since it was opened
+    bool probing_ = false;   // ProbeFile tells whether it decodes
     bool seekPending_ = false;
     bool atEnd_ = false;
     bool broken_ = false;

@@ -757,4 +757,234 @@ TEST(SoundsHeard, AfterAHangLongerThanTheClientsWaitTheNextTrackAndTheNextHoverA
     threads.ExpectEndedAfter(game);
 }
 
+// The music's track for the tests of a server that goes while it plays: a tone a step higher each second, for half a
+// minute, so that which second of it plays is heard in its pitch.
+constexpr int kRisingSeconds = 30;
+constexpr double kFirstPitch = 300.0;  // Hz
+constexpr double kPitchStep = 50.0;    // Hz a second
+
+// Writes the rising track into `folder` as an MP3, encoded as the game folder's tracks are, and returns its path.
+QString WriteRisingTrack(const QString& folder)
+{
+    QByteArray samples(qsizetype{kRisingSeconds} * kRate * 2, '\0');
+    auto* sample = reinterpret_cast<int16_t*>(samples.data());
+    double phase = 0.0;
+    for (int i = 0; i < kRisingSeconds * kRate; ++i) {
+        phase += 2.0 * std::numbers::pi * (kFirstPitch + kPitchStep * (i / kRate)) / kRate;
+        sample[i] = static_cast<int16_t>(std::lround(8000.0 * std::sin(phase)));
+    }
+    const QString raw = folder + QStringLiteral("/rising.raw");
+    QFile rawFile(raw);
+    if (!rawFile.open(QIODevice::WriteOnly) || rawFile.write(samples) != samples.size())
+        return {};
+    rawFile.close();
+    const QString track = folder + QStringLiteral("/rising.mp3");
+    QProcess encoder;
+    encoder.setProcessChannelMode(QProcess::MergedChannels);
+    encoder.start(QStringLiteral("gst-launch-1.0"),
+                  {QStringLiteral("-q"), QStringLiteral("filesrc"), QStringLiteral("location=") + raw,
+                   QStringLiteral("!"), QStringLiteral("rawaudioparse"), QStringLiteral("format=pcm"),
+                   QStringLiteral("pcm-format=s16le"), QStringLiteral("sample-rate=%1").arg(kRate),
+                   QStringLiteral("num-channels=1"), QStringLiteral("!"), QStringLiteral("audioconvert"),
+                   QStringLiteral("!"), QStringLiteral("lamemp3enc"), QStringLiteral("!"), QStringLiteral("xingmux"),
+                   QStringLiteral("!"), QStringLiteral("filesink"), QStringLiteral("location=") + track});
+    const bool encoded = encoder.waitForFinished(60000) && encoder.exitCode() == 0;
+    return encoded ? track : QString();
+}
+
+// The earliest second of the rising track heard in `recorded` (mono samples at the test's rate) in the half second from
+// its first loud sample on, each twentieth of a second read from its pitch: the median time between its upward swings.
+// -1 when nothing of the track was heard.
+int EarliestSecondHeard(const QByteArray& recorded)
+{
+    constexpr int kSwing = 1000;
+    constexpr qsizetype kStretch = kRate / 20;
+    const auto* sample = reinterpret_cast<const int16_t*>(recorded.constData());
+    const qsizetype count = recorded.size() / 2;
+    qsizetype first = 0;
+    while (first < count && std::abs(sample[first]) < kSwing)
+        ++first;
+    int earliest = -1;
+    for (qsizetype from = first; from + kStretch <= std::min(count, first + kRate / 2); from += kStretch) {
+        std::vector<qsizetype> periods;
+        qsizetype lastRise = -1;
+        bool low = false;
+        for (qsizetype i = from; i < from + kStretch; ++i) {
+            if (sample[i] <= -kSwing) {
+                low = true;
+            } else if (low && sample[i] >= kSwing) {
+                low = false;
+                if (lastRise >= 0)
+                    periods.push_back(i - lastRise);
+                lastRise = i;
+            }
+        }
+        // A stretch mostly quiet (a gap a busy server left) tells no pitch; in one mostly heard, the median period is
+        // the tone's.
+        if (periods.size() < 8)
+            continue;
+        std::nth_element(periods.begin(), periods.begin() + static_cast<std::ptrdiff_t>(periods.size() / 2),
+                         periods.end());
+        const double pitch = static_cast<double>(kRate) / static_cast<double>(periods[periods.size() / 2]);
+        const int second = static_cast<int>(std::lround((pitch - kFirstPitch) / kPitchStep));
+        earliest = earliest < 0 ? second : std::min(earliest, second);
+    }
+    return earliest;
+}
+
+// Runs the event loop until `music` has played `seconds` into its track; false when it has not within half a minute.
+bool PlayedInto(QuietGame& game, vb::MediaPlayer& music, double seconds)
+{
+    QElapsedTimer patience;
+    patience.start();
+    while (music.Position() < seconds && patience.elapsed() < 30000)
+        game.recording.RunFor(0.05);
+    return music.Position() >= seconds;
+}
+
+// Runs the event loop until half a second of music has been heard since `since` on the game's clock; false when it has
+// not within 20 s.
+bool HeardAgainSince(QuietGame& game, double since)
+{
+    constexpr double kHeardAgain = 0.5;
+    QElapsedTimer patience;
+    patience.start();
+    while (game.recording.LoudSecondsBetween(since, Now(game.clock)) < kHeardAgain && patience.elapsed() < 20000)
+        game.recording.RunFor(0.05);
+    return game.recording.LoudSecondsBetween(since, Now(game.clock)) >= kHeardAgain;
+}
+
+// How the server goes while the music plays: killed and started again on its socket a moment later (the player's first
+// new pipeline meets no server), or held up past the half minute its clients wait for an answer.
+struct OutageCase {
+    const char* name;
+    bool restarted;  // else held up
+};
+
+void PrintTo(const OutageCase& outage, std::ostream* out)
+{
+    *out << outage.name;
+}
+
+class ServerGoesWhileTheMusicPlays : public testing::TestWithParam<OutageCase> {};
+
+// The track playing when the server goes is heard again within seconds of the server's return, on the player that
+// played it (nothing opens it again), and from where it stood: by the player's position and by the pitch heard first.
+TEST_P(ServerGoesWhileTheMusicPlays, TheTrackIsHeardAgainWithinSecondsFromWhereItStood)
+{
+    if (!InChildAgainstItsOwnSoundServer())
+        return;
+
+    QuietGame game;
+    ASSERT_TRUE(game.Recording());
+    const QTemporaryDir folder;
+    const QString track = WriteRisingTrack(folder.path());
+    ASSERT_FALSE(track.isEmpty()) << "the rising track could not be encoded";
+    const std::unique_ptr<vb::MediaPlayer> music = vb::Media::Get().CreatePlayer();
+    music->Open(track);
+    music->Play();
+    // Seconds into the track: one taken up from its start is heard lower, and reads earlier, than where it stood.
+    constexpr double kInto = 4.0;
+    ASSERT_TRUE(PlayedInto(game, *music, kInto)) << "the track did not play on";
+    ASSERT_GE(game.recording.LoudSecondsBetween(0.0, Now(game.clock)), kInto / 2) << "the track was not heard";
+
+    const double stood = music->Position();
+    if (GetParam().restarted) {
+        ASSERT_TRUE(tst::KillSoundServer());
+        game.recording.RunFor(2.0);
+        ASSERT_TRUE(tst::StartSoundServerAgain());
+    } else {
+        constexpr int kHoldSeconds = 40;
+        tst::HungServer hung(kHoldSeconds + 30);
+        game.recording.RunFor(kHoldSeconds);
+        ASSERT_TRUE(hung.HeldThroughout()) << "the server was let go early";
+    }
+    const double back = Now(game.clock);
+    // What the server plays from its return on; the recording, a client of the server too, starts anew.
+    QProcess listener;
+    listener.start(QStringLiteral("parec"), {QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
+                                             QStringLiteral("--channels=1"), QStringLiteral("--rate=%1").arg(kRate),
+                                             QStringLiteral("--latency-msec=20"), QStringLiteral("-d"),
+                                             QStringLiteral("heard.monitor")});
+    ASSERT_TRUE(game.RecordAgain());
+
+    ASSERT_TRUE(HeardAgainSince(game, back)) << "the track was not heard again within 20 s of the server's return";
+    EXPECT_GE(music->Position(), stood) << "the track was taken up before where it stood";
+    EXPECT_LT(music->Position(), kRisingSeconds) << "the track reads as ended";
+    const int heardFirst = EarliestSecondHeard(listener.readAllStandardOutput());
+    listener.kill();
+    listener.waitForFinished();
+    EXPECT_GE(heardFirst, static_cast<int>(stood)) << "where it stood: " << stood << " s";
+    EXPECT_LE(heardFirst, static_cast<int>(stood) + 2) << "where it stood: " << stood << " s";
+}
+
+INSTANTIATE_TEST_SUITE_P(SoundsHeard, ServerGoesWhileTheMusicPlays,
+                         testing::Values(OutageCase{"Restarted", true}, OutageCase{"HeldUpPastTheClientsWait", false}),
+                         [](const testing::TestParamInfo<OutageCase>& outage) { return outage.param.name; });
+
+// A track that fails as it opens: a file that cannot be played (garbage under a track's name) reads as one, lasting
+// nothing and never ending, rather than as a day long and taken up anew again and again; a good track opened again
+// while the server is away (as the menu plays its track again) is heard once the server is back.
+struct OpeningCase {
+    const char* name;
+    bool garbage;  // else the rising track, played, then opened again while the server is away
+};
+
+void PrintTo(const OpeningCase& opening, std::ostream* out)
+{
+    *out << opening.name;
+}
+
+class ATrackFailsAsItOpens : public testing::TestWithParam<OpeningCase> {};
+
+TEST_P(ATrackFailsAsItOpens, AFileThatCannotBePlayedIsOneAndAGoodTrackIsHeardOnceTheServerIsBack)
+{
+    if (!InChildAgainstItsOwnSoundServer())
+        return;
+
+    QuietGame game;
+    ASSERT_TRUE(game.Recording());
+    const QTemporaryDir folder;
+    const std::unique_ptr<vb::MediaPlayer> music = vb::Media::Get().CreatePlayer();
+    if (GetParam().garbage) {
+        QByteArray garbage(30000, '\0');
+        quint32 noise = 1;
+        for (char& byte : garbage) {
+            noise = noise * 1664525u + 1013904223u;
+            byte = static_cast<char>(noise >> 24);
+        }
+        QFile file(folder.path() + QStringLiteral("/mainmenu.mp3"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(garbage) == garbage.size());
+        file.close();
+        music->Open(file.fileName());
+        music->Play();
+        QElapsedTimer patience;
+        patience.start();
+        while (music->Duration() != 0.0 && patience.elapsed() < 20000)
+            game.recording.RunFor(0.05);
+        EXPECT_EQ(music->Duration(), 0.0) << "it reads as " << music->Duration() << " s long";
+        EXPECT_EQ(music->Position(), 0.0);
+        EXPECT_EQ(music->WaitForEnd(0), vb::MediaEvent::None) << "it ended or broke off";
+        return;
+    }
+
+    const QString track = WriteRisingTrack(folder.path());
+    ASSERT_FALSE(track.isEmpty()) << "the rising track could not be encoded";
+    music->Open(track);
+    music->Play();
+    ASSERT_TRUE(PlayedInto(game, *music, 1.0)) << "the track did not play";
+    ASSERT_TRUE(tst::KillSoundServer());
+    music->Open(track);
+    music->Play();
+    game.recording.RunFor(2.0);
+    ASSERT_TRUE(tst::StartSoundServerAgain());
+    const double back = Now(game.clock);
+    ASSERT_TRUE(game.RecordAgain());
+    EXPECT_TRUE(HeardAgainSince(game, back)) << "the track was not heard within 20 s of the server's return";
+}
+
+INSTANTIATE_TEST_SUITE_P(SoundsHeard, ATrackFailsAsItOpens,
+                         testing::Values(OpeningCase{"Garbage", true}, OpeningCase{"WhileTheServerIsAway", false}),
+                         [](const testing::TestParamInfo<OpeningCase>& opening) { return opening.param.name; });
+
 }  // namespace

@@ -73,6 +73,13 @@ std::vector<int> AllItemsBut(std::vector<int> hidden)
     return items;
 }
 
+// The last file opened, or "" when none was.
+QString LastOpened()
+{
+    const std::vector<QString>& opened = tst::Seams().media.Opened();
+    return opened.empty() ? QString() : opened.back();
+}
+
 size_t Opened(const char* file)
 {
     const std::vector<QString>& opened = tst::Seams().media.Opened();
@@ -388,8 +395,7 @@ TEST_F(MainMenu, ReturnToGameBringsBackTheNodeWithItsControls)
     EXPECT_EQ(Main().frmZip->geometry(), QRect(vb::TwipsToPixels(11820), vb::TwipsToPixels(9360),
                                                vb::TwipsToPixels(3495), vb::TwipsToPixels(2115)));
     EXPECT_EQ(modTransition.strCurrentImage, node);
-    EXPECT_EQ(tst::Seams().media.Opened().back(),
-              vb::ResolveGamePath(modGlobal.strAppPath + QStringLiteral("music\\mainhall.mp3")));
+    EXPECT_EQ(LastOpened(), vb::ResolveGamePath(modGlobal.strAppPath + QStringLiteral("music\\mainhall.mp3")));
 }
 
 TEST_F(MainMenu, TheSettingsDialogStartsOrStopsTheMenuMusicOnlyWhenItChanges)
@@ -510,8 +516,7 @@ TEST_F(MainMenu, EscGoesFromTheGameToTheMenuAndFromTheMenuToTheWayOut)
     QTest::keyClick(&Main(), Qt::Key_Escape);
     EXPECT_TRUE(vb::IsVisible(*Main().lblText(0)));
     EXPECT_FALSE(vb::IsVisible(*Main().imgLeft));
-    EXPECT_EQ(tst::Seams().media.Opened().back(),
-              vb::ResolveGamePath(modGlobal.strAppPath + QStringLiteral("music\\mainmenu.mp3")));
+    EXPECT_EQ(LastOpened(), vb::ResolveGamePath(modGlobal.strAppPath + QStringLiteral("music\\mainmenu.mp3")));
 
     tst::Seams().boxes.Expect(kLeaveUnsaved, MsgStyle::YesNo, MsgResult::No);
     QTest::keyClick(&Main(), Qt::Key_Escape);

@@ -13,6 +13,7 @@
 #include "windows/ProcessState.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTest>
@@ -344,6 +345,46 @@ TEST_F(Music, AfterAnAreaTrackEndsEachStepOfTenMillisecondsHasItsOwnOneInTenChan
         EXPECT_EQ(Loop().Interval(), c.waitMs);
         Loop().Tick();
         EXPECT_EQ(Media().Opened().size(), opened + 1) << "waits " << c.waitMs;
+    }
+}
+
+// A track that lasts a moment, a damaged file cut short or one that cannot be played at all (it stands at its start),
+// is not started again in a tight loop: the loop's own timer starts it again, no sooner than a second after it last
+// did.
+TEST_F(Music, ATrackThatLastsAMomentIsNotStartedAgainInATightLoop)
+{
+    struct Case {
+        const char* what;
+        bool inTheGame;
+        double duration;  // 0: a file that cannot be played
+    };
+    const Case cases[] = {
+        {"the menu's track, cut short", false, 0.07},
+        {"an area's track that cannot be played", true, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetProcessState();
+        modGlobal.ApplyStartValues();
+        modGlobal.blnPlayMusic = true;
+        Media().fileDuration = c.duration;
+        QElapsedTimer sinceStarted;
+        sinceStarted.start();
+        if (c.inTheGame) {
+            InGame(3);
+            frmMain->StartHallMusic();
+        } else {
+            InMenu();
+            frmMain->StartMenuMusic();
+        }
+        const size_t opened = Media().Opened().size();
+        ASSERT_GT(opened, 0u);
+        if (c.duration > 0.0)
+            Media().LastOpened().ReachEnd();
+
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Media().Opened().size() > opened; }, kPatienceMs))
+            << "the track was not started again";
+        EXPECT_GE(sinceStarted.elapsed(), 1000) << "the track was started again too soon";
     }
 }
 

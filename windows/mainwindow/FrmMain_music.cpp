@@ -3,8 +3,9 @@
 // The loop's rules are those of a check every 10 ms, but the loop ticks only when a check could find something
 // new: when the track reaches its end (reckoned from its position, duration and rate, and told by the media
 // back end), when the player's area, the arrows or the music setting change (looked at whenever the interface
-// thread is about to sleep), when one of the music procedures runs, and when a restart drawn at the one-in-ten
-// chance of each 10 ms step falls due. Between those, a check would find what the last one found.
+// thread is about to sleep), when one of the music procedures runs, and when a restart falls due: one drawn at the
+// one-in-ten chance of each 10 ms step, or the one after a track that lasts a moment, which is not followed at once.
+// Between those, a check would find what the last one found.
 #include "windows/mainwindow/FrmMain.h"
 
 #include "engine/ModGlobal.h"
@@ -16,6 +17,7 @@
 #include "platform/widgets/Controls.h"
 
 #include <QAbstractEventDispatcher>
+#include <QElapsedTimer>
 #include <QPointer>
 
 #include <algorithm>
@@ -35,6 +37,9 @@ constexpr int kNoTick = 0;
 constexpr int kLastMomentsMs = 250;
 // No drawn wait goes beyond this many steps; the chance of a longer one is below 1e-45.
 constexpr int kMostDrawnSteps = 1000;
+// A track that lasts less than this (a damaged file cut short, or one that cannot be played at all) is started again no
+// sooner than this after it was last started: followed as soon as it ends, it would be opened again and again.
+constexpr int kShortestLoopMs = 2000;
 
 // The track of an area; empty where the area has none (the crater, the canyon, the books and any other value).
 QString HallTrack(int16_t world, bool transporterOn)
@@ -105,14 +110,6 @@ void OpenTrack(FrmMain& form, const QString& path)
                                     vb::CInt(vb::PixelsToTwips(target.height())), &target);
 }
 
-void PlayHallTrack(FrmMain& form, const QString& path)
-{
-    modGlobal.intMusicState = 1;
-    OpenTrack(form, path);
-    form.tmrMusicLoop->SetEnabled(true);
-    form.objMusicPlayer.DS_Play();
-}
-
 // What the loop's checks depend on besides the music player.
 struct Surroundings {
     bool inTheGame = false;
@@ -170,6 +167,22 @@ public:
     bool TakeDueRestart() { return std::exchange(restartDue_, false); }
     bool RestartDue() const { return restartDue_; }
 
+    // The music player has just been given a track to play.
+    void TrackStarted() { sinceTrackStarted_.start(); }
+
+    // Before the loop follows the track: one that lasts less than kShortestLoopMs is followed once that long has
+    // passed since it started, by a restart that falls due then. True when it has yet to pass.
+    bool RestAfterAShortTrack()
+    {
+        if (!sinceTrackStarted_.isValid() || form_.objMusicPlayer.DS_GetDuration() * 1000.0 >= kShortestLoopMs)
+            return false;
+        const qint64 restMs = kShortestLoopMs - sinceTrackStarted_.elapsed();
+        if (restMs <= 0)
+            return false;
+        RestartAfter(static_cast<int>((restMs + kLoopStepMs - 1) / kLoopStepMs));
+        return true;
+    }
+
     // After a tick: the loop sleeps until the track's end, or until a change when nothing is playing on.
     void PlanAfterTick()
     {
@@ -223,7 +236,17 @@ private:
     FrmMain& form_;
     Surroundings seen_;
     bool restartDue_ = false;
+    QElapsedTimer sinceTrackStarted_;
 };
+
+void PlayHallTrack(FrmMain& form, const QString& path)
+{
+    modGlobal.intMusicState = 1;
+    OpenTrack(form, path);
+    form.tmrMusicLoop->SetEnabled(true);
+    form.objMusicPlayer.DS_Play();
+    LoopPlanner::Of(form).TrackStarted();
+}
 
 // The media back end tells of a track that ended, broke off or got its length: the loop looks at once.
 void ListenToTheMusicPlayer()
@@ -276,6 +299,7 @@ void FrmMain::StartMenuMusic()
         OpenTrack(*this, path);
         StartLoop(*this);
         objMusicPlayer.DS_Play();
+        LoopPlanner::Of(*this).TrackStarted();
     });
 }
 
@@ -320,11 +344,10 @@ void FrmMain::tmrMusicLoop_Timer()
             }
             const double position = objMusicPlayer.DS_GetPosition();
             const double duration = objMusicPlayer.DS_GetDuration();
-            if (position == 0.0 || position == duration)
+            if ((position == 0.0 || position == duration) && (restartDue || !planner.RestAfterAShortTrack()))
                 AskForTheHallTrack(*this, restartDue);
-        } else {
-            if (!objMusicPlayer.DS_StillPlaying(10))
-                StartMenuMusic();
+        } else if (!objMusicPlayer.DS_StillPlaying(10) && (restartDue || !planner.RestAfterAShortTrack())) {
+            StartMenuMusic();
         }
         planner.PlanAfterTick();
     });
