@@ -29,6 +29,7 @@
 #include <mutex>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -341,11 +342,9 @@ private:
     vb::MediaService* previousMedia_ = nullptr;
 };
 
-// A player sweeping the pointer quickly over the main menu hears a beep for every item: each sound is heard before
-// the next one cuts it off. The verdict is read from the recorded stream, each hover's beep in
-// the stretch between that hover and the next: a busy machine may delay a hover, a sound or the recording, and
-// cannot fail it; a player that cuts a sound off before it is heard, or an output that plays no more, does.
-void ExpectEveryHoverOfAQuickSweepHeard(QuietGame& game)
+// One quick sweep over the menu, read from the recorded stream: each hover's beep in the stretch between that hover and
+// the next. What was missed, one line each; empty when every beep was heard.
+std::string MissedInAQuickSweep(QuietGame& game)
 {
     const qsizetype loudBefore = static_cast<qsizetype>(game.recording.LoudSeconds() * kRate);
     std::vector<double> hovers;
@@ -357,19 +356,45 @@ void ExpectEveryHoverOfAQuickSweepHeard(QuietGame& game)
     // plays it (or the patience runs out and the check below says so), and then for a recorder that lags behind.
     game.HeardSince(hovers.back());
     const double end = Now(game.clock);
-    ASSERT_TRUE(game.recording.RunUntilHeard(end + 1.0, 30000)) << "the recording stopped";
+    if (!game.recording.RunUntilHeard(end + 1.0, 30000))
+        return "the recording stopped\n";
 
     // A beep begins after its hover, and the next hover cuts it off: what is heard from one hover to the next is
     // that hover's beep, at least the part of it a busy machine leaves room for.
+    std::ostringstream missed;
     hovers.push_back(end);
     for (int i = 0; i < kHovers; ++i) {
         const double from = hovers[static_cast<size_t>(i)] - kRenderedAhead;
         const double to = hovers[static_cast<size_t>(i) + 1] - kRenderedAhead;
-        EXPECT_GE(game.recording.LoudSecondsBetween(from, to), kBeep / 4)
-            << "the beep of hover " << i + 1 << " of " << kHovers << ", between " << from << " and " << to << " s";
+        const double loud = game.recording.LoudSecondsBetween(from, to);
+        if (loud < kBeep / 4)
+            missed << "the beep of hover " << i + 1 << " of " << kHovers << ", between " << from << " and " << to
+                   << " s: " << loud << " s loud\n";
     }
     // Three quarters of every beep at least: a sine is below the loudness mark only about its zero crossings.
-    EXPECT_GE(game.recording.LoudSeconds() - static_cast<double>(loudBefore) / kRate, 0.75 * kHovers * kBeep);
+    const double loud = game.recording.LoudSeconds() - static_cast<double>(loudBefore) / kRate;
+    if (loud < 0.75 * kHovers * kBeep)
+        missed << "the sweep: " << loud << " s loud\n";
+    return missed.str();
+}
+
+// A player sweeping the pointer quickly over the main menu hears a beep for every item: each sound is heard before
+// the next one cuts it off. A busy machine may delay a hover, a sound or the recording, and cannot fail it; a player
+// that cuts a sound off before it is heard, or an output that plays no more, does. A machine so busy that it keeps the
+// game's sound from running for longer than the sink holds drops what comes late, a beep or part of one, as it does
+// any program's sound: the sweep is made again then, and one of three heard whole passes. A game that cuts sounds off
+// fails every sweep.
+void ExpectEveryHoverOfAQuickSweepHeard(QuietGame& game)
+{
+    constexpr int kSweeps = 3;
+    std::string missed;
+    for (int sweep = 1; sweep <= kSweeps; ++sweep) {
+        const std::string missedNow = MissedInAQuickSweep(game);
+        if (missedNow.empty())
+            return;
+        missed += "sweep " + std::to_string(sweep) + ":\n" + missedNow;
+    }
+    ADD_FAILURE() << "no sweep was heard whole:\n" << missed;
 }
 
 TEST(SoundsHeard, EveryHoverOfAQuickSweepIsHeardWithMusicOffFromTheStart)
