@@ -40,10 +40,11 @@ struct WaveVoice {
 //
 // Its pipeline, once made, stands:
 //   connected  with no stream: an idle game costs the server nothing, and the next sound needs only a stream.
-//              The first connection also opens a stream of silence and closes it again, so that what the first
-//              stream of a process costs is not paid while the first sound waits.
+//              Connected ahead of any sound, it also opens a stream of silence and closes it again, so that what a
+//              first stream costs is not paid while the first sound waits.
 //   playing    a stream open, pulling the mix; after a second of the players' quiet it is closed again.
-// A sound waits for the stream up to its latest start; one that comes later than that is dropped unheard.
+// A sound waits for the stream up to its latest start, and so does one that a broken pipeline cut off; one that
+// comes later than that is dropped unheard.
 class WaveOutput {
 public:
     WaveOutput();
