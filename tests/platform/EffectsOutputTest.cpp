@@ -137,11 +137,7 @@ TEST(EffectsOutput, TriesLessAndLessOftenWhileASoundWaitsAndAtOnceForEachNewSoun
 TEST(EffectsOutput, MakesNoPipelineWhereTheMediaFrameworkLacksWhatTheGamePlaysWith)
 {
     if (!qEnvironmentVariableIsSet(kChild)) {
-        QProcess pkgConfig;
-        pkgConfig.start(QStringLiteral("pkg-config"),
-                        {QStringLiteral("--variable=pluginsdir"), QStringLiteral("gstreamer-1.0")});
-        ASSERT_TRUE(pkgConfig.waitForFinished(10000));
-        const QDir system(QString::fromLocal8Bit(pkgConfig.readAllStandardOutput()).trimmed());
+        const QDir system(QStringLiteral(TESSARINE_GSTREAMER_PLUGINS));
         const QString leftOut = QStringLiteral("libgstplayback.so");
         ASSERT_TRUE(system.exists(leftOut)) << leftOut.toStdString() << " is not installed";
         QTemporaryDir scratch;
