@@ -779,6 +779,8 @@ private:
         if (!link_)
             return;
         DropVideoWidget();
+        // A file being tried on the pipeline's probe is never answered for: the next failure tries it again.
+        probing_ = false;
         link_->player = nullptr;
         Command([](Pipeline& pipeline) { delete &pipeline; });
         link_.reset();
